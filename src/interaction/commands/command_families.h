@@ -1,0 +1,15 @@
+// Each command family registers its handlers; RegisterAllCommands calls them all at start.
+#pragma once
+
+namespace orvane {
+
+class CCommandRegistry;
+
+void RegisterFrameCommands(CCommandRegistry& registry);    // Exit, Help, About
+void RegisterListCommands(CCommandRegistry& registry);     // pick filters, Hide ... Undelete
+void RegisterFileCommands(CCommandRegistry& registry);     // New, Open, Save, Save As, Insert
+void RegisterModeCommands(CCommandRegistry& registry);     // Pick, Undo, Redo
+void RegisterCurveCommands(CCommandRegistry& registry);    // Curve menu edits
+void RegisterSurfaceCommands(CCommandRegistry& registry);  // Surface menu edits
+
+}  // namespace orvane

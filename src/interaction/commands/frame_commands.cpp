@@ -1,0 +1,22 @@
+// The frame's commands: Exit, Help Contents and About.
+#include "interaction/command_registry.h"
+#include "interaction/commands/command_families.h"
+#include "shell/program_directory.h"
+#include "shell/toolkit.h"
+
+namespace orvane {
+
+inline constexpr int kAboutDialogId = 100;
+inline constexpr const char* kHelpContentsPage = "help/index.html";
+
+void RegisterFrameCommands(CCommandRegistry& registry) {
+    registry.Register(57665, RunKind::Frame, [] { Toolkit().CloseMainWindow(); });
+    registry.Register(57666, RunKind::Frame,
+                      [] { Toolkit().OpenHelp(ProgramDirectory() + kHelpContentsPage); });
+    registry.Register(57664, RunKind::Frame, [] {
+        CDialogRequest about(kAboutDialogId);
+        Toolkit().RunDialog(about);
+    });
+}
+
+}  // namespace orvane

@@ -1,0 +1,9 @@
+// List commands: registered here as their behaviour is built.
+#include "interaction/command_registry.h"
+#include "interaction/commands/command_families.h"
+
+namespace orvane {
+
+void RegisterListCommands(CCommandRegistry& /*registry*/) {}
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+// Pick (32768) installs the pick mode; Undo (57643) and Redo (57644) go to the current mode.
+#include <memory>
+
+#include "interaction/command_registry.h"
+#include "interaction/commands/command_families.h"
+#include "interaction/mode_manager.h"
+#include "interaction/pick_mode.h"
+
+namespace orvane {
+
+void RegisterModeCommands(CCommandRegistry& registry) {
+    registry.Register(32768, RunKind::Mode, [] { InstallMode(std::make_unique<CPickMode>()); });
+    registry.Register(57643, RunKind::Undo, [] { CurrentMode()->Undo(); });
+    registry.Register(57644, RunKind::Undo, [] { CurrentMode()->Redo(); });
+}
+
+}  // namespace orvane

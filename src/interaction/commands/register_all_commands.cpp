@@ -1,0 +1,16 @@
+// The list of command families known to the program.
+#include "interaction/command_registry.h"
+#include "interaction/commands/command_families.h"
+
+namespace orvane {
+
+void RegisterAllCommands(CCommandRegistry& registry) {
+    RegisterFrameCommands(registry);
+    RegisterModeCommands(registry);
+    RegisterListCommands(registry);
+    RegisterFileCommands(registry);
+    RegisterCurveCommands(registry);
+    RegisterSurfaceCommands(registry);
+}
+
+}  // namespace orvane

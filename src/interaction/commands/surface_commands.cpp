@@ -1,0 +1,9 @@
+// Surface commands: registered here as their behaviour is built.
+#include "interaction/command_registry.h"
+#include "interaction/commands/command_families.h"
+
+namespace orvane {
+
+void RegisterSurfaceCommands(CCommandRegistry& /*registry*/) {}
+
+}  // namespace orvane

@@ -1,0 +1,59 @@
+// The program-wide instance and the services that reach its hooks.
+#include "interaction/program.h"
+
+#include <cassert>
+
+#include "interaction/mode_manager.h"
+#include "interaction/pick_mode.h"
+#include "shell/prompt.h"
+
+namespace orvane {
+namespace {
+
+CProgram* g_program = nullptr;
+
+}  // namespace
+
+CProgram::CProgram() {
+    assert(g_program == nullptr && "one program at a time");
+    g_program = this;
+    SetCurrentObjectList(&m_objects);
+    SetCurrentGemLibrary(&m_gems);
+    ResetPrompt();
+    RegisterAllCommands(m_commands);
+}
+
+CProgram::~CProgram() {
+    if (m_currentMode) m_currentMode->OnRemove();
+    m_currentMode.reset();
+    m_parkedMode.reset();
+    m_objects.PurgeObjects(1 << 30);
+    SetCurrentObjectList(nullptr);
+    SetCurrentGemLibrary(nullptr);
+    g_program = nullptr;
+}
+
+CProgram& Program() {
+    assert(g_program != nullptr);
+    return *g_program;
+}
+
+void WriteSnapshot() {
+    if (Program().m_writeSnapshot) Program().m_writeSnapshot();
+}
+
+void RedrawAll() {
+    if (Program().m_redrawAll) Program().m_redrawAll();
+}
+
+void RedrawObject(CModelObject& object) {
+    if (Program().m_redrawObject) Program().m_redrawObject(object);
+}
+
+void ResetModel(int level) {
+    InstallMode(std::make_unique<CPickMode>());
+    if (level > 10 && Program().m_writeBackup) Program().m_writeBackup();
+    PurgeObjects(level);
+}
+
+}  // namespace orvane

@@ -1,0 +1,52 @@
+// CProgram: the program-wide single instances, created and destroyed in one place.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "interaction/command_registry.h"
+#include "interaction/interaction_mode.h"
+#include "model/gem_library.h"
+#include "model/object_list.h"
+
+namespace orvane {
+
+// Construction installs the instance as current (object list, gem library, command registry)
+// and empties the prompt line; destruction uninstalls it. One lives at a time: the running
+// program's, or a test's.
+class CProgram {
+public:
+    CProgram();
+    ~CProgram();
+    CProgram(const CProgram&) = delete;
+    CProgram& operator=(const CProgram&) = delete;
+
+    CObjectList m_objects;
+    CGemLibrary m_gems;
+    CCommandRegistry m_commands;
+    std::unique_ptr<CInteractionMode> m_currentMode;
+    std::unique_ptr<CInteractionMode> m_parkedMode;
+
+    // Hooks that later layers fill: the undo ring's snapshot writer and redo dropper, the
+    // backup writer, and the views' redraw. Empty hooks do nothing.
+    std::function<void()> m_writeSnapshot;
+    std::function<void()> m_dropRedo;
+    std::function<void()> m_writeBackup;
+    std::function<void()> m_undoStep;
+    std::function<void()> m_redoStep;
+    std::function<void()> m_redrawAll;
+    std::function<void(CModelObject&)> m_redrawObject;
+};
+
+// The current program; it must exist.
+CProgram& Program();
+
+// Writes an undo snapshot of the model (after every change).
+void WriteSnapshot();
+// Redraws every viewport / one object in every viewport.
+void RedrawAll();
+void RedrawObject(CModelObject& object);
+// Installs a fresh pick mode, writes the backup when level > 10, then PurgeObjects(level).
+void ResetModel(int level);
+
+}  // namespace orvane

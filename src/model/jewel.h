@@ -1,0 +1,21 @@
+// CJewel: a cut gem stone drawn from the gem library by index.
+#pragma once
+
+#include "model/placed_object.h"
+
+namespace orvane {
+
+class CJewel : public CPlacedObject {
+public:
+    ObjectType TypeTag() const override { return kTypeJewel; }
+    void DrawWireframe(CDrawDevice& device, int mode) override;
+    std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
+    std::unique_ptr<CModelObject> Clone() const override;
+    bool ReadBody(CByteReader& reader) override;
+    void WriteBody(CByteWriter& writer) const override;
+
+    // An index not below the library's gem count draws nothing.
+    std::int32_t m_gemIndex = 0;
+};
+
+}  // namespace orvane

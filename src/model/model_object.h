@@ -1,0 +1,67 @@
+// CModelObject: the base of every object in the model, with its fifteen virtual operations.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "geometry/matrix_pair.h"
+#include "model/object_state.h"
+
+namespace orvane {
+
+class CByteReader;
+class CByteWriter;
+class CDrawDevice;
+struct CRenderNode;
+
+// Objects are linked into one list (or a free chain) through m_prev and m_next; whoever holds
+// the chain owns the objects. Copying goes through Clone, never through the copy constructor.
+class CModelObject {
+public:
+    CModelObject() = default;
+    CModelObject(const CModelObject&) = delete;
+    CModelObject& operator=(const CModelObject&) = delete;
+
+    // Slot 0: 0 plain, 1 point set, 2 placed.
+    virtual int Category() const { return kCategoryPlain; }
+    // Slot 1: the object's shading polygons in the given matrix, or nothing.
+    virtual std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix);
+    // Slot 2: point sets make the other flag bank current.
+    virtual void SwapPointFlags() {}
+    // Slot 3: whole != 0 swaps the frames (and placement); point sets always swap points.
+    virtual void Swap(int whole);
+    // Slot 4: whole != 0 commits the frames (and placement); point sets always commit points.
+    virtual void Commit(int whole);
+    // Slots 5-8 compute current from base and never touch base.
+    virtual void ApplyMatrix(const Matrix4f& matrix, int originMode, int whole);
+    virtual void MoveBy(Vec3f offset, int originMode, int whole);
+    virtual void SizeBy(double factor, int originMode, int whole);
+    virtual void SizeAxesBy(Vec3f factors, int originMode, int whole);
+    // Slot 9: releases what the object owns.
+    virtual ~CModelObject();
+    // Slot 10: the ObjectType.
+    virtual ObjectType TypeTag() const { return kTypeDisplayOnly; }
+    // Slot 11: draws the object through the device in display mode `mode`.
+    virtual void DrawWireframe(CDrawDevice& device, int mode);
+    // Slot 12: a deep copy of fields and owned data; links are left empty.
+    virtual std::unique_ptr<CModelObject> Clone() const;
+    // Slot 13: reads the fields after the type tag; false when the record is cut short or bad.
+    virtual bool ReadBody(CByteReader& reader);
+    // Slot 14: writes the type tag and the fields.
+    virtual void WriteBody(CByteWriter& writer) const;
+
+    // Header fields, in order.
+    CModelObject* m_prev = nullptr;
+    CModelObject* m_next = nullptr;
+    ObjectState m_state = kStateShown;
+    MatrixPair m_objectFrame;
+    std::int32_t m_mappingKind = 0;
+    MatrixPair m_mappingFrame;
+    std::string m_materialName;  // empty: no material name
+
+protected:
+    // Copies the header fields except the links (for Clone of every class).
+    void CopyHeaderFrom(const CModelObject& source);
+};
+
+}  // namespace orvane

@@ -1,0 +1,67 @@
+// CObjectList: the model, one doubly linked list of objects behind a sentinel, and its operations.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "model/model_object.h"
+
+namespace orvane {
+
+class CObjectList {
+public:
+    CObjectList();
+    ~CObjectList();  // destroys every object
+    CObjectList(const CObjectList&) = delete;
+    CObjectList& operator=(const CObjectList&) = delete;
+
+    CModelObject* First() const { return m_sentinel.m_next; }
+    CModelObject* Tail() const { return m_tail; }
+    const CModelObject* Sentinel() const { return &m_sentinel; }
+    bool Empty() const { return m_tail == &m_sentinel; }
+
+    // Links obj after the tail; state 1, mapping kind 0, material "GOLD.MTL", mapping frame
+    // identity. The list takes ownership. Returns obj.
+    CModelObject* AppendObject(std::unique_ptr<CModelObject> obj);
+    // Links a free chain (first's m_prev empty) after the tail, keeping order and states.
+    void AppendChain(CModelObject* first);
+    // Clone of src appended, then given src's material, mapping kind and mapping frame.
+    CModelObject* CopyObject(const CModelObject& src);
+    // Calls fn on each match from the first object to the tail as it was when the walk began.
+    // stateFilter < 0 matches every state; typeFilter 0 matches every type. Returns the count.
+    int ForEachObject(const std::function<void(CModelObject&)>& fn, int stateFilter,
+                      int typeFilter);
+    // The next match after the scan cursor, or nullptr (which finishes the scan).
+    CModelObject* NextObject(int stateFilter, int typeFilter);
+    void PushDeleteLevels();
+    void PopDeleteLevels();
+    void CommitAll();
+    void SwapAll();
+    // Destroys and unlinks every object whose state is at or below level.
+    void PurgeObjects(int level);
+
+private:
+    CModelObject m_sentinel;
+    CModelObject* m_tail = &m_sentinel;
+    CModelObject* m_scanCursor = nullptr;  // nullptr: at the scan end, the next call starts anew
+    CModelObject* m_scanEnd = nullptr;
+};
+
+inline constexpr const char* kDefaultMaterial = "GOLD.MTL";
+
+// The object list of the running program (installed by the program state object).
+CObjectList& ObjectList();
+void SetCurrentObjectList(CObjectList* list);
+
+// The Parts' free functions, working on ObjectList().
+CModelObject* AppendObject(std::unique_ptr<CModelObject> obj);
+CModelObject* CopyObject(const CModelObject& src);
+int ForEachObject(const std::function<void(CModelObject&)>& fn, int stateFilter, int typeFilter);
+CModelObject* NextObject(int stateFilter, int typeFilter);
+void PushDeleteLevels();
+void PopDeleteLevels();
+void CommitAll();
+void SwapAll();
+void PurgeObjects(int level);
+
+}  // namespace orvane

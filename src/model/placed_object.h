@@ -1,0 +1,25 @@
+// CPlacedObject: the abstract base of blocks, Boolean bodies and jewels (a placement matrix).
+#pragma once
+
+#include "model/model_object.h"
+
+namespace orvane {
+
+class CPlacedObject : public CModelObject {
+public:
+    int Category() const override { return kCategoryPlaced; }
+    void Swap(int whole) override;
+    void Commit(int whole) override;
+    void ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) override;
+    void MoveBy(Vec3f offset, int originMode, int whole) override;
+    void SizeBy(double factor, int originMode, int whole) override;
+    void SizeAxesBy(Vec3f factors, int originMode, int whole) override;
+
+    // Applied to the contents when they are drawn, tessellated or exported.
+    MatrixPair m_placement;
+
+protected:
+    void CopyPlacedFrom(const CPlacedObject& source);
+};
+
+}  // namespace orvane

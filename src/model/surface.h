@@ -1,0 +1,47 @@
+// CSurface: a bicubic B-spline net of U rows of V points, with optional trim loops.
+#pragma once
+
+#include <vector>
+
+#include "model/point_set_object.h"
+
+namespace orvane {
+
+// A closed or open loop of (u, v) parameter points in cells of the evaluated grid.
+struct TrimLoop {
+    std::int32_t closed = 0;
+    std::vector<float> uv;  // u0, v0, u1, v1, ...
+    int PointCount() const { return static_cast<int>(uv.size() / 2); }
+};
+
+class CSurface : public CPointSetObject {
+public:
+    ObjectType TypeTag() const override { return kTypeSurface; }
+    void DrawWireframe(CDrawDevice& device, int mode) override;
+    std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
+    std::unique_ptr<CModelObject> Clone() const override;
+    bool ReadBody(CByteReader& reader) override;
+    void WriteBody(CByteWriter& writer) const override;
+
+    // Point (row u, column v); rows are V-curves.
+    Vec3f& At(int u, int v) { return m_points[static_cast<size_t>(u) * m_vCount + v]; }
+    Vec3f At(int u, int v) const { return m_points[static_cast<size_t>(u) * m_vCount + v]; }
+
+    std::int32_t m_uCount = 0;
+    std::int32_t m_vCount = 0;
+    std::int32_t m_uStartFree = 0;
+    std::int32_t m_vStartFree = 0;
+    std::int32_t m_uEndFree = 0;
+    std::int32_t m_vEndFree = 0;
+    std::int32_t m_uClosed = 0;
+    std::int32_t m_vClosed = 0;
+    std::int32_t m_uSteps = 8;
+    std::int32_t m_vSteps = 8;
+    std::int32_t m_secondUSteps = 8;
+    std::int32_t m_secondVSteps = 8;
+    std::int32_t m_orientation = 1;
+    std::int32_t m_knotNormals = 0;
+    std::vector<TrimLoop> m_trimLoops;
+};
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+// CTLine: a construction plane shown as a line in the two views that see it edge-on.
+#pragma once
+
+#include "model/model_object.h"
+
+namespace orvane {
+
+class CTLine : public CModelObject {
+public:
+    ObjectType TypeTag() const override { return kTypeTLine; }
+    void DrawWireframe(CDrawDevice& device, int mode) override;
+    std::unique_ptr<CModelObject> Clone() const override;
+    bool ReadBody(CByteReader& reader) override;
+    void WriteBody(CByteWriter& writer) const override;
+
+    // The plane where this coordinate equals the object frame's translation in it.
+    std::int32_t m_axis = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,60 @@
+// CToolkit: every service the core asks of the windowing toolkit, behind one interface.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orvane {
+
+// A modal dialog's request: the dialog's resource id and the settings it edits. Each dialog
+// derives its own request with the values it keeps; the toolkit runs the dialog on it.
+struct CDialogRequest {
+    explicit CDialogRequest(int dialogId) : m_dialogId(dialogId) {}
+    virtual ~CDialogRequest() = default;
+    int m_dialogId;
+};
+
+inline constexpr int kDialogOk = 1;
+inline constexpr int kDialogCancel = 2;
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    std::string title;          // empty: the toolkit's own title
+    std::string filter;         // "Description|pattern|Description|pattern|"
+    std::string defaultName;    // at most 255 characters
+    std::string defaultSuffix;  // added when the typed name has none, e.g. "orv"
+};
+
+class CToolkit {
+public:
+    virtual ~CToolkit() = default;
+
+    // Shows text in the first pane of the status line at once.
+    virtual void SetStatusText(const std::string& text) = 0;
+    // The system's default beep.
+    virtual void Beep() = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+    // A modal message box with an OK button; returns when the user has closed it.
+    virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+    // Runs the dialog modally on request; 1 OK, 2 Cancel, or a dialog's own code.
+    virtual int RunDialog(CDialogRequest& request) = 0;
+    // The chosen full path, or nothing when cancelled.
+    virtual std::optional<std::string> RunFileDialog(const FileDialogRequest& request) = 0;
+    // Delivers id to the command dispatcher after the current event has finished.
+    virtual void PostCommand(int id) = 0;
+    // True when Escape or a click in the top 32 client rows is pending; never blocks.
+    virtual bool InterruptRequested() = 0;
+    // Opens the help page at path in the help viewer.
+    virtual void OpenHelp(const std::string& path) = 0;
+    // Closes the main window (Exit).
+    virtual void CloseMainWindow() = 0;
+};
+
+// The installed toolkit; a silent null toolkit when none is installed (command line, tests).
+CToolkit& Toolkit();
+// Installs toolkit (not owned); nullptr restores the null toolkit.
+void SetToolkit(CToolkit* toolkit);
+
+}  // namespace orvane

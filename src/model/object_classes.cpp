@@ -1,0 +1,1 @@
+// (filled by the object model and design-file work)

@@ -1,0 +1,68 @@
+// CFakeToolkit: a scripted toolkit for tests. It records prompts, beeps, messages and posted
+// commands, and answers dialogs and file dialogs from queues prepared by the test.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/toolkit.h"
+
+namespace orvane::testing {
+
+class CFakeToolkit : public CToolkit {
+public:
+    // One prepared dialog answer: checks or fills the request, returns the dialog's code.
+    using DialogAnswer = std::function<int(CDialogRequest&)>;
+
+    CFakeToolkit() { SetToolkit(this); }
+    ~CFakeToolkit() override { SetToolkit(nullptr); }
+
+    void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
+    void Beep() override { ++beeps; }
+    void SetBusyCursor(bool busy) override { busyCalls.push_back(busy); }
+    void MessageBox(const std::string& text, const std::string& caption) override {
+        messages.push_back(caption + ": " + text);
+    }
+    int RunDialog(CDialogRequest& request) override {
+        dialogIds.push_back(request.m_dialogId);
+        if (dialogAnswers.empty()) return kDialogCancel;
+        DialogAnswer answer = std::move(dialogAnswers.front());
+        dialogAnswers.pop_front();
+        return answer(request);
+    }
+    std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override {
+        fileDialogs.push_back(request);
+        if (fileAnswers.empty()) return std::nullopt;
+        std::optional<std::string> answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+    void PostCommand(int id) override { postedCommands.push_back(id); }
+    bool InterruptRequested() override {
+        if (interruptAfter < 0) return false;
+        return interruptAfter-- == 0;
+    }
+    void OpenHelp(const std::string& path) override { helpPages.push_back(path); }
+    void CloseMainWindow() override { ++closeRequests; }
+
+    // The last text shown in the status line, or "" when none.
+    std::string LastStatus() const { return statusTexts.empty() ? "" : statusTexts.back(); }
+
+    std::vector<std::string> statusTexts;
+    int beeps = 0;
+    std::vector<bool> busyCalls;
+    std::vector<std::string> messages;
+    std::vector<int> dialogIds;
+    std::deque<DialogAnswer> dialogAnswers;
+    std::vector<FileDialogRequest> fileDialogs;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::vector<int> postedCommands;
+    int interruptAfter = -1;  // >= 0: InterruptRequested answers true on that call (0 = first)
+    std::vector<std::string> helpPages;
+    int closeRequests = 0;
+};
+
+}  // namespace orvane::testing

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Orvane needs to build, run and test, when any is missing.
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz]...
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+          libgtest-dev libgmock-dev)
+for need in "$@"; do
+    case "$need" in
+        run) packages+=(fonts-noto-cjk) ;;
+        test) ;;
+        bench) packages+=(libbenchmark-dev libsisl-dev valgrind) ;;
+        fuzz) packages+=(clang) ;;
+        *) echo "install-deps: unknown set '$need'" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+"${as_root[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -2,6 +2,7 @@
 #include "interaction/program.h"
 
 #include <cassert>
+#include <memory>
 
 #include "interaction/mode_manager.h"
 #include "interaction/pick_mode.h"
@@ -21,6 +22,8 @@ CProgram::CProgram() {
     SetCurrentGemLibrary(&m_gems);
     ResetPrompt();
     RegisterAllCommands(m_commands);
+    // The view starts in the pick mode, so some mode always receives the mouse.
+    InstallMode(std::make_unique<CPickMode>());
 }
 
 CProgram::~CProgram() {

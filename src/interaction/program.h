@@ -11,8 +11,8 @@
 
 namespace orvane {
 
-// Construction installs the instance as current (object list, gem library, command registry)
-// and empties the prompt line; destruction uninstalls it. One lives at a time: the running
+// Construction installs the instance as current (object list, gem library, command registry),
+// empties the prompt line and installs the pick mode; destruction uninstalls it. One lives at a time: the running
 // program's, or a test's.
 class CProgram {
 public:

@@ -1,11 +1,11 @@
 // The program-wide instance and the services that reach its hooks.
 #include "interaction/program.h"
 
-#include <cassert>
 #include <memory>
 
 #include "interaction/mode_manager.h"
 #include "interaction/pick_mode.h"
+#include "shell/invariant.h"
 #include "shell/prompt.h"
 
 namespace orvane {
@@ -16,7 +16,7 @@ CProgram* g_program = nullptr;
 }  // namespace
 
 CProgram::CProgram() {
-    assert(g_program == nullptr && "one program at a time");
+    ORVANE_INVARIANT(g_program == nullptr);  // one program at a time
     g_program = this;
     SetCurrentObjectList(&m_objects);
     SetCurrentGemLibrary(&m_gems);
@@ -37,7 +37,7 @@ CProgram::~CProgram() {
 }
 
 CProgram& Program() {
-    assert(g_program != nullptr);
+    ORVANE_INVARIANT(g_program != nullptr);
     return *g_program;
 }
 

@@ -3,11 +3,13 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "interaction/command_registry.h"
 #include "interaction/interaction_mode.h"
 #include "model/gem_library.h"
 #include "model/object_list.h"
+#include "shell/toolkit.h"
 
 namespace orvane {
 
@@ -20,6 +22,16 @@ public:
     ~CProgram();
     CProgram(const CProgram&) = delete;
     CProgram& operator=(const CProgram&) = delete;
+
+    // The values a dialog keeps for the run of the program: one Request instance per dialog,
+    // made with its defaults on first use. Request derives from CDialogRequest and has a
+    // static constexpr int kDialogId.
+    template <typename Request>
+    Request& KeptDialogSettings() {
+        std::unique_ptr<CDialogRequest>& slot = m_keptDialogs[Request::kDialogId];
+        if (!slot) slot = std::make_unique<Request>();
+        return static_cast<Request&>(*slot);
+    }
 
     CObjectList m_objects;
     CGemLibrary m_gems;
@@ -36,6 +48,9 @@ public:
     std::function<void()> m_redoStep;
     std::function<void()> m_redrawAll;
     std::function<void(CModelObject&)> m_redrawObject;
+
+private:
+    std::unordered_map<int, std::unique_ptr<CDialogRequest>> m_keptDialogs;
 };
 
 // The current program; it must exist.

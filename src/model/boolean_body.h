@@ -10,9 +10,20 @@ namespace orvane {
 
 enum BooleanOperation : std::int16_t { kUnion = 2, kIntersection = 3, kSubtraction = 4 };
 
+// Operands always carry their own final positions: a transform of the body moves its frames
+// and placement, then hands every operand the matrix that carries the old placement to the new
+// one. Destroying, cloning and transforming walk nested bodies without recursion, so any depth
+// of nesting is safe.
 class CBoolean : public CPlacedObject {
 public:
     ~CBoolean() override;
+    // The body's frames and placement (whole != 0), then every operand with the same whole.
+    void Swap(int whole) override;
+    void Commit(int whole) override;
+    void ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) override;
+    void MoveBy(Vec3f offset, int originMode, int whole) override;
+    void SizeBy(double factor, int originMode, int whole) override;
+    void SizeAxesBy(Vec3f factors, int originMode, int whole) override;
     ObjectType TypeTag() const override { return kTypeBoolean; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
@@ -20,9 +31,29 @@ public:
     bool ReadBody(CByteReader& reader) override;
     void WriteBody(CByteWriter& writer) const override;
 
+    // Sets the operands' own links to their order: the first points back to nothing.
+    void LinkOperands();
+    // Hands the operands out as a free chain (in order) and leaves the body empty; nullptr when
+    // it has none. The caller owns the chain.
+    CModelObject* ReleaseOperandChain();
+    // Takes ownership of a free chain, appended after the operands in chain order.
+    void AdoptOperandChain(CModelObject* first);
+
     std::int16_t m_operation = kUnion;
     // For subtraction the first operand is the body subtracted from. Operands may nest.
     std::vector<std::unique_ptr<CModelObject>> m_operands;
+
+private:
+    // A body with this body's fields and no operands.
+    std::unique_ptr<CBoolean> CloneFields() const;
+    // Applies transform to this body alone (frames and placement only when whole != 0) and
+    // returns the matrix its operands must follow.
+    Matrix4f TransformOwn(const ObjectTransform& transform, int whole);
+    // TransformOwn, then every operand of every nested body, without recursion.
+    void TransformBody(const ObjectTransform& transform, int whole);
+    // bodyFn on this body and every nested body, leafFn on every other operand.
+    template <typename BodyFn, typename LeafFn>
+    void WalkNested(BodyFn bodyFn, LeafFn leafFn);
 };
 
 }  // namespace orvane

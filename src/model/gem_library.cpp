@@ -1,1 +1,22 @@
-// (filled by the object model and design-file work)
+// The gem library of the running program, reached through one installed instance.
+#include "model/gem_library.h"
+
+#include <cassert>
+
+namespace orvane {
+namespace {
+
+CGemLibrary* g_gemLibrary = nullptr;
+
+}  // namespace
+
+CGemLibrary& GemLibrary() {
+    assert(g_gemLibrary != nullptr && "no gem library installed");
+    return *g_gemLibrary;
+}
+
+void SetCurrentGemLibrary(CGemLibrary* library) {
+    g_gemLibrary = library;
+}
+
+}  // namespace orvane

@@ -12,6 +12,7 @@ namespace orvane {
 class CByteReader;
 class CByteWriter;
 class CDrawDevice;
+class ObjectTransform;
 struct CRenderNode;
 
 // Objects are linked into one list (or a free chain) through m_prev and m_next; whoever holds
@@ -62,6 +63,8 @@ public:
 protected:
     // Copies the header fields except the links (for Clone of every class).
     void CopyHeaderFrom(const CModelObject& source);
+    // whole != 0: current of the object frame and the mapping frame from their base.
+    void TransformFrames(const ObjectTransform& transform, int whole);
 };
 
 }  // namespace orvane

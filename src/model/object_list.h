@@ -37,14 +37,20 @@ public:
     void PopDeleteLevels();
     void CommitAll();
     void SwapAll();
-    // Destroys and unlinks every object whose state is at or below level.
+    // Destroys and unlinks every object whose state is at or below level, keeping the order of
+    // the rest; the tail becomes the last survivor (or the sentinel). Ends any scan in progress.
     void PurgeObjects(int level);
 
 private:
+    void LinkAfterTail(CModelObject* object);
+    // Destroys the objects doomed answers true for; the survivors close up in order.
+    void DestroyIf(const std::function<bool(const CModelObject&)>& doomed);
+
     CModelObject m_sentinel;
     CModelObject* m_tail = &m_sentinel;
     CModelObject* m_scanCursor = nullptr;  // nullptr: at the scan end, the next call starts anew
     CModelObject* m_scanEnd = nullptr;
+    bool m_scanStepPending = false;  // the cursor stands before the object handed out last
 };
 
 inline constexpr const char* kDefaultMaterial = "GOLD.MTL";

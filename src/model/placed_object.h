@@ -20,6 +20,8 @@ public:
 
 protected:
     void CopyPlacedFrom(const CPlacedObject& source);
+    // whole != 0: the frames and the placement from their base; whole == 0 changes nothing.
+    void TransformPlacement(const ObjectTransform& transform, int whole);
 };
 
 }  // namespace orvane

@@ -37,6 +37,8 @@ public:
 protected:
     // Copies header and point data as Clone does: base = current, both banks = current bank.
     void CopyPointSetFrom(const CPointSetObject& source);
+    // The frames when whole != 0, and every point whose flag is 1 (all when whole != 0).
+    void TransformPoints(const ObjectTransform& transform, int whole);
 };
 
 }  // namespace orvane

@@ -5,13 +5,55 @@ namespace orvane {
 namespace {
 
 constexpr ResourceStringEntry kEnglish[] = {
+    {128, "Orvane\n\nORVN\nOrvane Files (*.orv)\n.ORV\nORVN.Document\nOrvane Document"},
     {57344, "Orvane"},
     {57345, "Ready"},
+    {61205, "Cutting into slices..."},
+    {61206, "Finished"},
+    {61207, "Estimating volume and mass..."},
+    {61208, "Rendering to file..."},
+    {61209, "Generating NC program..."},
+    {61211, "Fine snapping!"},
+    {61212, "Coarse snapping!"},
+    {61213, "Pick a curve or surface for UV-mapping..."},
+    {61214, "Pick a curve or surface for projection mapping..."},
+    {61228, "Pick a light to use its settings..."},
+    {61229, "Determine NC machining box... Press right mouse button to finish!"},
+    {61230, "Pick an object to use its material..."},
+    {61231, "Cannot write to file!!!"},
+    {61232, "Not enough memory to perform operations!!!"},
+    {61233, "Pick an object to be subtracted..."},
+    {61234, "Estimated Volume"},
+    {61235, "Estimated Mass"},
+    {61236, "Distance"},
     {61242, "Picking..."},
+    {61243, "Picking CV's..."},
+    {61245, "Cannot open backup file"},
+    {61265, "FRONT (X/Z)"},
+    {61266, "RIGHT (Y/Z)"},
+    {61267, "TOP (X/Y)"},
+    {61268, "3D"},
+    {61271, "World Origin"},
+    {61272, "Object Origin"},
+    {61273, "Object Axis"},
+    {61274, "Moving"},
+    {61275, "Sizing"},
+    {61276, "Rolling"},
+    {61277, "Flipping"},
+    {61278, "Deforming has been UN-done!"},
+    {61279, "Deforming has been RE-done!"},
+    {61280, "Bending"},
+    {61281, "Tapering"},
+    {61282, "Skewing"},
+    {61283, "Twisting"},
+    {61284, "Skew Twisting"},
+    {61285, "Whirling"},
 };
 
 }  // namespace
 
-std::span<const ResourceStringEntry> EnglishStringTable() { return kEnglish; }
+std::span<const ResourceStringEntry> EnglishStringTable() {
+    return kEnglish;
+}
 
 }  // namespace orvane

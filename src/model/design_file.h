@@ -1,0 +1,87 @@
+// The design file: the magic, one record per object and the end mark, read into a free chain
+// and written from the object list; also reading and safely replacing design files on disk.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/byte_stream.h"
+#include "model/model_object.h"
+
+namespace orvane {
+
+inline constexpr std::string_view kDesignMagic = "KERVVELORAND0100";
+inline constexpr std::uint8_t kRecordMark = ':';
+inline constexpr std::uint8_t kEndMark = '#';
+inline constexpr std::uint8_t kOperandEndMark = '%';
+// Older writers ended lists with the value of an end-of-file read; it still ends a list.
+inline constexpr std::uint8_t kLegacyEndMark = 0xFF;
+
+// Objects read from a file, in file order. The chain owns them until it hands them over.
+class CObjectChain {
+public:
+    CObjectChain() = default;
+    CObjectChain(const CObjectChain&) = delete;
+    CObjectChain& operator=(const CObjectChain&) = delete;
+
+    void Append(std::unique_ptr<CModelObject> object) { m_objects.push_back(std::move(object)); }
+    int Count() const { return static_cast<int>(m_objects.size()); }
+    const std::vector<std::unique_ptr<CModelObject>>& Objects() const { return m_objects; }
+    // Hands the objects over as a free chain (first's m_prev and last's m_next empty) and
+    // forgets them; nullptr when empty. The caller owns the chain.
+    CModelObject* ReleaseChain();
+    // Hands the objects over one by one, unlinked, in file order.
+    std::vector<std::unique_ptr<CModelObject>> ReleaseObjects();
+
+    // Records of the file that did not become objects: unknown type, bad or cut short.
+    int m_droppedRecords = 0;
+
+private:
+    std::vector<std::unique_ptr<CModelObject>> m_objects;
+};
+
+enum class RecordStatus {
+    kRead,        // an object
+    kUnknownTag,  // no object; nothing after the tag was consumed
+    kBad,         // no object: the body was cut short or its values do not fit together
+};
+
+struct ReadObjectResult {
+    std::unique_ptr<CModelObject> object;
+    RecordStatus status = RecordStatus::kBad;
+};
+
+// The class of a type tag with its construction defaults; nullptr for any other tag.
+std::unique_ptr<CModelObject> CreateObject(std::int32_t tag);
+// The record factory: a type tag, then the class's ReadBody. A record the input cuts short
+// leaves the reader failed.
+ReadObjectResult ReadObject(CByteReader& reader);
+
+// -1 when the input does not begin with the magic (nothing is built); otherwise the number of
+// top-level objects appended to chain. The list ends at '#', 0xFF, the end of the input, or a
+// record cut short (which is dropped); other bytes between records are skipped.
+int ReadDesign(CByteReader& reader, CObjectChain& chain);
+// The magic, then ':' and WriteBody of every object from first along the next links whose
+// state is 0 or more and whose type is not 0, then '#'.
+void WriteDesign(CByteWriter& writer, const CModelObject* first);
+
+struct DesignFileRead {
+    bool opened = false;  // false: the file could not be read at all
+    int count = -1;       // ReadDesign's result
+};
+
+// Reads the whole file at path and runs ReadDesign on it.
+DesignFileRead ReadDesignFile(const std::string& path, CObjectChain& chain);
+
+// Replaces the file at path with bytes without ever leaving it half written: the bytes go to
+// a temporary file in the same folder, are read back and compared, and only then renamed over
+// the target (a symbolic link is followed; the old file's permissions are kept). An existing
+// target that may not be written is refused. Tries up to kSaveAttempts times. On false the
+// old file is untouched and no temporary file is left behind.
+bool ReplaceFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+inline constexpr int kSaveAttempts = 3;
+
+}  // namespace orvane

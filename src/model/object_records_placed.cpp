@@ -1,0 +1,168 @@
+// Record bodies of blocks, Boolean bodies, jewels, T-lines and lights.
+#include <vector>
+
+#include "model/block.h"
+#include "model/boolean_body.h"
+#include "model/byte_stream.h"
+#include "model/design_file.h"
+#include "model/jewel.h"
+#include "model/light.h"
+#include "model/record_sections.h"
+#include "model/tline.h"
+
+namespace orvane {
+namespace {
+
+bool IsAxis(std::int32_t axis) { return axis >= 0 && axis <= 2; }
+
+}  // namespace
+
+// The generated curves and surfaces are not stored; they stay empty until they are rebuilt
+// from the outline fields.
+bool CBlock::ReadBody(CByteReader& reader) {
+    std::int32_t outlineCount = 0;
+    if (!ReadPlacementSection(reader, *this) || !reader.ReadInt32(outlineCount) ||
+        !reader.ReadInt32(m_planeAxis1) || !reader.ReadInt32(m_planeAxis2) ||
+        !reader.ReadInt32(m_extrusionAxis) || !reader.ReadInt32(m_frontEnd) ||
+        !reader.ReadInt32(m_rearEnd) || !reader.ReadFloat(m_extendLength) ||
+        !reader.ReadFloat(m_radius))
+        return false;
+    std::vector<std::int32_t> pairs;
+    if (!ReadInt32Array(reader, static_cast<std::int64_t>(outlineCount) * 2, pairs)) return false;
+    m_outlineSizes.clear();
+    m_outlineSteps.clear();
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
+        m_outlineSizes.push_back(pairs[i]);
+        m_outlineSteps.push_back(pairs[i + 1]);
+    }
+    const std::int64_t pointCount = SumOfCounts(m_outlineSizes);
+    if (pointCount < 0 || !reader.CanHold(pointCount, 12)) {
+        reader.Fail();
+        return false;
+    }
+    m_outlinePoints.assign(static_cast<std::size_t>(pointCount), Vec3f{});
+    for (Vec3f& point : m_outlinePoints)
+        reader.ReadVec3f(point);
+    m_generatedCurves.clear();
+    m_generatedSurfaces.clear();
+    return IsAxis(m_planeAxis1) && IsAxis(m_planeAxis2) && IsAxis(m_extrusionAxis);
+}
+
+void CBlock::WriteBody(CByteWriter& writer) const {
+    WritePlacementSection(writer, *this);
+    writer.WriteInt32(OutlineCount());
+    for (std::int32_t value : {m_planeAxis1, m_planeAxis2, m_extrusionAxis, m_frontEnd, m_rearEnd})
+        writer.WriteInt32(value);
+    writer.WriteFloat(m_extendLength);
+    writer.WriteFloat(m_radius);
+    for (std::size_t i = 0; i < m_outlineSizes.size(); ++i) {
+        writer.WriteInt32(m_outlineSizes[i]);
+        writer.WriteInt32(i < m_outlineSteps.size() ? m_outlineSteps[i] : 0);
+    }
+    for (Vec3f point : m_outlinePoints)
+        writer.WriteVec3f(point);
+}
+
+namespace {
+
+// Operands up to '%' (or 0xFF). A bad operand whose bytes were all there is still read past,
+// so the body's end stays in step with the bytes; the body as a whole is then bad.
+bool ReadOperands(CByteReader& reader, std::vector<std::unique_ptr<CModelObject>>& operands) {
+    bool allGood = true;
+    for (;;) {
+        std::uint8_t mark = 0;
+        if (!reader.ReadByte(mark)) return false;
+        if (mark == kOperandEndMark || mark == kLegacyEndMark) return allGood;
+        if (mark != kRecordMark) continue;
+        ReadObjectResult operand = ReadObject(reader);
+        if (operand.status == RecordStatus::kRead)
+            operands.push_back(std::move(operand.object));
+        else if (operand.status == RecordStatus::kBad)
+            allGood = false;
+        if (reader.Failed()) return false;
+    }
+}
+
+void WriteBooleanOpening(CByteWriter& writer, const CBoolean& body) {
+    WritePlacementSection(writer, body);
+    writer.WriteInt16(body.m_operation);
+}
+
+}  // namespace
+
+bool CBoolean::ReadBody(CByteReader& reader) {
+    std::uint8_t low = 0;
+    std::uint8_t high = 0;
+    if (!ReadPlacementSection(reader, *this) || !reader.ReadByte(low) || !reader.ReadByte(high))
+        return false;
+    m_operation = low;
+    if (!reader.EnterNested()) {
+        reader.Fail();
+        return false;
+    }
+    const bool good = ReadOperands(reader, m_operands);
+    reader.LeaveNested();
+    LinkOperands();
+    return good;
+}
+
+// Nested bodies are written with an explicit stack, so the depth of nesting never reaches
+// the call stack.
+void CBoolean::WriteBody(CByteWriter& writer) const {
+    struct Level {
+        const CBoolean* body;
+        std::size_t next;
+    };
+    WriteBooleanOpening(writer, *this);
+    std::vector<Level> levels{{this, 0}};
+    while (!levels.empty()) {
+        const CBoolean* body = levels.back().body;
+        const std::size_t index = levels.back().next++;
+        if (index == body->m_operands.size()) {
+            writer.WriteByte(kOperandEndMark);
+            levels.pop_back();
+            continue;
+        }
+        const CModelObject& operand = *body->m_operands[index];
+        writer.WriteByte(kRecordMark);
+        if (const auto* nested = dynamic_cast<const CBoolean*>(&operand)) {
+            WriteBooleanOpening(writer, *nested);
+            levels.push_back({nested, 0});
+        } else {
+            operand.WriteBody(writer);
+        }
+    }
+}
+
+bool CJewel::ReadBody(CByteReader& reader) {
+    return ReadPlacementSection(reader, *this) && reader.ReadInt32(m_gemIndex);
+}
+
+void CJewel::WriteBody(CByteWriter& writer) const {
+    WritePlacementSection(writer, *this);
+    writer.WriteInt32(m_gemIndex);
+}
+
+bool CTLine::ReadBody(CByteReader& reader) {
+    return CModelObject::ReadBody(reader) && reader.ReadInt32(m_axis) && IsAxis(m_axis);
+}
+
+void CTLine::WriteBody(CByteWriter& writer) const {
+    CModelObject::WriteBody(writer);
+    writer.WriteInt32(m_axis);
+}
+
+bool CLight::ReadBody(CByteReader& reader) {
+    return CModelObject::ReadBody(reader) && reader.ReadInt32(m_red) &&
+           reader.ReadInt32(m_green) && reader.ReadInt32(m_blue) && reader.ReadInt32(m_highlight);
+}
+
+void CLight::WriteBody(CByteWriter& writer) const {
+    CModelObject::WriteBody(writer);
+    writer.WriteInt32(m_red);
+    writer.WriteInt32(m_green);
+    writer.WriteInt32(m_blue);
+    writer.WriteInt32(m_highlight);
+}
+
+}  // namespace orvane

@@ -1,0 +1,16 @@
+// CAboutDialog: dialog 100, the program icon and its version.
+#pragma once
+
+#include <QDialog>
+
+namespace orvane {
+
+// "About Orvane" with the program icon, the line "Orvane Version 3.2" and OK (returns 1).
+class CAboutDialog : public QDialog {
+public:
+    explicit CAboutDialog(QWidget* parent = nullptr);
+
+    static constexpr int kDialogId = 100;
+};
+
+}  // namespace orvane

@@ -1,0 +1,32 @@
+// One row per dialog: its resource id and the function that shows it on its request.
+#include "dialog_table.h"
+
+#include "about_dialog.h"
+
+namespace orvane {
+namespace {
+
+int RunAbout(CDialogRequest& /*request*/, QWidget* parent) {
+    CAboutDialog dialog(parent);
+    return dialog.exec() == QDialog::Accepted ? kDialogOk : kDialogCancel;
+}
+
+struct DialogRow {
+    int id;
+    int (*run)(CDialogRequest& request, QWidget* parent);
+};
+
+constexpr DialogRow kDialogs[] = {
+    {CAboutDialog::kDialogId, &RunAbout},
+};
+
+}  // namespace
+
+int RunDialogById(CDialogRequest& request, QWidget* parent) {
+    for (const DialogRow& row : kDialogs) {
+        if (row.id == request.m_dialogId) return row.run(request, parent);
+    }
+    return kDialogCancel;
+}
+
+}  // namespace orvane

@@ -68,7 +68,8 @@ TEST(CommandTable, EveryMenuCommandIdOccursOnce) {
     std::map<int, int> count;
     for (const MenuItem* item : Commands(MainMenu())) ++count[item->id];
     for (const auto& [id, times] : count) EXPECT_EQ(times, 1) << id;
-    EXPECT_EQ(count.size(), 146u);
+    // The 139 entries of menu 128 and Import beside Export.
+    EXPECT_EQ(count.size(), 140u);
 }
 
 TEST(CommandTable, EveryShownKeyIsAnAcceleratorOfItsCommand) {
@@ -82,7 +83,8 @@ TEST(CommandTable, EveryShownKeyIsAnAcceleratorOfItsCommand) {
             bound = bound || (ChordText(accelerator) == key && accelerator.commandId == item->id);
         EXPECT_TRUE(bound) << item->english;
     }
-    EXPECT_EQ(shown, 22);
+    // Database, Snap, five display modes, four views and the eight Flip 90 entries.
+    EXPECT_EQ(shown, 19);
 }
 
 TEST(CommandTable, EveryChordIsBoundOnce) {

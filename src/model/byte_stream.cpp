@@ -22,14 +22,16 @@ bool CByteReader::Take(std::size_t count, const std::uint8_t*& data) {
 
 bool CByteReader::ReadByte(std::uint8_t& value) {
     const std::uint8_t* data = nullptr;
-    if (!Take(1, data)) return false;
+    if (!Take(1, data))
+        return false;
     value = data[0];
     return true;
 }
 
 bool CByteReader::ReadInt16(std::int16_t& value) {
     const std::uint8_t* data = nullptr;
-    if (!Take(2, data)) return false;
+    if (!Take(2, data))
+        return false;
     const auto bits = static_cast<std::uint16_t>(data[0] | (data[1] << 8));
     value = std::bit_cast<std::int16_t>(bits);
     return true;
@@ -37,18 +39,19 @@ bool CByteReader::ReadInt16(std::int16_t& value) {
 
 bool CByteReader::ReadInt32(std::int32_t& value) {
     const std::uint8_t* data = nullptr;
-    if (!Take(4, data)) return false;
-    const std::uint32_t bits = static_cast<std::uint32_t>(data[0]) |
-                               (static_cast<std::uint32_t>(data[1]) << 8) |
-                               (static_cast<std::uint32_t>(data[2]) << 16) |
-                               (static_cast<std::uint32_t>(data[3]) << 24);
+    if (!Take(4, data))
+        return false;
+    const std::uint32_t bits =
+        static_cast<std::uint32_t>(data[0]) | (static_cast<std::uint32_t>(data[1]) << 8) |
+        (static_cast<std::uint32_t>(data[2]) << 16) | (static_cast<std::uint32_t>(data[3]) << 24);
     value = std::bit_cast<std::int32_t>(bits);
     return true;
 }
 
 bool CByteReader::ReadFloat(float& value) {
     std::int32_t bits = 0;
-    if (!ReadInt32(bits)) return false;
+    if (!ReadInt32(bits))
+        return false;
     value = std::bit_cast<float>(bits);
     return true;
 }
@@ -76,21 +79,18 @@ bool CByteReader::ReadMatrix(Matrix4f& value) {
 
 bool CByteReader::ReadText(std::size_t count, std::string& value) {
     const std::uint8_t* data = nullptr;
-    if (!Take(count, data)) return false;
+    if (!Take(count, data))
+        return false;
     value.assign(reinterpret_cast<const char*>(data), count);
     return true;
 }
 
 bool CByteReader::CanHold(std::int64_t count, std::size_t itemSize) const {
-    if (m_failed || count < 0) return false;
-    if (itemSize == 0) return true;
+    if (m_failed || count < 0)
+        return false;
+    if (itemSize == 0)
+        return true;
     return static_cast<std::uint64_t>(count) <= Remaining() / itemSize;
-}
-
-bool CByteReader::EnterNested() {
-    if (m_depth >= kMaxNesting) return false;
-    ++m_depth;
-    return true;
 }
 
 void CByteWriter::WriteInt16(std::int16_t value) {
@@ -105,7 +105,9 @@ void CByteWriter::WriteInt32(std::int32_t value) {
         m_bytes.push_back(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
 }
 
-void CByteWriter::WriteFloat(float value) { WriteInt32(std::bit_cast<std::int32_t>(value)); }
+void CByteWriter::WriteFloat(float value) {
+    WriteInt32(std::bit_cast<std::int32_t>(value));
+}
 
 void CByteWriter::WriteVec3f(Vec3f value) {
     WriteFloat(value.x);

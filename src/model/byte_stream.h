@@ -43,19 +43,12 @@ public:
     // never fits. Callers check this before allocating for a count read from the input.
     bool CanHold(std::int64_t count, std::size_t itemSize) const;
 
-    // Nesting of records inside records (Boolean operands). Enter fails once depth would
-    // pass kMaxNesting; every successful Enter is paired with a Leave.
-    bool EnterNested();
-    void LeaveNested() { --m_depth; }
-    static constexpr int kMaxNesting = 256;
-
 private:
     bool Take(std::size_t count, const std::uint8_t*& data);
 
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_position = 0;
     bool m_failed = false;
-    int m_depth = 0;
 };
 
 // Appends fields little-endian to a byte vector it owns.

@@ -1,12 +1,5 @@
-// ReadDesign, WriteDesign, the record factory, and the whole-file reads and safe replacement
-// that every caller of design files goes through.
+// ReadDesign, WriteDesign and the record factory.
 #include "model/design_file.h"
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <system_error>
 
 #include "model/block.h"
 #include "model/boolean_body.h"
@@ -18,8 +11,6 @@
 #include "model/tline.h"
 
 namespace orvane {
-
-namespace fs = std::filesystem;
 
 CModelObject* CObjectChain::ReleaseChain() {
     CModelObject* first = nullptr;
@@ -50,38 +41,53 @@ std::vector<std::unique_ptr<CModelObject>> CObjectChain::ReleaseObjects() {
 
 std::unique_ptr<CModelObject> CreateObject(std::int32_t tag) {
     switch (tag) {
-        case kTypeCurve: return std::make_unique<CCurve>();
-        case kTypeSurface: return std::make_unique<CSurface>();
-        case kTypePolyMesh: return std::make_unique<CPolyMesh>();
-        case kTypeBlock: return std::make_unique<CBlock>();
-        case kTypeBoolean: return std::make_unique<CBoolean>();
-        case kTypeTLine: return std::make_unique<CTLine>();
-        case kTypeJewel: return std::make_unique<CJewel>();
-        case kTypeLight: return std::make_unique<CLight>();
-        default: return nullptr;
+        case kTypeCurve:
+            return std::make_unique<CCurve>();
+        case kTypeSurface:
+            return std::make_unique<CSurface>();
+        case kTypePolyMesh:
+            return std::make_unique<CPolyMesh>();
+        case kTypeBlock:
+            return std::make_unique<CBlock>();
+        case kTypeBoolean:
+            return std::make_unique<CBoolean>();
+        case kTypeTLine:
+            return std::make_unique<CTLine>();
+        case kTypeJewel:
+            return std::make_unique<CJewel>();
+        case kTypeLight:
+            return std::make_unique<CLight>();
+        default:
+            return nullptr;
     }
 }
 
 ReadObjectResult ReadObject(CByteReader& reader) {
     std::int32_t tag = 0;
-    if (!reader.ReadInt32(tag)) return {nullptr, RecordStatus::kBad};
+    if (!reader.ReadInt32(tag))
+        return {nullptr, RecordStatus::kBad};
     std::unique_ptr<CModelObject> object = CreateObject(tag);
-    if (!object) return {nullptr, RecordStatus::kUnknownTag};
-    if (!object->ReadBody(reader)) return {nullptr, RecordStatus::kBad};
+    if (!object)
+        return {nullptr, RecordStatus::kUnknownTag};
+    if (!object->ReadBody(reader))
+        return {nullptr, RecordStatus::kBad};
     return {std::move(object), RecordStatus::kRead};
 }
 
 int ReadDesign(CByteReader& reader, CObjectChain& chain) {
     for (char expected : kDesignMagic) {
         std::uint8_t byte = 0;
-        if (!reader.ReadByte(byte) || byte != static_cast<std::uint8_t>(expected)) return -1;
+        if (!reader.ReadByte(byte) || byte != static_cast<std::uint8_t>(expected))
+            return -1;
     }
     int count = 0;
     while (!reader.AtEnd()) {
         std::uint8_t mark = 0;
         reader.ReadByte(mark);
-        if (mark == kEndMark || mark == kLegacyEndMark) break;
-        if (mark != kRecordMark) continue;
+        if (mark == kEndMark || mark == kLegacyEndMark)
+            break;
+        if (mark != kRecordMark)
+            continue;
         ReadObjectResult record = ReadObject(reader);
         if (record.object) {
             chain.Append(std::move(record.object));
@@ -97,75 +103,12 @@ void WriteDesign(CByteWriter& writer, const CModelObject* first) {
     for (char c : kDesignMagic)
         writer.WriteByte(static_cast<std::uint8_t>(c));
     for (const CModelObject* object = first; object; object = object->m_next) {
-        if (object->m_state < 0 || object->TypeTag() == kTypeDisplayOnly) continue;
+        if (object->m_state < 0 || object->TypeTag() == kTypeDisplayOnly)
+            continue;
         writer.WriteByte(kRecordMark);
         object->WriteBody(writer);
     }
     writer.WriteByte(kEndMark);
-}
-
-namespace {
-
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-bool WriteAndVerify(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) return false;
-    }
-    const std::optional<std::vector<std::uint8_t>> readBack = ReadAllBytes(path);
-    return readBack && *readBack == bytes;
-}
-
-// Opening for appending changes nothing, yet fails exactly when the file may not be written.
-bool MayWrite(const fs::path& path) {
-    std::ofstream probe(path, std::ios::binary | std::ios::app);
-    return probe.is_open();
-}
-
-}  // namespace
-
-DesignFileRead ReadDesignFile(const std::string& path, CObjectChain& chain) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
-    if (!bytes) return {};
-    CByteReader reader(*bytes);
-    return {true, ReadDesign(reader, chain)};
-}
-
-bool ReplaceFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::error_code error;
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        target = fs::weakly_canonical(target, error);
-        if (error) return false;
-    }
-    const fs::file_status status = fs::status(target, error);
-    const bool exists = fs::exists(status);
-    if (exists && (fs::is_directory(status) || !MayWrite(target))) return false;
-    if (target.filename().empty()) return false;
-    fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".saving");
-    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
-        if (WriteAndVerify(temporary, bytes)) {
-            if (exists) fs::permissions(temporary, status.permissions(), error);
-            fs::rename(temporary, target, error);
-            if (!error) return true;
-        }
-        fs::remove(temporary, error);
-    }
-    return false;
 }
 
 }  // namespace orvane

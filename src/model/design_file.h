@@ -1,9 +1,12 @@
 // The design file: the magic, one record per object and the end mark, read into a free chain
-// and written from the object list; also reading and safely replacing design files on disk.
+// and written from the object list; also reading and safely replacing design files on disk
+// (design_file_disk.cpp).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +71,11 @@ int ReadDesign(CByteReader& reader, CObjectChain& chain);
 // state is 0 or more and whose type is not 0, then '#'.
 void WriteDesign(CByteWriter& writer, const CModelObject* first);
 
+// The whole content of the regular file at path; nothing when it cannot be opened or read, is
+// not a regular file (a folder, a device, a pipe) or is larger than kMaxReadableFile.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+inline constexpr std::uint64_t kMaxReadableFile = std::uint64_t{1} << 31;
+
 struct DesignFileRead {
     bool opened = false;  // false: the file could not be read at all
     int count = -1;       // ReadDesign's result
@@ -76,12 +84,16 @@ struct DesignFileRead {
 // Reads the whole file at path and runs ReadDesign on it.
 DesignFileRead ReadDesignFile(const std::string& path, CObjectChain& chain);
 
-// Replaces the file at path with bytes without ever leaving it half written: the bytes go to
-// a temporary file in the same folder, are read back and compared, and only then renamed over
-// the target (a symbolic link is followed; the old file's permissions are kept). An existing
-// target that may not be written is refused. Tries up to kSaveAttempts times. On false the
-// old file is untouched and no temporary file is left behind.
-bool ReplaceFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Replaces the file at path with bytes so that path always holds either its old or its
+// complete new content: the bytes go to a fresh temporary file in the same folder, are flushed
+// to the disk, read back and compared, and only then renamed over the target. A symbolic link
+// is followed and an existing file keeps its permissions; an existing target that may not be
+// written (read-only, a folder) is refused. Tries up to kSaveAttempts times. On false the old
+// file is untouched and no temporary file is left behind.
+bool ReplaceFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 inline constexpr int kSaveAttempts = 3;
+
+// WriteDesign of the chain from first, then ReplaceFileBytes.
+bool WriteDesignFile(const std::string& path, const CModelObject* first);
 
 }  // namespace orvane

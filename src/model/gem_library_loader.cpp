@@ -10,7 +10,8 @@ int LoadGemLibrary(const std::string& path) {
     CGemLibrary& library = GemLibrary();
     library.Clear();
     CObjectChain chain;
-    if (ReadDesignFile(path, chain).count <= 0) return 0;
+    if (ReadDesignFile(path, chain).count <= 0)
+        return 0;
     for (std::unique_ptr<CModelObject>& gem : chain.ReleaseObjects())
         library.Add(std::move(gem));
     return library.Count();

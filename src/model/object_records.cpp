@@ -14,9 +14,8 @@ bool CModelObject::ReadBody(CByteReader& reader) {
     std::int32_t nameLength = 0;
     Matrix4f frame;
     Matrix4f mapping;
-    if (!reader.ReadInt32(state) || !reader.ReadMatrix(frame) ||
-        !reader.ReadInt32(mappingKind) || !reader.ReadMatrix(mapping) ||
-        !reader.ReadInt32(nameLength))
+    if (!reader.ReadInt32(state) || !reader.ReadMatrix(frame) || !reader.ReadInt32(mappingKind) ||
+        !reader.ReadMatrix(mapping) || !reader.ReadInt32(nameLength))
         return false;
     std::string name;
     if (nameLength > 0 && !reader.ReadText(static_cast<std::size_t>(nameLength), name))
@@ -53,7 +52,8 @@ bool ReadInt32Array(CByteReader& reader, std::int64_t n, std::vector<std::int32_
 std::int64_t SumOfCounts(const std::vector<std::int32_t>& counts) {
     std::int64_t sum = 0;
     for (std::int32_t count : counts) {
-        if (count < 0) return -1;
+        if (count < 0)
+            return -1;
         sum += count;
     }
     return sum;
@@ -61,9 +61,11 @@ std::int64_t SumOfCounts(const std::vector<std::int32_t>& counts) {
 
 bool ReadPointSetSection(CByteReader& reader, CPointSetObject& object) {
     std::int32_t n = 0;
-    if (!reader.ReadInt32(n)) return false;
+    if (!reader.ReadInt32(n))
+        return false;
     object.ResizePoints(0);
-    if (n <= 0) return true;
+    if (n <= 0)
+        return true;
     if (!reader.CanHold(n, 16)) {
         reader.Fail();
         return false;
@@ -102,8 +104,7 @@ void WritePlacementSection(CByteWriter& writer, const CPlacedObject& object) {
 bool CCurve::ReadBody(CByteReader& reader) {
     return CModelObject::ReadBody(reader) && ReadPointSetSection(reader, *this) &&
            reader.ReadInt32(m_startFree) && reader.ReadInt32(m_endFree) &&
-           reader.ReadInt32(m_closed) && reader.ReadInt32(m_steps) &&
-           reader.ReadInt16(m_cvsHidden);
+           reader.ReadInt32(m_closed) && reader.ReadInt32(m_steps) && reader.ReadInt16(m_cvsHidden);
 }
 
 void CCurve::WriteBody(CByteWriter& writer) const {
@@ -125,10 +126,13 @@ constexpr std::int16_t kCvsHiddenBit = 2;
 bool ReadTrimLoops(CByteReader& reader, std::vector<TrimLoop>& loops) {
     for (;;) {
         std::int32_t m = 0;
-        if (!reader.ReadInt32(m)) return false;
-        if (m < 0) return true;
+        if (!reader.ReadInt32(m))
+            return false;
+        if (m < 0)
+            return true;
         TrimLoop loop;
-        if (!reader.ReadInt32(loop.closed)) return false;
+        if (!reader.ReadInt32(loop.closed))
+            return false;
         if (!reader.CanHold(m, 8)) {
             reader.Fail();
             return false;
@@ -143,16 +147,19 @@ bool ReadTrimLoops(CByteReader& reader, std::vector<TrimLoop>& loops) {
 }  // namespace
 
 bool CSurface::ReadBody(CByteReader& reader) {
-    if (!CModelObject::ReadBody(reader) || !ReadPointSetSection(reader, *this)) return false;
-    std::int32_t* const fields[] = {&m_uCount,    &m_vCount,       &m_uStartFree, &m_uEndFree,
-                                    &m_uClosed,   &m_uSteps,       &m_secondUSteps,
-                                    &m_vStartFree, &m_vEndFree,    &m_vClosed,    &m_vSteps,
-                                    &m_secondVSteps, &m_orientation};
+    if (!CModelObject::ReadBody(reader) || !ReadPointSetSection(reader, *this))
+        return false;
+    std::int32_t* const fields[] = {&m_uCount,     &m_vCount,  &m_uStartFree,   &m_uEndFree,
+                                    &m_uClosed,    &m_uSteps,  &m_secondUSteps, &m_vStartFree,
+                                    &m_vEndFree,   &m_vClosed, &m_vSteps,       &m_secondVSteps,
+                                    &m_orientation};
     for (std::int32_t* field : fields) {
-        if (!reader.ReadInt32(*field)) return false;
+        if (!reader.ReadInt32(*field))
+            return false;
     }
     std::int16_t flags = 0;
-    if (!reader.ReadInt16(flags) || !ReadTrimLoops(reader, m_trimLoops)) return false;
+    if (!reader.ReadInt16(flags) || !ReadTrimLoops(reader, m_trimLoops))
+        return false;
     m_knotNormals = (flags & kKnotNormalsBit) != 0 ? 1 : 0;
     m_cvsHidden = (flags & kCvsHiddenBit) != 0 ? 1 : 0;
     // The net is addressed as rows times columns, so the counts must describe the points.
@@ -163,12 +170,12 @@ bool CSurface::ReadBody(CByteReader& reader) {
 void CSurface::WriteBody(CByteWriter& writer) const {
     CModelObject::WriteBody(writer);
     WritePointSetSection(writer, *this);
-    for (std::int32_t value : {m_uCount, m_vCount, m_uStartFree, m_uEndFree, m_uClosed, m_uSteps,
-                               m_secondUSteps, m_vStartFree, m_vEndFree, m_vClosed, m_vSteps,
-                               m_secondVSteps, m_orientation})
+    for (std::int32_t value :
+         {m_uCount, m_vCount, m_uStartFree, m_uEndFree, m_uClosed, m_uSteps, m_secondUSteps,
+          m_vStartFree, m_vEndFree, m_vClosed, m_vSteps, m_secondVSteps, m_orientation})
         writer.WriteInt32(value);
-    const int flags = ((m_knotNormals & 1) != 0 ? kKnotNormalsBit : 0) |
-                      (m_cvsHidden != 0 ? kCvsHiddenBit : 0);
+    const int flags =
+        ((m_knotNormals & 1) != 0 ? kKnotNormalsBit : 0) | (m_cvsHidden != 0 ? kCvsHiddenBit : 0);
     writer.WriteInt16(static_cast<std::int16_t>(flags));
     for (const TrimLoop& loop : m_trimLoops) {
         writer.WriteInt32(loop.PointCount());
@@ -180,20 +187,25 @@ void CSurface::WriteBody(CByteWriter& writer) const {
 }
 
 bool CPolyMesh::ReadBody(CByteReader& reader) {
-    if (!CModelObject::ReadBody(reader) || !ReadPointSetSection(reader, *this)) return false;
+    if (!CModelObject::ReadBody(reader) || !ReadPointSetSection(reader, *this))
+        return false;
     std::int32_t faceCount = 0;
-    if (!reader.ReadInt32(faceCount)) return false;
-    if (!ReadInt32Array(reader, faceCount, m_faceSizes)) return false;
+    if (!reader.ReadInt32(faceCount))
+        return false;
+    if (!ReadInt32Array(reader, faceCount, m_faceSizes))
+        return false;
     const std::int64_t indexCount = SumOfCounts(m_faceSizes);
     // A negative vertex count leaves the length of the index block unknown.
     if (indexCount < 0) {
         reader.Fail();
         return false;
     }
-    if (!ReadInt32Array(reader, indexCount, m_faceIndices)) return false;
+    if (!ReadInt32Array(reader, indexCount, m_faceIndices))
+        return false;
     const std::int32_t n = PointCount();
     for (std::int32_t index : m_faceIndices) {
-        if (index < 0 || index >= n) return false;
+        if (index < 0 || index >= n)
+            return false;
     }
     return true;
 }

@@ -13,7 +13,9 @@
 namespace orvane {
 namespace {
 
-bool IsAxis(std::int32_t axis) { return axis >= 0 && axis <= 2; }
+bool IsAxis(std::int32_t axis) {
+    return axis >= 0 && axis <= 2;
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ bool CBlock::ReadBody(CByteReader& reader) {
         !reader.ReadFloat(m_radius))
         return false;
     std::vector<std::int32_t> pairs;
-    if (!ReadInt32Array(reader, static_cast<std::int64_t>(outlineCount) * 2, pairs)) return false;
+    if (!ReadInt32Array(reader, static_cast<std::int64_t>(outlineCount) * 2, pairs))
+        return false;
     m_outlineSizes.clear();
     m_outlineSteps.clear();
     for (std::size_t i = 0; i < pairs.size(); i += 2) {
@@ -65,45 +68,65 @@ void CBlock::WriteBody(CByteWriter& writer) const {
 
 namespace {
 
-// Operands up to '%' (or 0xFF). A bad operand whose bytes were all there is still read past,
-// so the body's end stays in step with the bytes; the body as a whole is then bad.
-bool ReadOperands(CByteReader& reader, std::vector<std::unique_ptr<CModelObject>>& operands) {
-    bool allGood = true;
-    for (;;) {
-        std::uint8_t mark = 0;
-        if (!reader.ReadByte(mark)) return false;
-        if (mark == kOperandEndMark || mark == kLegacyEndMark) return allGood;
-        if (mark != kRecordMark) continue;
-        ReadObjectResult operand = ReadObject(reader);
-        if (operand.status == RecordStatus::kRead)
-            operands.push_back(std::move(operand.object));
-        else if (operand.status == RecordStatus::kBad)
-            allGood = false;
-        if (reader.Failed()) return false;
-    }
-}
-
 void WriteBooleanOpening(CByteWriter& writer, const CBoolean& body) {
     WritePlacementSection(writer, body);
     writer.WriteInt16(body.m_operation);
 }
 
-}  // namespace
-
-bool CBoolean::ReadBody(CByteReader& reader) {
+// The placed-object body and the operation word, whose low byte is the operation.
+bool ReadBooleanOpening(CByteReader& reader, CBoolean& body) {
     std::uint8_t low = 0;
     std::uint8_t high = 0;
-    if (!ReadPlacementSection(reader, *this) || !reader.ReadByte(low) || !reader.ReadByte(high))
+    if (!ReadPlacementSection(reader, body) || !reader.ReadByte(low) || !reader.ReadByte(high))
         return false;
-    m_operation = low;
-    if (!reader.EnterNested()) {
-        reader.Fail();
+    body.m_operation = low;
+    return true;
+}
+
+}  // namespace
+
+// Operands are read with an explicit stack of open bodies, so a file nested a million deep
+// costs heap in proportion to its bytes and never the call stack. Each body's operand list ends
+// at '%' (or 0xFF). A bad operand whose bytes were all there is read past, so the framing stays
+// in step with the bytes; the outermost body is then bad as a whole.
+bool CBoolean::ReadBody(CByteReader& reader) {
+    if (!ReadBooleanOpening(reader, *this))
         return false;
+    std::vector<CBoolean*> open{this};
+    bool allGood = true;
+    while (!open.empty()) {
+        CBoolean* body = open.back();
+        std::uint8_t mark = 0;
+        if (!reader.ReadByte(mark))
+            return false;
+        if (mark == kOperandEndMark || mark == kLegacyEndMark) {
+            body->LinkOperands();
+            open.pop_back();
+            continue;
+        }
+        if (mark != kRecordMark)
+            continue;
+        std::int32_t tag = 0;
+        if (!reader.ReadInt32(tag))
+            return false;
+        std::unique_ptr<CModelObject> operand = CreateObject(tag);
+        if (!operand)
+            continue;  // unknown class: skip to the next mark
+        if (tag == kTypeBoolean) {
+            auto* nested = static_cast<CBoolean*>(operand.get());
+            if (!ReadBooleanOpening(reader, *nested))
+                return false;
+            body->m_operands.push_back(std::move(operand));
+            open.push_back(nested);
+        } else if (operand->ReadBody(reader)) {
+            body->m_operands.push_back(std::move(operand));
+        } else {
+            if (reader.Failed())
+                return false;
+            allGood = false;
+        }
     }
-    const bool good = ReadOperands(reader, m_operands);
-    reader.LeaveNested();
-    LinkOperands();
-    return good;
+    return allGood;
 }
 
 // Nested bodies are written with an explicit stack, so the depth of nesting never reaches
@@ -153,8 +176,8 @@ void CTLine::WriteBody(CByteWriter& writer) const {
 }
 
 bool CLight::ReadBody(CByteReader& reader) {
-    return CModelObject::ReadBody(reader) && reader.ReadInt32(m_red) &&
-           reader.ReadInt32(m_green) && reader.ReadInt32(m_blue) && reader.ReadInt32(m_highlight);
+    return CModelObject::ReadBody(reader) && reader.ReadInt32(m_red) && reader.ReadInt32(m_green) &&
+           reader.ReadInt32(m_blue) && reader.ReadInt32(m_highlight);
 }
 
 void CLight::WriteBody(CByteWriter& writer) const {

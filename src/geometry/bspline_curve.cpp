@@ -2,8 +2,8 @@
 #include "geometry/bspline_curve.h"
 
 #include <cmath>
+#include <utility>
 
-#include "geometry/matrix4f.h"
 #include "geometry/step_basis.h"
 
 namespace orvane {
@@ -21,25 +21,88 @@ Vec3f RowTimesPoints(const float* coefficients, const Vec3f* e) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
 
+// A point in double for sums whose rounding would otherwise grow.
+struct WidePoint {
+    double x = 0.0, y = 0.0, z = 0.0;
+
+    void AddScaled(double c, const WidePoint& p) {
+        x += c * p.x;
+        y += c * p.y;
+        z += c * p.z;
+    }
+    void AddScaled(double c, Vec3f p) { AddScaled(c, WidePoint{p.x, p.y, p.z}); }
+    Vec3f ToFloat() const {
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    }
+};
+
+// The uniform cubic B-spline basis with its sixths in double. Refinement relies on the
+// refined points lying exactly on a cubic in their index; the float sixths of BsplineBasis
+// break that by 1e-8, which the recurrence would amplify past 1e-5 from about 30 divisions.
+constexpr double kExactBasis[4][4] = {{1.0 / 6, 4.0 / 6, 1.0 / 6, 0.0},
+                                      {-0.5, 0.0, 0.5, 0.0},
+                                      {0.5, -1.0, 0.5, 0.0},
+                                      {-1.0 / 6, 0.5, -0.5, 1.0 / 6}};
+
+// S = Inverse(M) x diag(1, 1/n, 1/n^2, 1/n^3) x M for the B-spline basis M, in double: solves
+// M x S = D x M by Gauss-Jordan elimination with partial pivoting (M is well conditioned).
+void SubSpanMatrix(int n, double s[4][4]) {
+    double a[4][8];
+    double scale = 1.0;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            a[r][c] = kExactBasis[r][c];
+            a[r][4 + c] = scale * kExactBasis[r][c];
+        }
+        scale /= n;
+    }
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
+                pivot = r;
+        for (int c = 0; c < 8; ++c)
+            std::swap(a[col][c], a[pivot][c]);
+        const double inverse = 1.0 / a[col][col];
+        for (int c = 0; c < 8; ++c)
+            a[col][c] *= inverse;
+        for (int r = 0; r < 4; ++r) {
+            if (r == col)
+                continue;
+            const double f = a[r][col];
+            for (int c = 0; c < 8; ++c)
+                a[r][c] -= f * a[col][c];
+        }
+    }
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            s[r][c] = a[r][4 + c];
+}
+
 }  // namespace
 
 std::vector<Vec3f> BuildCurveEvalPoints(const Vec3f* points, int count, int stride,
                                         SplineEnds ends) {
     std::vector<Vec3f> out;
-    if (count <= 1) return out;
+    if (count <= 1)
+        return out;
     auto at = [&](int i) { return points[static_cast<long>(i) * stride]; };
     if (ends.closed) {
         out.reserve(count + 3);
         out.push_back(at(count - 1));
-        for (int i = 0; i < count; ++i) out.push_back(at(i));
+        for (int i = 0; i < count; ++i)
+            out.push_back(at(i));
         out.push_back(at(0));
         out.push_back(at(1));
         return out;
     }
     out.reserve(count + 2);
-    if (!ends.startFree) out.push_back(Scale(at(0), 2.0f) - at(1));
-    for (int i = 0; i < count; ++i) out.push_back(at(i));
-    if (!ends.endFree) out.push_back(Scale(at(count - 1), 2.0f) - at(count - 2));
+    if (!ends.startFree)
+        out.push_back(Scale(at(0), 2.0f) - at(1));
+    for (int i = 0; i < count; ++i)
+        out.push_back(at(i));
+    if (!ends.endFree)
+        out.push_back(Scale(at(count - 1), 2.0f) - at(count - 2));
     return out;
 }
 
@@ -62,7 +125,8 @@ void EvaluateSpan(Vec3f e0, Vec3f e1, Vec3f e2, Vec3f e3, Vec3f* out) {
 
 std::vector<Vec3f> EvaluateCurve(const Vec3f* evalPoints, int m, int steps) {
     std::vector<Vec3f> out;
-    if (m < 4) return out;
+    if (m < 4)
+        return out;
     const int s = EffectiveSteps(UpdateSteps(CurveSteps(), steps));
     out.resize(static_cast<size_t>(s) * (m - 3) + 1);
     // Each span starts afresh from its own table and overwrites the previous span's last
@@ -76,43 +140,54 @@ std::vector<Vec3f> EvaluateCurve(const Vec3f* evalPoints, int m, int steps) {
 
 std::vector<Vec3f> DivideCurvePoints(const Vec3f* evalPoints, int m, int parts) {
     std::vector<Vec3f> refined;
-    if (m < 4 || parts <= 0) return refined;
+    if (m < 4 || parts <= 0)
+        return refined;
     const int n = parts;
-    Matrix4f d;
-    d(1, 1) = 1.0f / static_cast<float>(n);
-    d(2, 2) = d(1, 1) / static_cast<float>(n);
-    d(3, 3) = d(2, 2) / static_cast<float>(n);
-    const Matrix4f s = Multiply(Multiply(Inverse(BsplineBasis, 4), d), BsplineBasis);
+    double s[4][4];
+    SubSpanMatrix(n, s);
     refined.resize(static_cast<size_t>(n) * (m - 3) + 3);
-    Vec3f* r = refined.data();
+    // The recurrence below is a fourth difference set to zero: it amplifies any error in its
+    // four starting points by about (steps)^3 / 6, so it runs in double and every point is
+    // rounded to float only once. In float a division by 10 already strays by 1e-4 on a
+    // curve 8 units long.
+    std::vector<WidePoint> r(refined.size());
     const int spans = m - 3;
     for (int i = 0; i < spans; ++i) {
         const Vec3f* e = evalPoints + i;
         const int base = i * n;
         for (int k = 0; k < 4; ++k) {
-            const Vec3f t0 = Scale(e[0], s(k, 0)) + Scale(e[1], s(k, 1));
-            r[base + k] = t0 + Scale(e[2], s(k, 2)) + Scale(e[3], s(k, 3));
+            WidePoint sum;
+            for (int j = 0; j < 4; ++j)
+                sum.AddScaled(s[k][j], e[j]);
+            r[base + k] = sum;
         }
         // The refined points of one polynomial span lie on a cubic in their index, so their
         // fourth difference vanishes: -1, 4, -6, 4 is M's last row over its last element.
         const int last = (i == spans - 1) ? base + n + 2 : base + n - 1;
         for (int j = base + 4; j <= last; ++j) {
-            r[j] = Scale(r[j - 4], -1.0f) + Scale(r[j - 3], 4.0f) - Scale(r[j - 2], 6.0f) +
-                   Scale(r[j - 1], 4.0f);
+            WidePoint next;
+            next.AddScaled(-1.0, r[j - 4]);
+            next.AddScaled(4.0, r[j - 3]);
+            next.AddScaled(-6.0, r[j - 2]);
+            next.AddScaled(4.0, r[j - 1]);
+            r[j] = next;
         }
     }
+    for (size_t j = 0; j < r.size(); ++j)
+        refined[j] = r[j].ToFloat();
     return refined;
 }
 
 void ResamplePolyline(const Vec3f* points, int count, Vec3f* out, int outCount) {
-    if (count <= 0 || outCount <= 0) return;
+    if (count <= 0 || outCount <= 0)
+        return;
     out[0] = points[0];
-    if (outCount == 1) return;
-    auto segmentLength = [&](int i) {
-        return std::sqrt(LengthSquared(points[i + 1] - points[i]));
-    };
+    if (outCount == 1)
+        return;
+    auto segmentLength = [&](int i) { return std::sqrt(LengthSquared(points[i + 1] - points[i])); };
     float total = 0.0f;
-    for (int i = 0; i + 1 < count; ++i) total += segmentLength(i);
+    for (int i = 0; i + 1 < count; ++i)
+        total += segmentLength(i);
     int segment = 0;
     float segmentStart = 0.0f;  // arc length at points[segment]
     float length = count > 1 ? segmentLength(0) : 0.0f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -27,7 +28,8 @@ TEST(BuildCurveEvalPoints, ClosedWrapsLastInFrontAndFirstTwoBehind) {
     const std::vector<Vec3f> e = EvalPoints(kFive, {0, 0, 1});
     ASSERT_EQ(e.size(), 8u);
     EXPECT_EQ(e[0], kFive[4]);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(e[i + 1], kFive[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(e[i + 1], kFive[i]);
     EXPECT_EQ(e[6], kFive[0]);
     EXPECT_EQ(e[7], kFive[1]);
 }
@@ -60,7 +62,8 @@ TEST(EvaluateCurve, TwoPointCurveIsNineEvenlySpacedPoints) {
     ASSERT_EQ(e.size(), 4u);
     const std::vector<Vec3f> out = Evaluate(e, 8);
     ASSERT_EQ(out.size(), 9u);
-    for (int k = 0; k <= 8; ++k) EXPECT_TRUE(PointsNear(out[k], {k / 8.0f, 0, 0}, 1e-6)) << k;
+    for (int k = 0; k <= 8; ++k)
+        EXPECT_TRUE(PointsNear(out[k], {k / 8.0f, 0, 0}, 1e-6)) << k;
 }
 
 TEST(EvaluateCurve, ClosedFourPointCurveMeetsItselfAtTheKnotPoint) {
@@ -78,7 +81,8 @@ TEST(EvaluateCurve, PinnedStartIsTheFirstPointAndFreeStartTheKnotPoint) {
     EXPECT_FLOAT_EQ(pinned.back().x, kFive[4].x);
     EXPECT_FLOAT_EQ(pinned.back().y, kFive[4].y);
     const std::vector<Vec3f> freeStart = Evaluate(EvalPoints(kFive, {1, 0, 0}), 8);
-    EXPECT_TRUE(PointsNear(freeStart.front(), (kFive[0] + 4.0f * kFive[1] + kFive[2]) / 6.0f, 1e-6));
+    EXPECT_TRUE(
+        PointsNear(freeStart.front(), (kFive[0] + 4.0f * kFive[1] + kFive[2]) / 6.0f, 1e-6));
     EXPECT_EQ(freeStart.size(), 8u * 3 + 1);
 }
 
@@ -104,13 +108,20 @@ TEST(EvaluateCurve, LeavesTheCurveCacheOnItsSteps) {
     EXPECT_EQ(CurveSteps().steps, 0);
 }
 
+// Forward differencing in float rounds once per addition. With M the largest coordinate of
+// the evaluation points, the value rounds by at most M 2^-24 per step, and the rounding of the
+// k-th difference (at most 2^k M h^k, h = 1/s) is summed s^k / k! times: over a span of s
+// steps the error stays below about 3 s M 2^-24, which is the bound checked here.
 TEST(EvaluateCurve, AgreesWithDirectEvaluation) {
     const std::vector<Vec3f> e = EvalPoints(kFive, {0, 1, 0});
+    const double largest = 6.0;  // of kFive and its phantom (-3, 4, 2)
     for (int steps : {1, 3, 8, 64}) {
+        const double tolerance = 4 * steps * largest * std::ldexp(1.0, -24);
         const std::vector<Vec3f> out = Evaluate(e, steps);
         ASSERT_EQ(out.size(), static_cast<size_t>(steps) * (e.size() - 3) + 1);
         for (size_t k = 0; k < out.size(); ++k)
-            EXPECT_TRUE(PointsNear(out[k], test::ReferenceCurvePoint(e, double(k) / steps), 2e-6))
+            EXPECT_TRUE(
+                PointsNear(out[k], test::ReferenceCurvePoint(e, double(k) / steps), tolerance))
                 << "steps " << steps << " point " << k;
     }
 }
@@ -158,10 +169,13 @@ TEST(DivideCurvePoints, RefinesToTheSameCurve) {
     const std::vector<Vec3f> open4{{0, 0, 0}, {3, 2, 0}, {5, -1, 2}, {8, 1, 1}};
     const std::vector<Vec3f> e = EvalPoints(open4, {});
     EXPECT_EQ(DivideCurvePoints(e.data(), 6, 2).size(), 9u);  // 7 once the phantoms are dropped
-    for (int parts = 1; parts <= 10; ++parts) ExpectSameCurve(e, parts, 2e-5);
+    // The combo offers 2 to 10 but takes any two typed digits.
+    for (int parts : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 37, 99})
+        ExpectSameCurve(e, parts, 2e-5);
     const std::vector<Vec3f> closed5 = EvalPoints(kFive, {0, 0, 1});
     EXPECT_EQ(DivideCurvePoints(closed5.data(), 8, 3).size(), 18u);  // 15 once wrapped back
-    for (int parts : {2, 3, 7}) ExpectSameCurve(closed5, parts, 2e-5);
+    for (int parts : {2, 3, 7})
+        ExpectSameCurve(closed5, parts, 2e-5);
 }
 
 TEST(DivideCurvePoints, PinnedPhantomRefinesToThePhantomOfTheRefinedPoints) {
@@ -185,7 +199,8 @@ TEST(ResamplePolyline, SpreadsPointsEvenlyByArcLength) {
     std::vector<Vec3f> out(5);
     ResamplePolyline(l.data(), 4, out.data(), 5);
     const std::vector<Vec3f> expected{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 1, 0}};
-    for (int k = 0; k < 5; ++k) EXPECT_TRUE(PointsNear(out[k], expected[k], 1e-6)) << k;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(PointsNear(out[k], expected[k], 1e-6)) << k;
     EXPECT_EQ(out.front(), l.front());
     EXPECT_EQ(out.back(), l.back());
 }
@@ -194,7 +209,8 @@ TEST(ResamplePolyline, HandlesDegenerateInput) {
     const Vec3f same[3] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
     Vec3f out[4];
     ResamplePolyline(same, 3, out, 4);
-    for (const Vec3f& p : out) EXPECT_EQ(p, same[0]);
+    for (const Vec3f& p : out)
+        EXPECT_EQ(p, same[0]);
     Vec3f one[1] = {{7, 7, 7}};
     ResamplePolyline(same, 3, one, 1);
     EXPECT_EQ(one[0], same[0]);

@@ -5,6 +5,7 @@
 
 #include "interaction/mode_manager.h"
 #include "interaction/pick_mode.h"
+#include "interaction/undo_ring.h"
 #include "shell/invariant.h"
 #include "shell/prompt.h"
 
@@ -27,9 +28,17 @@ CProgram::CProgram() {
 }
 
 CProgram::~CProgram() {
-    if (m_currentMode) m_currentMode->OnRemove();
+    if (m_currentMode)
+        m_currentMode->OnRemove();
     m_currentMode.reset();
     m_parkedMode.reset();
+    // The hooks reach the ring; both go before the ring's files are deleted.
+    m_writeSnapshot = nullptr;
+    m_dropRedo = nullptr;
+    m_writeBackup = nullptr;
+    m_undoStep = nullptr;
+    m_redoStep = nullptr;
+    m_undoRing.reset();
     m_objects.PurgeObjects(1 << 30);
     SetCurrentObjectList(nullptr);
     SetCurrentGemLibrary(nullptr);
@@ -42,20 +51,24 @@ CProgram& Program() {
 }
 
 void WriteSnapshot() {
-    if (Program().m_writeSnapshot) Program().m_writeSnapshot();
+    if (Program().m_writeSnapshot)
+        Program().m_writeSnapshot();
 }
 
 void RedrawAll() {
-    if (Program().m_redrawAll) Program().m_redrawAll();
+    if (Program().m_redrawAll)
+        Program().m_redrawAll();
 }
 
 void RedrawObject(CModelObject& object) {
-    if (Program().m_redrawObject) Program().m_redrawObject(object);
+    if (Program().m_redrawObject)
+        Program().m_redrawObject(object);
 }
 
 void ResetModel(int level) {
     InstallMode(std::make_unique<CPickMode>());
-    if (level > 10 && Program().m_writeBackup) Program().m_writeBackup();
+    if (level > 10 && Program().m_writeBackup)
+        Program().m_writeBackup();
     PurgeObjects(level);
 }
 

@@ -14,8 +14,10 @@
 namespace orvane {
 
 // Construction installs the instance as current (object list, gem library, command registry),
-// empties the prompt line and installs the pick mode; destruction uninstalls it. One lives at a time: the running
-// program's, or a test's.
+// empties the prompt line and installs the pick mode; destruction uninstalls it. One lives at a
+// time: the running program's, or a test's.
+class CUndoRing;
+
 class CProgram {
 public:
     CProgram();
@@ -29,7 +31,8 @@ public:
     template <typename Request>
     Request& KeptDialogSettings() {
         std::unique_ptr<CDialogRequest>& slot = m_keptDialogs[Request::kDialogId];
-        if (!slot) slot = std::make_unique<Request>();
+        if (!slot)
+            slot = std::make_unique<Request>();
         return static_cast<Request&>(*slot);
     }
 
@@ -48,6 +51,9 @@ public:
     std::function<void()> m_redoStep;
     std::function<void()> m_redrawAll;
     std::function<void(CModelObject&)> m_redrawObject;
+
+    // The snapshot ring behind the undo hooks once StartUndoHistory has run.
+    std::unique_ptr<CUndoRing> m_undoRing;
 
 private:
     std::unordered_map<int, std::unique_ptr<CDialogRequest>> m_keptDialogs;

@@ -15,27 +15,30 @@ namespace orvane {
 namespace {
 
 std::string WithSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
     return folder;
 }
 
 bool IsWritableFolder(const std::string& folder) {
     std::error_code error;
-    return std::filesystem::is_directory(folder, error) &&
-           access(folder.c_str(), W_OK | X_OK) == 0;
+    return std::filesystem::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
     return "";
 }
 
 }  // namespace
 
-std::string ChooseStateFolder(const std::string& programDirectory,
-                              const std::string& xdgStateHome, const std::string& home) {
-    if (IsWritableFolder(programDirectory)) return WithSlash(programDirectory);
+std::string ChooseStateFolder(const std::string& programDirectory, const std::string& xdgStateHome,
+                              const std::string& home) {
+    if (IsWritableFolder(programDirectory))
+        return WithSlash(programDirectory);
     std::filesystem::path base;
     // Relative values of the variable are invalid and ignored, as the base-directory rules say.
     if (!xdgStateHome.empty() && xdgStateHome.front() == '/')
@@ -47,7 +50,8 @@ std::string ChooseStateFolder(const std::string& programDirectory,
     const std::filesystem::path folder = base / "orvane";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!IsWritableFolder(folder.string())) return WithSlash(programDirectory);
+    if (!IsWritableFolder(folder.string()))
+        return WithSlash(programDirectory);
     return WithSlash(folder.string());
 }
 

@@ -10,8 +10,8 @@ namespace orvane {
 // "<home>/.local/state/orvane/", created when missing. When no folder can be had, returns
 // programDirectory (writes then fail and leave gaps in the undo history). Every answer ends
 // with '/'.
-std::string ChooseStateFolder(const std::string& programDirectory,
-                              const std::string& xdgStateHome, const std::string& home);
+std::string ChooseStateFolder(const std::string& programDirectory, const std::string& xdgStateHome,
+                              const std::string& home);
 
 // ChooseStateFolder for the running program: ProgramDirectory(), $XDG_STATE_HOME and the
 // user's home folder ($HOME, else the password database).

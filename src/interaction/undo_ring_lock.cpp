@@ -18,8 +18,10 @@ enum class LockResult { Taken, Busy, Unsupported };
 
 LockResult TryLock(const std::string& path, int& fd) {
     fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return LockResult::Unsupported;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Taken;
+    if (fd < 0)
+        return LockResult::Unsupported;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return LockResult::Taken;
     const int error = errno;
     close(fd);
     fd = -1;
@@ -37,7 +39,8 @@ CUndoRingLock::CUndoRingLock(const std::string& folder) {
             m_counterName = tag + "csh";
             return;
         }
-        if (result == LockResult::Unsupported) break;
+        if (result == LockResult::Unsupported)
+            break;
     }
     const std::string tag = "__kerv__.p" + std::to_string(getpid()) + ".";
     m_namePrefix = tag;
@@ -45,7 +48,8 @@ CUndoRingLock::CUndoRingLock(const std::string& folder) {
 }
 
 CUndoRingLock::~CUndoRingLock() {
-    if (m_fd >= 0) close(m_fd);
+    if (m_fd >= 0)
+        close(m_fd);
 }
 
 }  // namespace orvane

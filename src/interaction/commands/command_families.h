@@ -11,5 +11,6 @@ void RegisterFileCommands(CCommandRegistry& registry);     // New, Open, Save, S
 void RegisterModeCommands(CCommandRegistry& registry);     // Pick, Undo, Redo
 void RegisterCurveCommands(CCommandRegistry& registry);    // Curve menu edits
 void RegisterSurfaceCommands(CCommandRegistry& registry);  // Surface menu edits
+void RegisterUndoCommands(CCommandRegistry& registry);     // Restore
 
 }  // namespace orvane

@@ -11,6 +11,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterFileCommands(registry);
     RegisterCurveCommands(registry);
     RegisterSurfaceCommands(registry);
+    RegisterUndoCommands(registry);
 }
 
 }  // namespace orvane

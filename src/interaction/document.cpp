@@ -1,0 +1,183 @@
+// The document's file operations. The document holds no model of its own: it reads into and
+// writes from the program's object list, and remembers only the path of its file.
+#include "interaction/document.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "interaction/program.h"
+#include "model/design_file.h"
+#include "model/gem_library_loader.h"
+#include "model/object_list.h"
+#include "shell/program_directory.h"
+#include "shell/prompt.h"
+#include "shell/resource_strings.h"
+#include "shell/shell_services.h"
+#include "shell/toolkit.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kApplicationTitleString = 57344;
+
+// The file name lives with the program instance, like a dialog's kept values, so every fresh
+// program starts untitled. The negative id keeps it apart from every real dialog.
+struct CDocumentFile : CDialogRequest {
+    static constexpr int kDialogId = -57600;
+    CDocumentFile() : CDialogRequest(kDialogId) {}
+    std::string path;
+};
+
+std::string& CurrentPath() {
+    return Program().KeptDialogSettings<CDocumentFile>().path;
+}
+
+FileDialogRequest DesignDialog(FileDialogKind kind, const std::string& title) {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.filter = kDesignFilter;
+    request.defaultSuffix = kDesignSuffix;
+    return request;
+}
+
+// The name part of path, which the Save As dialog offers again.
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() > 255)
+        name.resize(255);
+    return name;
+}
+
+}  // namespace
+
+const std::string& DocumentPath() {
+    return CurrentPath();
+}
+
+void NewDocument() {
+    ResetModel(9999);
+    WriteSnapshot();
+    CurrentPath().clear();
+    RedrawAll();
+}
+
+void CloseDocument() {
+    NewDocument();
+}
+
+OpenOutcome OpenDocument(const std::string& path) {
+    CObjectChain chain;
+    const DesignFileRead read = ReadDesignFile(path, chain);
+    if (!read.opened)
+        return OpenOutcome::kCannotOpen;
+    if (read.count < 0) {
+        ShowPromptId(kInvalidFileFormatString);
+        return OpenOutcome::kInvalidFormat;
+    }
+    if (read.count == 0)
+        return OpenOutcome::kNoObjects;
+    ResetModel(9999);
+    ObjectList().AppendChain(chain.ReleaseChain());
+    WriteSnapshot();
+    CurrentPath() = path;
+    RedrawAll();
+    return OpenOutcome::kOpened;
+}
+
+bool SaveDocument(const std::string& path) {
+    CBusyScope busy;
+    // What ResetModel(-99) purges has a negative state and is never written, so the file is
+    // the same whether the purge comes first or after; after, a failed save changes nothing.
+    if (!WriteDesignFile(path, ObjectList().First())) {
+        Toolkit().MessageBox(std::string(LoadResourceString(kCannotWriteFileString)) + "\n" + path,
+                             LoadResourceString(kApplicationTitleString));
+        return false;
+    }
+    ResetModel(-99);
+    CurrentPath() = path;
+    return true;
+}
+
+bool InsertDocument(const std::string& path) {
+    CBusyScope busy;
+    CObjectChain chain;
+    const DesignFileRead read = ReadDesignFile(path, chain);
+    if (!read.opened) {
+        ShowPromptId(kCannotOpenInsertString);
+        return false;
+    }
+    if (read.count <= 0) {
+        ShowPromptId(kInvalidInsertFileString);
+        return false;
+    }
+    ObjectList().AppendChain(chain.ReleaseChain());
+    RedrawAll();
+    return true;
+}
+
+void RunNewCommand() {
+    NewDocument();
+}
+
+void RunOpenCommand() {
+    const std::optional<std::string> path =
+        Toolkit().RunFileDialog(DesignDialog(FileDialogKind::Open, ""));
+    if (path)
+        OpenDocument(*path);
+}
+
+void RunSaveCommand() {
+    if (CurrentPath().empty())
+        RunSaveAsCommand();
+    else
+        SaveDocument(CurrentPath());
+}
+
+void RunSaveAsCommand() {
+    FileDialogRequest request = DesignDialog(FileDialogKind::Save, "");
+    request.defaultName = FileNameOf(CurrentPath());
+    const std::optional<std::string> path = Toolkit().RunFileDialog(request);
+    if (path)
+        SaveDocument(*path);
+}
+
+void RunInsertCommand() {
+    const std::optional<std::string> path =
+        Toolkit().RunFileDialog(DesignDialog(FileDialogKind::Open, "Insert"));
+    if (path)
+        InsertDocument(*path);
+}
+
+bool OpenStartupDocument(const std::string& path) {
+    LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
+    if (path.empty()) {
+        NewDocument();
+        return true;
+    }
+    errno = 0;
+    const OpenOutcome outcome = OpenDocument(path);
+    if (outcome == OpenOutcome::kOpened)
+        return true;
+    std::string reason;
+    switch (outcome) {
+        case OpenOutcome::kCannotOpen:
+            reason = errno != 0 ? std::strerror(errno) : "not a readable file";
+            break;
+        case OpenOutcome::kInvalidFormat:
+            reason = "not a design file (invalid file format)";
+            break;
+        case OpenOutcome::kNoObjects:
+            reason = "the design contains no object";
+            break;
+        case OpenOutcome::kOpened:
+            break;
+    }
+    std::fprintf(stderr, "orvane: cannot open %s: %s\n", path.c_str(), reason.c_str());
+    return false;
+}
+
+}  // namespace orvane

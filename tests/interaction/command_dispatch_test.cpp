@@ -29,8 +29,9 @@ private:
 class CommandDispatch : public ::testing::Test {
 protected:
     testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
+    // Before the program: its modes write to the log while the program ends.
     std::vector<std::string> m_log;
+    CProgram m_program;
 
     void SetUp() override {
         m_program.m_writeSnapshot = [this] { m_log.push_back("snapshot"); };

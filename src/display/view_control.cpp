@@ -1,0 +1,215 @@
+// The view commands of the viewport set: pan with linked views, zoom, flip and roll, reset,
+// zoom all, the zoom box's result, display modes, snap and grid settings.
+#include <algorithm>
+#include <cmath>
+
+#include "display/viewport_set.h"
+#include "model/model_object.h"
+#include "model/object_list.h"
+#include "model/point_set_object.h"
+#include "shell/prompt.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kFineSnapPromptId = 61211;    // "Fine snapping!"
+constexpr int kCoarseSnapPromptId = 61212;  // "Coarse snapping!"
+
+// Which orthographic view shares a moved screen axis: [from][0 horizontal, 1 vertical] gives
+// the view and its screen axis (0 horizontal, 1 vertical) that move along.
+struct LinkedAxis {
+    int view;
+    int axis;
+};
+constexpr LinkedAxis kLinks[3][2] = {
+    {{kTopView, 0}, {kRightView, 1}},    // front: X to top's X, Z to right's Z
+    {{kTopView, 1}, {kFrontView, 1}},    // right: Y to top's Y, Z to front's Z
+    {{kFrontView, 0}, {kRightView, 0}},  // top: X to front's X, Y to right's Y
+};
+
+void AddTranslation(CViewport& viewport, int axis, float amount) {
+    viewport.m_viewMatrix(3, axis) += amount;
+}
+
+}  // namespace
+
+void CViewportSet::RedrawOnly(std::initializer_list<int> changed) {
+    for (CViewport& viewport : m_viewports)
+        viewport.m_redraw = 0;
+    m_redrawFlag = 0;
+    for (int index : changed)
+        At(index).m_redraw = 1;
+    RedrawAll();
+    SetRedrawFlags(1);
+}
+
+void CViewportSet::PanLinked(int index, int dx, int dy) {
+    // Every changed view moves by the step divided by its own zoom.
+    const float p = m_panStep;
+    CViewport& active = At(index);
+    AddTranslation(active, 0, p * static_cast<float>(dx) / active.m_zoom);
+    AddTranslation(active, 1, p * static_cast<float>(dy) / active.m_zoom);
+    if (index == k3DView)
+        return;
+    const int amounts[2] = {dx, dy};
+    for (int screenAxis = 0; screenAxis < 2; ++screenAxis) {
+        if (amounts[screenAxis] == 0)
+            continue;
+        const LinkedAxis link = kLinks[index][screenAxis];
+        CViewport& linked = At(link.view);
+        AddTranslation(linked, link.axis,
+                       p * static_cast<float>(amounts[screenAxis]) / linked.m_zoom);
+    }
+}
+
+void CViewportSet::Pan(int dx, int dy) {
+    const int index = m_activeIndex;
+    PanLinked(index, dx, dy);
+    if (index == k3DView) {
+        RedrawOnly({k3DView});
+    } else {
+        RedrawOnly({kFrontView, kRightView, kTopView});
+    }
+}
+
+void CViewportSet::Zoom(int direction) {
+    const float factor = direction > 0 ? m_zoomFactor : 1.0f / m_zoomFactor;
+    if (m_activeIndex == k3DView) {
+        At(k3DView).SetZoom(At(k3DView).m_zoom * factor);
+        RedrawOnly({k3DView});
+        return;
+    }
+    for (int k : {kFrontView, kRightView, kTopView})
+        At(k).SetZoom(At(k).m_zoom * factor);
+    RedrawOnly({kFrontView, kRightView, kTopView});
+}
+
+void CViewportSet::Rotate(int direction, int axis) {
+    if (m_activeIndex != k3DView)
+        return;
+    const double angle = direction * static_cast<double>(m_rotationStep);
+    const int i = (axis + 1) % 3;
+    const int j = (axis + 2) % 3;
+    Matrix4f r;
+    r(i, i) = static_cast<float>(std::cos(angle));
+    r(j, j) = static_cast<float>(std::cos(angle));
+    r(i, j) = static_cast<float>(std::sin(angle));
+    r(j, i) = static_cast<float>(-std::sin(angle));
+    Matrix4f rt;
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b)
+            rt(a, b) = r(b, a);
+    }
+    CViewport& view = At(k3DView);
+    view.m_viewMatrix = Multiply(view.m_viewMatrix, r);
+    view.m_inverseRotation = Multiply(rt, view.m_inverseRotation);
+    RedrawOnly({k3DView});
+}
+
+void CViewportSet::ResetView() {
+    if (m_activeIndex == k3DView) {
+        At(k3DView).Reset();
+        RedrawOnly({k3DView});
+        return;
+    }
+    for (int k : {kFrontView, kRightView, kTopView})
+        At(k).Reset();
+    RedrawOnly({kFrontView, kRightView, kTopView});
+}
+
+void CViewportSet::ZoomAll() {
+    Vec3f min{1e10f, 1e10f, 1e10f};
+    Vec3f max{-1e10f, -1e10f, -1e10f};
+    CModelObject* edited = m_editedObject ? m_editedObject() : nullptr;
+    if (edited != nullptr && edited->Category() == kCategoryPointSet) {
+        for (Vec3f p : static_cast<const CPointSetObject*>(edited)->m_points) {
+            for (int a = 0; a < 3; ++a) {
+                min[a] = std::min(min[a], p[a]);
+                max[a] = std::max(max[a], p[a]);
+            }
+        }
+    }
+    for (CModelObject* object = ObjectList().First(); object != nullptr; object = object->m_next) {
+        if (object->m_state == kStateShown || object->m_state == kStatePicked) {
+            ObjectExtents(*object, min, max, Identity());
+        }
+    }
+    const Vec3f c = (min + max) * 0.5f;
+    float e = std::max({max.x - c.x, max.y - c.y, max.z - c.z});
+    if (e < 0.001f)
+        e = m_viewSize;
+    const float z = m_viewSize / e;
+    const auto centre = [&c](CViewport& viewport) {
+        for (int a = 0; a < 3; ++a)
+            viewport.m_viewMatrix(3, a) = 0.0f;
+        const Vec3f t = TransformDirection(viewport.m_viewMatrix, c);
+        for (int a = 0; a < 3; ++a)
+            viewport.m_viewMatrix(3, a) = -t[a];
+    };
+    if (m_activeIndex == k3DView) {
+        CViewport& view = At(k3DView);
+        view.SetZoom(z);
+        centre(view);
+        RedrawOnly({k3DView});
+        return;
+    }
+    for (int k : {kFrontView, kRightView, kTopView}) {
+        At(k).Reset();
+        At(k).SetZoom(z);
+        centre(At(k));
+    }
+    RedrawOnly({kFrontView, kRightView, kTopView});
+}
+
+void CViewportSet::ZoomBoxTo(int x0, int y0, float k) {
+    CViewport& active = Active();
+    const float s = active.Scale();
+    if (s == 0.0f)
+        return;
+    const float cx = static_cast<float>(active.m_left) + static_cast<float>(active.m_width) / 2.0f;
+    const float cy = static_cast<float>(active.m_top) + static_cast<float>(active.m_height) / 2.0f;
+    // Pixels to view units: screen y grows downwards, view y upwards.
+    const float shift[2] = {(cx - static_cast<float>(x0)) / s, -(cy - static_cast<float>(y0)) / s};
+    AddTranslation(active, 0, shift[0]);
+    AddTranslation(active, 1, shift[1]);
+    if (m_activeIndex == k3DView) {
+        active.SetZoom(active.m_zoom * k);
+        RedrawOnly({k3DView});
+        return;
+    }
+    for (int screenAxis = 0; screenAxis < 2; ++screenAxis) {
+        const LinkedAxis link = kLinks[m_activeIndex][screenAxis];
+        AddTranslation(At(link.view), link.axis, shift[screenAxis]);
+    }
+    for (int v : {kFrontView, kRightView, kTopView})
+        At(v).SetZoom(At(v).m_zoom * k);
+    RedrawOnly({kFrontView, kRightView, kTopView});
+}
+
+void CViewportSet::SetDisplayMode(int mode) {
+    if (mode == m_displayMode)
+        return;
+    m_displayMode = mode;
+    RedrawAll();
+}
+
+void CViewportSet::ToggleSnap() {
+    if (m_snapFactor >= 1.0) {
+        m_snapFactor = 0.1;
+        ShowPromptId(kFineSnapPromptId);
+    } else {
+        m_snapFactor = 1.0;
+        ShowPromptId(kCoarseSnapPromptId);
+    }
+}
+
+bool CViewportSet::SetGrid(bool on, float spacing) {
+    if (!(spacing >= 0.01f && spacing <= 100.0f))
+        return false;
+    m_gridSpacing = spacing;
+    m_gridOn = on ? 1 : 0;
+    RedrawAll();
+    return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,137 @@
+// CViewportSet: the four viewports, layout, active viewport, display mode, grid settings and
+// the view commands (pan, zoom, flip and roll, reset, zoom all).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "display/viewport.h"
+#include "geometry/vec3f.h"
+
+namespace orvane {
+
+class CDrawDevice;
+class CModelObject;
+
+// Display modes shared by all viewports. Below 100: wireframe; -1 draws an edited object.
+enum DisplayMode : int {
+    kNormalMode = 0,
+    kQuickMode = 10,
+    kMeshMode = 20,
+    kShadingMode = 300,
+    kRenderingMode = 400,
+    kEditedMode = -1,
+};
+
+struct ClientRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+class CViewportSet {
+public:
+    explicit CViewportSet(CDrawDevice& device);
+
+    // Layout 1 single, 2 front and right, 3 front and top, 4 four views. layout <= 0 or the
+    // current one keeps it; a negative index keeps the active viewport.
+    void SetLayout(int layout, int index);
+    // Makes the shown viewport under the pixel active; true when it lies in the active one.
+    // Prepares the device for the active viewport either way.
+    bool ActivateAt(int x, int y);
+    // Clip rectangle, projection and matrix stack top of the active viewport.
+    void PrepareViewport();
+    // As PrepareViewport for any viewport (the active one is left as it is).
+    void PrepareViewport(CViewport& viewport);
+    // Stores the client rectangle and lays everything out from scratch, which redraws it all.
+    void Paint(const ClientRect& client);
+
+    // Full redraw of every shown viewport whose redraw flag is set.
+    void RedrawAll();
+    void RedrawViewport(CViewport& viewport);
+    // Draws one object in every shown viewport in the current display mode, in the colour of
+    // colourKind (StateColorKind), or of its state when colourKind is negative; objects whose
+    // state is not drawn are left alone.
+    void RedrawObject(CModelObject& object, int colourKind = -1);
+    void SetRedrawFlags(int value);
+
+    // View commands.
+    void Pan(int dx, int dy);
+    void Zoom(int direction);
+    void Rotate(int direction, int axis);
+    void ResetView();
+    void ZoomAll();
+    // The zoom box's result: pixel (x0, y0) to the centre, then zoom by factor k.
+    void ZoomBoxTo(int x0, int y0, float k);
+    // A display-mode command: does nothing when mode is already in force, else redraws.
+    void SetDisplayMode(int mode);
+    // Snap: toggles the snap factor between 1.0 and 0.1 and shows the prompt.
+    void ToggleSnap();
+    // Grid settings: spacing 0.01 .. 100 (refused otherwise: false), grid on or off; redraws.
+    bool SetGrid(bool on, float spacing);
+
+    // Frames of a viewport: red when active, blue otherwise.
+    void DrawFrame(const CViewport& viewport, bool active);
+    // The message box of long operations, centred in the active viewport.
+    void DrawProgressBox(const std::string& text);
+    // Hands the picture to the screen (the window's repaint); nothing without a presenter.
+    void Present();
+
+    CViewport& Active() { return m_viewports[static_cast<size_t>(m_activeIndex)]; }
+    const CViewport& Active() const { return m_viewports[static_cast<size_t>(m_activeIndex)]; }
+    CViewport& At(int index) { return m_viewports[static_cast<size_t>(index)]; }
+    int ActiveIndex() const { return m_activeIndex; }
+    int Layout() const { return m_layout; }
+    bool IsShown(int index) const;
+    // Calls fn(viewport) for every shown viewport in viewport order.
+    void ForEachShown(const std::function<void(CViewport&)>& fn);
+    int DisplayModeCode() const { return m_displayMode; }
+    CDrawDevice& Device() { return m_device; }
+    const ClientRect& Client() const { return m_client; }
+
+    // The four viewport records, index = view kind.
+    std::array<CViewport, 4> m_viewports;
+    int m_layout = 1;
+    int m_activeIndex = 0;
+    int m_displayMode = kNormalMode;
+    ClientRect m_client;
+    int m_margin = 2;
+    float m_viewSize = kViewSize;
+    float m_panStep = 2.0f;
+    float m_zoomFactor = 1.1f;
+    float m_rotationStep = 0.08726646f;
+    float m_gridSpacing = 10.0f;
+    int m_gridOn = 1;
+    int m_redrawFlag = 1;
+    // Snapping step of a viewport = its grid step x the snap factor (1.0 coarse, 0.1 fine).
+    double m_snapFactor = 1.0;
+
+    // Hooks of the interaction layer: the current mode's overlay at the end of a repaint, the
+    // object the current mode edits (drawn and included in Zoom All), the screen presenter.
+    std::function<void()> m_drawModeOverlay;
+    std::function<CModelObject*()> m_editedObject;
+    std::function<void()> m_present;
+
+private:
+    void LayOut();
+    // Runs change with every redraw flag cleared, then redraws the viewports it names.
+    void RedrawOnly(std::initializer_list<int> changed);
+    void PanLinked(int index, int dx, int dy);
+    void DrawGridAndAxes(CViewport& viewport);
+    void DrawObjects();
+
+    CDrawDevice& m_device;
+};
+
+// Enlarges (min, max) by the object's extent under M.
+void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4f& m);
+
+// The viewport set of the running view window; it must exist.
+CViewportSet& Views();
+bool HasViews();
+void SetCurrentViews(CViewportSet* views);
+
+}  // namespace orvane

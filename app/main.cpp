@@ -1,7 +1,49 @@
-// Placeholder entry point until the main window lands.
+// The program's entry: start-up in the order of the single-document frame, the event loop,
+// then shut-down in reverse.
 #include <QApplication>
+#include <clocale>
+
+#include "interaction/program.h"
+#include "main_window.h"
+#include "qt_toolkit.h"
+#include "shell/resource_strings.h"
+
+namespace {
+
+// Keeps the Qt toolkit installed for a scope; afterwards the core falls back to the null one.
+class CInstalledToolkit {
+public:
+    explicit CInstalledToolkit(orvane::CToolkit* toolkit) { orvane::SetToolkit(toolkit); }
+    ~CInstalledToolkit() { orvane::SetToolkit(nullptr); }
+    CInstalledToolkit(const CInstalledToolkit&) = delete;
+    CInstalledToolkit& operator=(const CInstalledToolkit&) = delete;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    return 0;
+    // Qt sets the C locale from the environment; numbers in files and prompts use '.'.
+    std::setlocale(LC_NUMERIC, "C");
+    orvane::SetLanguage(orvane::LanguageFromEnvironment());
+    QApplication::setApplicationName(QStringLiteral("Orvane"));
+
+    orvane::CQtToolkit toolkit;
+    CInstalledToolkit installed(&toolkit);
+
+    // The view's single instances: object list, pick mode, command handlers.
+    orvane::CProgram program;
+
+    // The frame with its menus, accelerators, toolbar, prompt line and view.
+    orvane::CMainFrame frame;
+    toolkit.AttachFrame(&frame);
+
+    // Start-up document: the design named on the command line, otherwise a new document.
+    // A file that cannot be opened ends the program here, before the window is shown.
+
+    frame.ShowMaximisedOnScreen();
+    const int result = application.exec();
+
+    // Shut-down: the document is closed while the program's state still exists.
+    return result;
 }

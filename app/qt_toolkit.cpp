@@ -1,0 +1,139 @@
+// CQtToolkit: each service of the seam in Qt terms.
+#include "qt_toolkit.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "dialog_table.h"
+#include "file_filter.h"
+#include "interaction/command_registry.h"
+#include "main_window.h"
+
+namespace orvane {
+namespace {
+
+// The rows of the frame's client area, under the menu bar, where a left click interrupts.
+constexpr int kInterruptRows = 32;
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+CQtToolkit::CQtToolkit() {
+    qApp->installEventFilter(this);
+}
+
+CQtToolkit::~CQtToolkit() {
+    qApp->removeEventFilter(this);
+}
+
+void CQtToolkit::SetStatusText(const std::string& text) {
+    if (m_frame)
+        m_frame->ShowPromptText(QString::fromStdString(text));
+}
+
+void CQtToolkit::Beep() {
+    QApplication::beep();
+}
+
+void CQtToolkit::SetBusyCursor(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void CQtToolkit::MessageBox(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, m_frame);
+    box.exec();
+}
+
+int CQtToolkit::RunDialog(CDialogRequest& request) {
+    return RunDialogById(request, m_frame);
+}
+
+std::optional<std::string> CQtToolkit::RunFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(m_frame, QString::fromStdString(request.title));
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = QtNameFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.defaultSuffix.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (!request.defaultName.empty())
+        dialog.selectFile(QString::fromStdString(request.defaultName.substr(0, 255)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void CQtToolkit::PostCommand(int id) {
+    QMetaObject::invokeMethod(
+        this, [id] { DispatchCommand(id); }, Qt::QueuedConnection);
+}
+
+bool CQtToolkit::InterruptRequested() {
+    if (m_polling)
+        return false;
+    m_polling = true;
+    m_interrupt = false;
+    QCoreApplication::processEvents();
+    m_polling = false;
+    return std::exchange(m_interrupt, false);
+}
+
+bool CQtToolkit::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_polling || !IsUserInput(event->type()))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_interrupt = true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && m_frame) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int menuRows = m_frame->menuBar() ? m_frame->menuBar()->height() : 0;
+        const QPoint at = m_frame->mapFromGlobal(mouse->globalPosition().toPoint());
+        if (mouse->button() == Qt::LeftButton && m_frame->rect().contains(at) &&
+            at.y() >= menuRows && at.y() < menuRows + kInterruptRows) {
+            m_interrupt = true;
+        }
+    }
+    return true;
+}
+
+void CQtToolkit::OpenHelp(const std::string& path) {
+    if (m_frame)
+        m_frame->ShowHelp(QString::fromStdString(path));
+}
+
+void CQtToolkit::CloseMainWindow() {
+    if (m_frame)
+        m_frame->close();
+}
+
+}  // namespace orvane

@@ -52,6 +52,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61283, "Twisting"},
     {61284, "Skew Twisting"},
     {61285, "Whirling"},
+    {61290, "The division number must be a whole number from 1 to 99!"},
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ constexpr ResourceStringEntry kChinese[] = {
     {61283, "扭轉中"},
     {61284, "傾斜扭轉中"},
     {61285, "漩渦中"},
+    {61290, "分割數必須是 1 到 99 的整數！"},
 };
 
 }  // namespace

@@ -1,9 +1,56 @@
-// Curve commands: registered here as their behaviour is built.
+// The Curve menu's edits: Close, Open, Reverse, Divide, Show CV and Hide CV, each on every
+// picked curve as a one-shot command (Divide after its dialog).
+#include <functional>
+
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
+#include "interaction/commands/edit_dialogs.h"
+#include "interaction/program.h"
+#include "modelling/curve_edits.h"
 
 namespace orvane {
+namespace {
 
-void RegisterCurveCommands(CCommandRegistry& /*registry*/) {}
+constexpr int kCloseCommand = 32912;
+constexpr int kOpenCommand = 32913;
+constexpr int kReverseCommand = 32914;
+constexpr int kDivideCommand = 32945;
+constexpr int kShowCvCommand = 33017;
+constexpr int kHideCvCommand = 33018;
+
+// Registers id as a one-shot edit of every picked curve; the views are redrawn when any was.
+void RegisterPickedCurveEdit(CCommandRegistry& registry, int id,
+                             std::function<void(CCurve&)> edit) {
+    registry.Register(id, RunKind::OneShot, [edit = std::move(edit)] {
+        if (ForEachPickedCurve(ObjectList(), edit) > 0)
+            RedrawAll();
+    });
+}
+
+// "Divide curves...": the kept division text is offered again; a refused text is not kept.
+void DivideCurves() {
+    CDivideCurvesRequest request = Program().KeptDialogSettings<CDivideCurvesRequest>();
+    if (Toolkit().RunDialog(request) != kDialogOk)
+        return;
+    const std::optional<int> parts = DivisionNumberOrComplain(request.m_divisionText);
+    if (!parts)
+        return;
+    Program().KeptDialogSettings<CDivideCurvesRequest>() = request;
+    RunOneShot([parts = *parts] {
+        if (DividePickedCurves(ObjectList(), parts) > 0)
+            RedrawAll();
+    });
+}
+
+}  // namespace
+
+void RegisterCurveCommands(CCommandRegistry& registry) {
+    RegisterPickedCurveEdit(registry, kCloseCommand, [](CCurve& c) { c.m_closed = 1; });
+    RegisterPickedCurveEdit(registry, kOpenCommand, [](CCurve& c) { c.m_closed = 0; });
+    RegisterPickedCurveEdit(registry, kReverseCommand, ReverseCurve);
+    RegisterPickedCurveEdit(registry, kShowCvCommand, [](CCurve& c) { c.m_cvsHidden = 0; });
+    RegisterPickedCurveEdit(registry, kHideCvCommand, [](CCurve& c) { c.m_cvsHidden = 1; });
+    registry.Register(kDivideCommand, RunKind::Dialog, DivideCurves);
+}
 
 }  // namespace orvane

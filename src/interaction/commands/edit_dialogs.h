@@ -40,11 +40,17 @@ struct CSurfaceStepRequest : CDialogRequest {
     int m_method = kStepAssign;
 };
 
-// The division number typed or chosen in a Divide dialog: a whole number of 1 or more
-// (surrounding blanks allowed), or nothing for anything else.
+// The combo takes at most two characters, so no division number is larger.
+inline constexpr int kMaxDivisionNumber = 99;
+
+// The division number typed or chosen in a Divide dialog: a whole number from 1 to
+// kMaxDivisionNumber (surrounding blanks allowed), or nothing for anything else.
 std::optional<int> ParseDivisionNumber(const std::string& text);
 
 // Shown, with the beep, when a typed division number is refused.
 inline constexpr int kBadDivisionPromptId = 61290;
+
+// ParseDivisionNumber of text; when it gives nothing, refuses with prompt 61290 and the beep.
+std::optional<int> DivisionNumberOrComplain(const std::string& text);
 
 }  // namespace orvane

@@ -1,9 +1,124 @@
-// Surface commands: registered here as their behaviour is built.
+// The Surface menu's edits: Close, Open, Reverse, the V-Curves Close, Open and Reverse, Swap U/V,
+// the side flip of key V, Show CV, Hide CV, Divide and Step, each on every picked surface as a
+// one-shot command (Divide and Step after their dialogs).
+#include <functional>
+
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
+#include "interaction/commands/edit_dialogs.h"
+#include "interaction/program.h"
+#include "modelling/surface_edits.h"
 
 namespace orvane {
+namespace {
 
-void RegisterSurfaceCommands(CCommandRegistry& /*registry*/) {}
+constexpr int kCloseCommand = 32925;
+constexpr int kOpenCommand = 32917;
+constexpr int kReverseCommand = 32918;
+constexpr int kVCurvesCloseCommand = 32861;
+constexpr int kVCurvesOpenCommand = 32862;
+constexpr int kVCurvesReverseCommand = 32868;
+constexpr int kSwapUVCommand = 32920;
+constexpr int kFlipSideCommand = 32919;
+constexpr int kShowCvCommand = 33014;
+constexpr int kHideCvCommand = 33016;
+constexpr int kDivideCommand = 32946;
+constexpr int kStepCommand = 32966;
+
+// Whether an edit also reaches the surfaces inside picked Boolean bodies.
+enum class Reach { PickedSurfaces, AlsoInsideBodies };
+
+// Registers id as a one-shot edit of the picked surfaces; the views are redrawn when any was.
+void RegisterPickedSurfaceEdit(CCommandRegistry& registry, int id, Reach reach,
+                               std::function<void(CSurface&)> edit) {
+    const bool insideBodies = reach == Reach::AlsoInsideBodies;
+    registry.Register(id, RunKind::OneShot, [insideBodies, edit = std::move(edit)] {
+        if (ForEachPickedSurface(ObjectList(), insideBodies, edit) > 0)
+            RedrawAll();
+    });
+}
+
+SurfaceDivision DivisionOf(int directions) {
+    switch (directions) {
+        case kDivideUCurve:
+            return SurfaceDivision::UCurves;
+        case kDivideVCurve:
+            return SurfaceDivision::VCurves;
+        default:
+            return SurfaceDivision::Both;
+    }
+}
+
+// "Divide Surface...": the kept text and directions are offered again; a refused text is not
+// kept.
+void DivideSurfaces() {
+    CDivideSurfaceRequest request = Program().KeptDialogSettings<CDivideSurfaceRequest>();
+    if (Toolkit().RunDialog(request) != kDialogOk)
+        return;
+    const std::optional<int> parts = DivisionNumberOrComplain(request.m_divisionText);
+    if (!parts)
+        return;
+    Program().KeptDialogSettings<CDivideSurfaceRequest>() = request;
+    const SurfaceDivision division = DivisionOf(request.m_directions);
+    RunOneShot([parts = *parts, division] {
+        if (DividePickedSurfaces(ObjectList(), parts, division) > 0)
+            RedrawAll();
+    });
+}
+
+StepMethod MethodOf(int method) {
+    switch (method) {
+        case kStepMultiple:
+            return StepMethod::Multiple;
+        case kStepDivide:
+            return StepMethod::Divide;
+        default:
+            return StepMethod::Assign;
+    }
+}
+
+// "Surface Step" opens with its defaults every time, so nothing is kept.
+void StepSurfaces() {
+    CSurfaceStepRequest request;
+    if (Toolkit().RunDialog(request) != kDialogOk)
+        return;
+    SurfaceStepChange change;
+    change.u = request.m_uStep;
+    change.v = request.m_vStep;
+    change.uNumber = request.m_uNumber;
+    change.vNumber = request.m_vNumber;
+    change.method = MethodOf(request.m_method);
+    RunOneShot([change] {
+        const auto apply = [&change](CSurface& s) { ApplyStepChange(s, change); };
+        if (ForEachPickedSurface(ObjectList(), true, apply) > 0)
+            RedrawAll();
+    });
+}
+
+}  // namespace
+
+void RegisterSurfaceCommands(CCommandRegistry& registry) {
+    constexpr Reach kPicked = Reach::PickedSurfaces;
+    constexpr Reach kInside = Reach::AlsoInsideBodies;
+    RegisterPickedSurfaceEdit(registry, kCloseCommand, kPicked,
+                              [](CSurface& s) { s.m_uClosed = 1; });
+    RegisterPickedSurfaceEdit(registry, kOpenCommand, kPicked,
+                              [](CSurface& s) { s.m_uClosed = 0; });
+    RegisterPickedSurfaceEdit(registry, kReverseCommand, kPicked, ReverseSurfaceRows);
+    RegisterPickedSurfaceEdit(registry, kVCurvesCloseCommand, kPicked,
+                              [](CSurface& s) { s.m_vClosed = 1; });
+    RegisterPickedSurfaceEdit(registry, kVCurvesOpenCommand, kPicked,
+                              [](CSurface& s) { s.m_vClosed = 0; });
+    RegisterPickedSurfaceEdit(registry, kVCurvesReverseCommand, kPicked, ReverseSurfaceColumns);
+    RegisterPickedSurfaceEdit(registry, kSwapUVCommand, kPicked, SwapSurfaceUV);
+    RegisterPickedSurfaceEdit(registry, kFlipSideCommand, kInside,
+                              [](CSurface& s) { s.m_orientation = -s.m_orientation; });
+    RegisterPickedSurfaceEdit(registry, kShowCvCommand, kInside,
+                              [](CSurface& s) { s.m_cvsHidden = 0; });
+    RegisterPickedSurfaceEdit(registry, kHideCvCommand, kInside,
+                              [](CSurface& s) { s.m_cvsHidden = 1; });
+    registry.Register(kDivideCommand, RunKind::Dialog, DivideSurfaces);
+    registry.Register(kStepCommand, RunKind::Dialog, StepSurfaces);
+}
 
 }  // namespace orvane

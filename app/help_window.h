@@ -9,6 +9,8 @@ namespace orvane {
 
 // A window with Back, Forward and Contents buttons over a browser of local HTML pages.
 class CHelpWindow : public QWidget {
+    Q_OBJECT
+
 public:
     explicit CHelpWindow(QWidget* parent = nullptr);
 

@@ -1,0 +1,262 @@
+// The main window against the command table: menus, keys, toolbar, prompt line and the Qt
+// toolkit's posting and interrupt services.
+#include <QAction>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+#include <vector>
+
+#include "help_window.h"
+#include "interaction/command_registry.h"
+#include "interaction/command_table.h"
+#include "interaction/program.h"
+#include "key_mapping.h"
+#include "main_window.h"
+#include "qt_toolkit.h"
+#include "shell/prompt.h"
+#include "view_widget.h"
+
+namespace orvane {
+namespace {
+
+// Every command id of menu 128, in menu order.
+void CollectIds(std::span<const MenuItem> items, std::vector<int>& ids) {
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItemKind::Command)
+            ids.push_back(item.id);
+        if (item.kind == MenuItemKind::Popup)
+            CollectIds(item.items, ids);
+    }
+}
+
+// Compares one Qt menu with the table's entries, recursing into submenus.
+void CompareMenu(const QMenu* menu, std::span<const MenuItem> items, const QString& where) {
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), qsizetype(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        const QAction* action = actions[qsizetype(i)];
+        const QString name = where + u'/' + QString::fromUtf8(item.english);
+        switch (item.kind) {
+            case MenuItemKind::Separator:
+                QVERIFY2(action->isSeparator(), qPrintable(name));
+                break;
+            case MenuItemKind::Popup:
+                QVERIFY2(action->menu() != nullptr, qPrintable(name));
+                QCOMPARE(action->text(), QString::fromUtf8(item.english));
+                CompareMenu(action->menu(), item.items, name);
+                break;
+            case MenuItemKind::Command:
+                QVERIFY2(!action->menu() && !action->isSeparator(), qPrintable(name));
+                QCOMPARE(action->text(), QString::fromUtf8(item.english));
+                QCOMPARE(action->data().toInt(), item.id);
+                break;
+        }
+    }
+}
+
+std::vector<QAction*> AcceleratorActions(const CMainFrame& frame) {
+    std::vector<QAction*> found;
+    for (QAction* action : frame.actions()) {
+        if (action->property("accelerator").toBool())
+            found.push_back(action);
+    }
+    return found;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CQtToolkit> m_toolkit;
+    std::unique_ptr<CProgram> m_program;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::vector<int> m_dispatched;
+
+    // Replaces every handler by one that records its id, so that the route is what is tested.
+    void RecordEveryCommand() {
+        Program().m_commands = CCommandRegistry();
+        std::vector<int> ids;
+        CollectIds(MainMenu(), ids);
+        for (const Accelerator& accelerator : Accelerators())
+            ids.push_back(accelerator.commandId);
+        for (int id : ids)
+            Program().m_commands.Register(id, RunKind::Frame,
+                                          [this, id] { m_dispatched.push_back(id); });
+        m_frame->RefreshCommandStates();
+    }
+
+private slots:
+    void init() {
+        SetLanguage(Language::English);
+        m_toolkit = std::make_unique<CQtToolkit>();
+        SetToolkit(m_toolkit.get());
+        m_program = std::make_unique<CProgram>();
+        m_frame = std::make_unique<CMainFrame>();
+        m_toolkit->AttachFrame(m_frame.get());
+        m_dispatched.clear();
+    }
+
+    void cleanup() {
+        m_frame.reset();
+        m_program.reset();
+        SetToolkit(nullptr);
+        m_toolkit.reset();
+    }
+
+    void menuBarFollowsTheCommandTable() {
+        const QList<QAction*> popups = m_frame->menuBar()->actions();
+        const QStringList titles = {"&File",   "&Edit",  "&View",    "&Pick", "&Copy",
+                                    "&Deform", "C&urve", "&Surface", "&Misc", "&Help"};
+        QCOMPARE(popups.size(), titles.size());
+        for (qsizetype i = 0; i < popups.size(); ++i)
+            QCOMPARE(popups[i]->text(), titles[i]);
+        for (size_t i = 0; i < MainMenu().size(); ++i) {
+            CompareMenu(popups[qsizetype(i)]->menu(), MainMenu()[i].items,
+                        QString::fromUtf8(MainMenu()[i].english));
+        }
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Orvane"));
+    }
+
+    void everyEntryReachesDispatchCommand() {
+        RecordEveryCommand();
+        std::vector<int> ids;
+        CollectIds(MainMenu(), ids);
+        for (int id : ids)
+            m_frame->CommandAction(id)->trigger();
+        QCOMPARE(m_dispatched, ids);
+    }
+
+    void acceleratorsFollowTheTable() {
+        const std::vector<QAction*> keys = AcceleratorActions(*m_frame);
+        QCOMPARE(keys.size(), Accelerators().size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            QCOMPARE(keys[i]->shortcut(), ToKeySequence(Accelerators()[i]));
+            QCOMPARE(keys[i]->data().toInt(), Accelerators()[i].commandId);
+            // Keys of commands without a handler stay bound, so that they are swallowed.
+            QVERIFY(keys[i]->isEnabled());
+        }
+        // The menus show the table's key texts, not Qt's own.
+        for (int id : {32960, 32545, 33007})
+            QVERIFY2(m_frame->CommandAction(id)->shortcut().isEmpty(),
+                     qPrintable(QString::number(id)));
+    }
+
+    void keyPressReachesDispatchCommand() {
+        RecordEveryCommand();
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        m_frame->View()->setFocus();
+        QTest::keyClick(m_frame->View(), Qt::Key_Z);
+        QTest::keyClick(m_frame->View(), Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(m_frame->View(), Qt::Key_Backspace, Qt::AltModifier);
+        QTest::keyClick(m_frame->View(), Qt::Key_V, Qt::ShiftModifier);
+        QTest::keyClick(m_frame->View(), Qt::Key_F6);
+        // Deform > Flip 90 > Up is the same command as Shift+Up.
+        m_frame->CommandAction(32549)->trigger();
+        QCOMPARE(m_dispatched, (std::vector<int>{32960, 32549, 57643, 33013, 57680, 32549}));
+    }
+
+    void entriesWithoutHandlerAreDisabled() {
+        Program().m_commands = CCommandRegistry();
+        Program().m_commands.Register(57664, RunKind::Frame, [] {});
+        QMenu* help = m_frame->menuBar()->actions().back()->menu();
+        emit help->aboutToShow();
+        QVERIFY(m_frame->CommandAction(57664)->isEnabled());
+        QVERIFY(!m_frame->CommandAction(57666)->isEnabled());
+        QVERIFY(
+            !m_frame->MainToolBar()->widgetForAction(m_frame->CommandAction(57643))->isEnabled());
+        // A disabled entry's trigger and a key without handler reach nothing.
+        m_frame->CommandAction(57666)->trigger();
+        QVERIFY(!DispatchCommand(32927));
+
+        Program().m_commands.Register(57643, RunKind::Undo, [] {});
+        emit help->aboutToShow();
+        QVERIFY(
+            m_frame->MainToolBar()->widgetForAction(m_frame->CommandAction(57643))->isEnabled());
+    }
+
+    void toolbarHasItsButtonsInOrder() {
+        const QList<QAction*> buttons = m_frame->MainToolBar()->actions();
+        QCOMPARE(buttons.size(), qsizetype(MainToolbar().size()));
+        for (size_t i = 0; i < MainToolbar().size(); ++i) {
+            const int id = MainToolbar()[i];
+            QAction* action = buttons[qsizetype(i)];
+            if (id == 0) {
+                QVERIFY(action->isSeparator());
+                continue;
+            }
+            QCOMPARE(action, m_frame->CommandAction(id));
+            QVERIFY2(!action->icon().isNull(), qPrintable(QString::number(id)));
+            QVERIFY(!action->statusTip().isEmpty());
+        }
+        QCOMPARE(m_frame->CommandAction(20130)->statusTip(), QStringLiteral("Pan: Up"));
+        // No tool tips: the buttons swallow the request.
+        m_frame->show();
+        QWidget* button = m_frame->MainToolBar()->widgetForAction(buttons.front());
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QVERIFY(QCoreApplication::sendEvent(button, &tip));
+    }
+
+    void promptLineShowsPromptsAndKeepsThem() {
+        // The program starts in the pick mode, whose prompt the frame shows from the start.
+        QCOMPARE(m_frame->PromptLineText(), QStringLiteral("Picking..."));
+        ShowPrompt("Bending...   0.5");
+        QCOMPARE(m_frame->PromptLineText(), QStringLiteral("Bending...   0.5"));
+
+        m_frame->show();
+        QMenu* edit = m_frame->menuBar()->actions()[1]->menu();
+        edit->popup(QPoint(10, 10));
+        m_frame->statusBar()->showMessage(QStringLiteral("Undo"));
+        edit->hide();
+        m_frame->statusBar()->clearMessage();
+        QCOMPARE(m_frame->PromptLineText(), QStringLiteral("Bending...   0.5"));
+
+        // Before any prompt the idle text is "Ready".
+        ResetPrompt();
+        CMainFrame fresh;
+        QCOMPARE(fresh.PromptLineText(), QStringLiteral("Ready"));
+    }
+
+    void frameCommandsCloseAndOpenHelp() {
+        m_frame->show();
+        QVERIFY(DispatchCommand(57666));
+        CHelpWindow* help = m_frame->findChild<CHelpWindow*>();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->CurrentPage().endsWith(QStringLiteral("help/index.html")));
+
+        QVERIFY(DispatchCommand(57665));
+        QVERIFY(!m_frame->isVisible());
+    }
+
+    void postedCommandsRunLaterAndEscapeInterrupts() {
+        RecordEveryCommand();
+        Toolkit().PostCommand(32768);
+        QVERIFY(m_dispatched.empty());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_dispatched, std::vector<int>{32768});
+
+        m_frame->show();
+        QVERIFY(!Toolkit().InterruptRequested());
+        QCoreApplication::postEvent(
+            m_frame->View(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QVERIFY(Toolkit().InterruptRequested());
+        QVERIFY(!Toolkit().InterruptRequested());
+        // Any other key is no interrupt.
+        QCoreApplication::postEvent(m_frame->View(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier));
+        QVERIFY(!Toolkit().InterruptRequested());
+    }
+};
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::MainWindowTest)
+#include "main_window_test.moc"

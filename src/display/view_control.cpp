@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/grid_settings.h"
 #include "display/viewport_set.h"
 #include "model/model_object.h"
 #include "model/object_list.h"

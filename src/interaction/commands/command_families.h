@@ -12,5 +12,6 @@ void RegisterModeCommands(CCommandRegistry& registry);     // Pick, Undo, Redo
 void RegisterCurveCommands(CCommandRegistry& registry);    // Curve menu edits
 void RegisterSurfaceCommands(CCommandRegistry& registry);  // Surface menu edits
 void RegisterUndoCommands(CCommandRegistry& registry);     // Restore
+void RegisterViewCommands(CCommandRegistry& registry);     // View menu, display modes, snap
 
 }  // namespace orvane

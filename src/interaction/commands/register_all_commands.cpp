@@ -12,6 +12,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterCurveCommands(registry);
     RegisterSurfaceCommands(registry);
     RegisterUndoCommands(registry);
+    RegisterViewCommands(registry);
 }
 
 }  // namespace orvane

@@ -1,0 +1,160 @@
+// The wireframe of a surface: two middle iso-curves (Quick), the knot-point curves with their
+// normals and control points (Normal), or every patch's evaluated grid (Mesh).
+#include <vector>
+
+#include "display/draw_device.h"
+#include "display/interrupt.h"
+#include "display/viewport_set.h"
+#include "display/wireframe_strokes.h"
+#include "geometry/bspline_surface.h"
+#include "geometry/patch_eval.h"
+#include "geometry/step_basis.h"
+#include "model/surface.h"
+
+namespace orvane {
+namespace {
+
+SplineEnds UEnds(const CSurface& s) {
+    return {s.m_uStartFree, s.m_uEndFree, s.m_uClosed};
+}
+SplineEnds VEnds(const CSurface& s) {
+    return {s.m_vStartFree, s.m_vEndFree, s.m_vClosed};
+}
+
+bool ValidNet(const CSurface& s) {
+    return s.m_uCount > 0 && s.m_vCount > 0 &&
+           static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) == s.m_points.size();
+}
+
+void DrawQuick(CDrawDevice& device, const CSurface& s) {
+    const int rows = s.m_uCount;
+    const int cols = s.m_vCount;
+    const int row = rows <= 2 ? 0 : rows / 2;
+    const int col = cols <= 2 ? 0 : cols / 2;
+    // The chosen row on its knot line across the rows.
+    std::vector<Vec3f> rowPoints(static_cast<size_t>(cols));
+    for (int j = 0; j < cols; ++j) {
+        rowPoints[static_cast<size_t>(j)] =
+            s.m_uSteps >= 1 ? KnotPointsOf(&s.m_points[static_cast<size_t>(j)], rows, cols,
+                                           UEnds(s), true)[static_cast<size_t>(row)]
+                            : s.At(row, j);
+    }
+    std::vector<Vec3f> colPoints(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        colPoints[static_cast<size_t>(i)] =
+            s.m_vSteps >= 1 ? KnotPointsOf(&s.m_points[static_cast<size_t>(i) * cols], cols, 1,
+                                           VEnds(s), true)[static_cast<size_t>(col)]
+                            : s.At(i, col);
+    }
+    DrawSplinePolyline(device, rowPoints.data(), cols, 1, VEnds(s), (s.m_vSteps + 1) / 2);
+    DrawSplinePolyline(device, colPoints.data(), rows, 1, UEnds(s), (s.m_uSteps + 1) / 2);
+}
+
+void DrawKnotNormals(CDrawDevice& device, const CSurface& s) {
+    const PointGrid e =
+        BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount, UEnds(s), VEnds(s));
+    const float o = static_cast<float>(s.m_orientation);
+    for (int i = 1; i + 1 < e.rows; ++i) {
+        for (int j = 1; j + 1 < e.cols; ++j) {
+            Vec3f sum;
+            static constexpr float kWeights[3][3] = {{1, 4, 1}, {4, 16, 4}, {1, 4, 1}};
+            for (int a = -1; a <= 1; ++a) {
+                for (int b = -1; b <= 1; ++b) {
+                    sum += e.at(i + a, j + b) * kWeights[a + 1][b + 1];
+                }
+            }
+            const Vec3f p = sum / 36.0f;
+            const Vec3f along = e.at(i, j + 1) - e.at(i, j - 1);
+            const Vec3f across = e.at(i + 1, j) - e.at(i - 1, j);
+            const Vec3f n = Normalize(Cross(across, along));
+            const Vec3f line[2] = {p, p + n * o};
+            DrawPolyline(device, line, 2, false);
+        }
+    }
+}
+
+void DrawNormal(CDrawDevice& device, CSurface& s, int mode) {
+    const int rows = s.m_uCount;
+    const int cols = s.m_vCount;
+    // Knot points of every row, then U-curves through them column by column.
+    std::vector<Vec3f> rowKnots;
+    rowKnots.reserve(s.m_points.size());
+    for (int i = 0; i < rows; ++i) {
+        const std::vector<Vec3f> k = KnotPointsOf(&s.At(i, 0), cols, 1, VEnds(s), s.m_vSteps >= 1);
+        rowKnots.insert(rowKnots.end(), k.begin(), k.end());
+    }
+    for (int j = 0; j < cols; ++j) {
+        DrawSplinePolyline(device, &rowKnots[static_cast<size_t>(j)], rows, cols, UEnds(s),
+                           s.m_uSteps);
+    }
+    // The same with the roles swapped: column knots, then V-curves row by row.
+    std::vector<Vec3f> colKnots(s.m_points.size());
+    for (int j = 0; j < cols; ++j) {
+        const std::vector<Vec3f> k =
+            KnotPointsOf(&s.At(0, j), rows, cols, UEnds(s), s.m_uSteps >= 1);
+        for (int i = 0; i < rows; ++i) {
+            colKnots[static_cast<size_t>(i) * cols + j] = k[static_cast<size_t>(i)];
+        }
+    }
+    for (int i = 0; i < rows; ++i) {
+        DrawSplinePolyline(device, &colKnots[static_cast<size_t>(i) * cols], cols, 1, VEnds(s),
+                           s.m_vSteps);
+    }
+    if (s.m_knotNormals)
+        DrawKnotNormals(device, s);
+    if (s.m_cvsHidden && mode != kEditedMode)
+        return;
+    DrawMarkers(device, s.m_points.data(), static_cast<int>(s.m_points.size()));
+    if (mode == kNormalMode)
+        DrawPickedControlPoints(device, s);
+}
+
+// Trim loops are not applied yet: a trimmed surface shows its whole grid.
+void DrawMesh(CDrawDevice& device, const CSurface& s) {
+    const PointGrid e =
+        BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount, UEnds(s), VEnds(s));
+    if (e.rows < 4 || e.cols < 4)
+        return;
+    SetSurfaceSteps(s.m_uSteps, s.m_vSteps);
+    const int su = EffectiveSteps(SurfaceSteps());
+    const int sv = EffectiveSteps(CurveSteps());
+    std::vector<Vec3f> grid(static_cast<size_t>(su + 1) * (sv + 1));
+    std::vector<Vec3f> column(static_cast<size_t>(su + 1));
+    for (int p = 0; p + 3 < e.rows; ++p) {
+        for (int q = 0; q + 3 < e.cols; ++q) {
+            if (InterruptRequested())
+                return;
+            EvaluatePatch(&e.points[static_cast<size_t>(p) * e.cols + q], e.cols, grid.data());
+            for (int i = 0; i <= su; ++i) {
+                DrawPolyline(device, &grid[static_cast<size_t>(i) * (sv + 1)], sv + 1, false);
+            }
+            for (int j = 0; j <= sv; ++j) {
+                for (int i = 0; i <= su; ++i) {
+                    column[static_cast<size_t>(i)] = grid[static_cast<size_t>(i) * (sv + 1) + j];
+                }
+                DrawPolyline(device, column.data(), su + 1, false);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CSurface::DrawWireframe(CDrawDevice& device, int mode) {
+    mode = WireframeMode(mode);
+    if (!ValidNet(*this))
+        return;
+    switch (mode) {
+        case kQuickMode:
+            DrawQuick(device, *this);
+            break;
+        case kMeshMode:
+            DrawMesh(device, *this);
+            break;
+        default:
+            DrawNormal(device, *this, mode);
+            break;
+    }
+}
+
+}  // namespace orvane

@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "interaction/program.h"
+#include "interaction/undo_history.h"
 #include "main_window.h"
 #include "qt_toolkit.h"
 #include "shell/resource_strings.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
     // The view's single instances: object list, pick mode, command handlers.
     orvane::CProgram program;
+    orvane::StartUndoHistory();
 
     // The frame with its menus, accelerators, toolbar, prompt line and view.
     orvane::CMainFrame frame;

@@ -1,48 +1,99 @@
+// Mouse events to the current mode, with the capture keeping a drag in the mode that began it.
 #include "interaction/mouse_routing.h"
 
+#include "display/interrupt.h"
+#include "display/viewport_set.h"
 #include "interaction/mode_manager.h"
+#include "interaction/program.h"
 
 namespace orvane {
 namespace {
 
-bool g_tracking = false;
+// The buttons other than the one released whose hold keeps the tracking on.
+int OtherButtons(MouseButton released) {
+    switch (released) {
+        case MouseButton::Left:
+            return kRightButtonFlag | kMiddleButtonFlag;
+        case MouseButton::Middle:
+            return kLeftButtonFlag | kRightButtonFlag;
+        case MouseButton::Right:
+            return kLeftButtonFlag | kMiddleButtonFlag;
+    }
+    return 0;
+}
 
 }  // namespace
 
+MouseRoutingState& MouseRouting() {
+    return Program().m_mouseRouting;
+}
+
 MouseRoutingResult RouteButtonDown(MouseButton button, int flags, int x, int y) {
+    MouseRoutingState& state = MouseRouting();
+    SetButtonHeld(true);
+    state.capturing = true;
+    state.tracking = true;
     CInteractionMode* mode = CurrentMode();
-    g_tracking = true;
-    switch (button) {
-        case MouseButton::Left: mode->OnLeftDown(flags, x, y); break;
-        case MouseButton::Middle: mode->OnMiddleDown(flags, x, y); break;
-        case MouseButton::Right: mode->OnRightDown(flags, x, y); break;
+    if (HasViews()) {
+        Views().ActivateAt(x, y);
+        mode->m_viewport = &Views().Active();
     }
-    return {true};
+    switch (button) {
+        case MouseButton::Left:
+            mode->OnLeftDown(flags, x, y);
+            break;
+        case MouseButton::Middle:
+            mode->OnMiddleDown(flags, x, y);
+            break;
+        case MouseButton::Right:
+            mode->OnRightDown(flags, x, y);
+            break;
+    }
+    return {state.capturing};
 }
 
 MouseRoutingResult RouteButtonUp(MouseButton button, int flags, int x, int y) {
-    if (!g_tracking) return {false};
+    MouseRoutingState& state = MouseRouting();
+    if (!state.tracking || !state.capturing)
+        return {state.capturing};
     CInteractionMode* mode = CurrentMode();
     switch (button) {
-        case MouseButton::Left: mode->OnLeftUp(flags, x, y); break;
-        case MouseButton::Middle: mode->OnMiddleUp(flags, x, y); break;
-        case MouseButton::Right: mode->OnRightUp(flags, x, y); break;
+        case MouseButton::Left:
+            mode->OnLeftUp(flags, x, y);
+            break;
+        case MouseButton::Middle:
+            mode->OnMiddleUp(flags, x, y);
+            break;
+        case MouseButton::Right:
+            mode->OnRightUp(flags, x, y);
+            break;
     }
-    g_tracking = flags != 0;
-    return {g_tracking};
+    state.tracking = (flags & OtherButtons(button)) != 0;
+    if (!state.tracking)
+        state.capturing = false;
+    SetButtonHeld(state.tracking);
+    return {state.capturing};
 }
 
 void RouteDoubleClick(MouseButton button, int flags, int x, int y) {
     CInteractionMode* mode = CurrentMode();
     switch (button) {
-        case MouseButton::Left: mode->OnLeftDoubleClick(flags, x, y); break;
-        case MouseButton::Middle: mode->OnMiddleDoubleClick(flags, x, y); break;
-        case MouseButton::Right: mode->OnRightDoubleClick(flags, x, y); break;
+        case MouseButton::Left:
+            mode->OnLeftDoubleClick(flags, x, y);
+            break;
+        case MouseButton::Middle:
+            mode->OnMiddleDoubleClick(flags, x, y);
+            break;
+        case MouseButton::Right:
+            mode->OnRightDoubleClick(flags, x, y);
+            break;
     }
 }
 
 void RouteMouseMove(int flags, int x, int y) {
-    if (g_tracking) CurrentMode()->OnDrag(flags, x, y);
+    const MouseRoutingState& state = MouseRouting();
+    if (state.tracking && state.capturing)
+        CurrentMode()->OnDrag(flags, x, y);
 }
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-// Mouse routing from the view window to the current interaction mode: button-held and
+// Mouse routing from the view window to the current interaction mode: the button-held and
 // tracking flags, the capture, and the active viewport chosen by each press.
 #pragma once
 
@@ -11,18 +11,32 @@ inline constexpr int kLeftButtonFlag = 1;
 inline constexpr int kRightButtonFlag = 2;
 inline constexpr int kMiddleButtonFlag = 16;
 
+// The routing flags: tracking from a press until no button is held any more, and whether the
+// view window holds the mouse capture.
+struct MouseRoutingState {
+    bool tracking = false;
+    bool capturing = false;
+};
+
 // What the view window must do with the pointer after an event.
 struct MouseRoutingResult {
     bool captureMouse = false;  // keep the pointer captured to the view window
 };
 
-// A button went down at pixel (x, y) of the view window; flags are the buttons now held.
+// A press at pixel (x, y) of the view window; flags are the buttons held with the event. Sets
+// the button-held and tracking flags, takes the capture, makes the viewport under the pointer
+// active (and prepares it), gives it to the current mode and calls the mode's down slot.
 MouseRoutingResult RouteButtonDown(MouseButton button, int flags, int x, int y);
-// A button came up; flags are the buttons still held.
+// A release; flags are the buttons still held. Only while tracking with the capture: the
+// mode's up slot, then tracking (and the button-held flag) stays on while another button is
+// held, and the capture is released when it goes off.
 MouseRoutingResult RouteButtonUp(MouseButton button, int flags, int x, int y);
 // A double click goes straight to the mode without activating a viewport.
 void RouteDoubleClick(MouseButton button, int flags, int x, int y);
-// The pointer moved; only delivered to the mode while tracking.
+// The pointer moved; delivered to the mode's OnDrag only while tracking with the capture.
 void RouteMouseMove(int flags, int x, int y);
+
+// The program's routing flags.
+MouseRoutingState& MouseRouting();
 
 }  // namespace orvane

@@ -7,6 +7,8 @@
 
 #include "interaction/command_registry.h"
 #include "interaction/interaction_mode.h"
+#include "interaction/mouse_routing.h"
+#include "interaction/point_input.h"
 #include "model/gem_library.h"
 #include "model/object_list.h"
 #include "shell/toolkit.h"
@@ -41,6 +43,11 @@ public:
     CCommandRegistry m_commands;
     std::unique_ptr<CInteractionMode> m_currentMode;
     std::unique_ptr<CInteractionMode> m_parkedMode;
+    // The object the current mode builds or edits (drawn by the feedback passes), or none.
+    CModelObject* m_editedObject = nullptr;
+    PointInputState m_pointInput;
+    MouseRoutingState m_mouseRouting;
+    int m_feedbackKind = 0;  // the kind of the last DrawFeedback, for EraseFeedback
 
     // Hooks that later layers fill: the undo ring's snapshot writer and redo dropper, the
     // backup writer, and the views' redraw. Empty hooks do nothing.

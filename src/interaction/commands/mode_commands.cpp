@@ -1,15 +1,18 @@
-// Pick (32768) installs the pick mode; Undo (57643) and Redo (57644) go to the current mode.
+// Pick (32768) and Pick CV (32934) install their modes; Undo (57643) and Redo (57644) go to
+// the current mode.
 #include <memory>
 
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "interaction/mode_manager.h"
+#include "interaction/pick_cv_mode.h"
 #include "interaction/pick_mode.h"
 
 namespace orvane {
 
 void RegisterModeCommands(CCommandRegistry& registry) {
     registry.Register(32768, RunKind::Mode, [] { InstallMode(std::make_unique<CPickMode>()); });
+    registry.Register(32934, RunKind::Mode, [] { InstallMode(std::make_unique<CPickCvMode>()); });
     registry.Register(57643, RunKind::Undo, [] { CurrentMode()->Undo(); });
     registry.Register(57644, RunKind::Undo, [] { CurrentMode()->Redo(); });
 }

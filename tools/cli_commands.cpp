@@ -1,0 +1,45 @@
+// The subcommand table and the dispatch with its usage text.
+#include "cli_commands.h"
+
+namespace orvane::cli {
+namespace {
+
+constexpr CliCommand kCommands[] = {
+    {"info", "DESIGN.orv", "list the objects of a design, nested operands indented", RunInfo},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: orvane-cli COMMAND ARGUMENTS...\n"
+           "       orvane-cli --help\n\ncommands:\n";
+    for (const CliCommand& command : kCommands)
+        out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
+            << '\n';
+    out << "\nexit status: 0 done, 1 input unreadable or not a design, 2 bad usage,\n"
+           "3 read with damaged records dropped\n";
+}
+
+}  // namespace
+
+std::span<const CliCommand> CliCommands() {
+    return kCommands;
+}
+
+int RunCli(std::span<const std::string> arguments, Streams streams) {
+    if (arguments.empty()) {
+        PrintUsage(streams.err);
+        return kExitUsage;
+    }
+    if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
+        PrintUsage(streams.out);
+        return kExitOk;
+    }
+    for (const CliCommand& command : kCommands) {
+        if (arguments[0] == command.name)
+            return command.run(arguments.subspan(1), streams);
+    }
+    streams.err << "orvane-cli: unknown command '" << arguments[0] << "'\n";
+    PrintUsage(streams.err);
+    return kExitUsage;
+}
+
+}  // namespace orvane::cli

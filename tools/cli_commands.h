@@ -1,0 +1,36 @@
+// orvane-cli's subcommands: one table row each, so a new subcommand is one function and one row.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace orvane::cli {
+
+// Exit codes shared by every subcommand.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUnreadable = 1;  // the input could not be read or is not a design
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitDamaged = 3;  // read, but damaged records were dropped
+
+struct Streams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+struct CliCommand {
+    const char* name;
+    const char* arguments;  // shown after the name in the usage
+    const char* summary;
+    int (*run)(std::span<const std::string> arguments, Streams streams);
+};
+
+std::span<const CliCommand> CliCommands();
+
+// The whole command line after the program name: a subcommand and its arguments, or --help.
+int RunCli(std::span<const std::string> arguments, Streams streams);
+
+// info DESIGN: one line per object, nested operands indented.
+int RunInfo(std::span<const std::string> arguments, Streams streams);
+
+}  // namespace orvane::cli

@@ -1,0 +1,142 @@
+// orvane-cli info: what a design file holds, one line per object.
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "cli_commands.h"
+#include "model/block.h"
+#include "model/boolean_body.h"
+#include "model/design_file.h"
+#include "model/jewel.h"
+#include "model/light.h"
+#include "model/poly_mesh.h"
+#include "model/surface.h"
+#include "model/tline.h"
+
+namespace orvane::cli {
+namespace {
+
+// Deeper operands are all shown at this indentation, with their depth written out.
+constexpr int kMaxIndent = 32;
+
+const char* OperationName(std::int16_t operation) {
+    switch (operation) {
+        case kUnion:
+            return "union";
+        case kIntersection:
+            return "intersection";
+        case kSubtraction:
+            return "subtraction";
+        default:
+            return "unknown-operation";
+    }
+}
+
+void DescribeClass(const CModelObject& object, std::ostream& out) {
+    switch (object.TypeTag()) {
+        case kTypeCurve: {
+            const auto& curve = static_cast<const CCurve&>(object);
+            out << "Curve points " << curve.PointCount() << (curve.m_closed ? " closed" : " open");
+            break;
+        }
+        case kTypeSurface: {
+            const auto& surface = static_cast<const CSurface&>(object);
+            out << "Surface points " << surface.PointCount() << " (" << surface.m_uCount << " x "
+                << surface.m_vCount << ") trim-loops " << surface.m_trimLoops.size();
+            break;
+        }
+        case kTypePolyMesh: {
+            const auto& mesh = static_cast<const CPolyMesh&>(object);
+            out << "PolyMesh points " << mesh.PointCount() << " faces " << mesh.FaceCount();
+            break;
+        }
+        case kTypeBlock: {
+            const auto& block = static_cast<const CBlock&>(object);
+            out << "Block outlines " << block.OutlineCount() << " points "
+                << block.m_outlinePoints.size();
+            break;
+        }
+        case kTypeBoolean: {
+            const auto& body = static_cast<const CBoolean&>(object);
+            out << "Boolean " << OperationName(body.m_operation) << " operands "
+                << body.m_operands.size();
+            break;
+        }
+        case kTypeTLine:
+            out << "TLine axis "
+                << "XYZ"[static_cast<const CTLine&>(object).m_axis];
+            break;
+        case kTypeJewel:
+            out << "Jewel gem " << static_cast<const CJewel&>(object).m_gemIndex;
+            break;
+        case kTypeLight: {
+            const auto& light = static_cast<const CLight&>(object);
+            out << "Light colour " << light.m_red << ' ' << light.m_green << ' ' << light.m_blue
+                << " highlight " << light.m_highlight;
+            break;
+        }
+        default:
+            out << "Object type " << object.TypeTag();
+            break;
+    }
+}
+
+void DescribeLine(const CModelObject& object, int depth, std::ostream& out) {
+    out << std::string(static_cast<std::size_t>(2 * std::min(depth, kMaxIndent)), ' ');
+    if (depth > kMaxIndent)
+        out << "[depth " << depth << "] ";
+    DescribeClass(object, out);
+    out << " state " << object.m_state << " material "
+        << (object.m_materialName.empty() ? "-" : object.m_materialName) << '\n';
+}
+
+// Depth first in file order, with an explicit stack: nesting never reaches the call stack.
+void DescribeTree(const CModelObject& top, std::ostream& out) {
+    struct Pending {
+        const CModelObject* object;
+        int depth;
+    };
+    std::vector<Pending> pending{{&top, 0}};
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        DescribeLine(*next.object, next.depth, out);
+        if (const auto* body = dynamic_cast<const CBoolean*>(next.object)) {
+            for (auto operand = body->m_operands.rbegin(); operand != body->m_operands.rend();
+                 ++operand)
+                pending.push_back({operand->get(), next.depth + 1});
+        }
+    }
+}
+
+}  // namespace
+
+int RunInfo(std::span<const std::string> arguments, Streams streams) {
+    if (arguments.size() != 1) {
+        streams.err << "usage: orvane-cli info DESIGN.orv\n";
+        return kExitUsage;
+    }
+    const std::string& path = arguments[0];
+    CObjectChain chain;
+    errno = 0;
+    const DesignFileRead read = ReadDesignFile(path, chain);
+    if (!read.opened) {
+        streams.err << "orvane-cli: " << path << ": cannot read the file"
+                    << (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "") << '\n';
+        return kExitUnreadable;
+    }
+    if (read.count < 0) {
+        streams.err << "orvane-cli: " << path << ": not a design file (invalid file format)\n";
+        return kExitUnreadable;
+    }
+    for (const auto& object : chain.Objects())
+        DescribeTree(*object, streams.out);
+    if (chain.m_droppedRecords > 0) {
+        streams.err << "orvane-cli: " << path << ": damaged; " << chain.m_droppedRecords
+                    << " record(s) dropped, " << read.count << " object(s) read\n";
+        return kExitDamaged;
+    }
+    return kExitOk;
+}
+
+}  // namespace orvane::cli

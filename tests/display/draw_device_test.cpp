@@ -1,0 +1,234 @@
+// The drawing device at pixel level: the line rasterizer and raster modes, floating-point
+// clipping, markers, the vertex transform's W rule, stroke labels and the pick records.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "display/draw_colours.h"
+#include "display/pixel_buffer.h"
+#include "display/screen_device.h"
+
+namespace orvane {
+namespace {
+
+constexpr Rgb kInk{10, 20, 30};
+
+class DrawDeviceTest : public ::testing::Test {
+protected:
+    CPixelBuffer m_buffer;
+    CScreenDevice m_device{m_buffer};
+
+    void SetUp() override {
+        m_buffer.Resize(40, 30);
+        m_device.SetClipRect({5, 34, 5, 24});
+        m_device.SetColor(kInk);
+    }
+    // The pixels in ink, as (x, y) pairs in row order.
+    std::vector<std::pair<int, int>> InkPixels() const {
+        std::vector<std::pair<int, int>> pixels;
+        for (int y = 0; y < m_buffer.Height(); ++y) {
+            for (int x = 0; x < m_buffer.Width(); ++x) {
+                if (m_buffer.ColourAt(x, y) == kInk)
+                    pixels.emplace_back(x, y);
+            }
+        }
+        return pixels;
+    }
+    void Segment(Vec3f a, Vec3f b) {
+        m_device.BeginPrimitive(kPolyline);
+        m_device.Vertex(a);
+        m_device.Vertex(b);
+        m_device.EndPrimitive();
+    }
+};
+
+TEST_F(DrawDeviceTest, LineLeavesOutItsEndPixelAndClosedLoopsTouchEveryPixelOnce) {
+    m_device.MoveTo(10, 10);
+    m_device.LineTo(14.4f, 10);  // rounds to 14
+    EXPECT_EQ(InkPixels(),
+              (std::vector<std::pair<int, int>>{{10, 10}, {11, 10}, {12, 10}, {13, 10}}));
+    // An inverted rectangle drawn twice leaves the picture as it was.
+    m_buffer.Resize(40, 30);
+    m_device.SetRasterMode(kRasterInvert);
+    m_device.DeviceRectangle(8, 8, 20, 15);
+    EXPECT_EQ(m_buffer.ColourAt(8, 8), (Rgb{32, 32, 32}));
+    EXPECT_EQ(m_buffer.ColourAt(20, 15), (Rgb{32, 32, 32}));
+    m_device.DeviceRectangle(8, 8, 20, 15);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(m_buffer.ColourAt(x, y), kBackgroundColour);
+    }
+}
+
+TEST_F(DrawDeviceTest, RasterModesCombineThePenWithThePicture) {
+    struct Case {
+        int mode;
+        Rgb expected;  // on the background 223 = 0xDF with the grey pen 136 = 0x88
+    };
+    for (const Case& c :
+         {Case{kRasterCopy, {136, 136, 136}}, Case{kRasterAndNot, {0x57, 0x57, 0x57}},
+          Case{kRasterOr, {0xDF, 0xDF, 0xDF}}, Case{kRasterInvert, {32, 32, 32}}}) {
+        m_buffer.Resize(40, 30);
+        m_device.SetRasterMode(c.mode);
+        m_device.MoveTo(10, 10);
+        m_device.LineTo(12, 10);
+        EXPECT_EQ(m_buffer.ColourAt(10, 10), c.expected) << "mode " << c.mode;
+        EXPECT_EQ(m_buffer.ColourAt(12, 10), kBackgroundColour);
+    }
+}
+
+TEST_F(DrawDeviceTest, ClearFillsTheClipRectangleInclusive) {
+    m_device.Clear();
+    EXPECT_EQ(m_buffer.ColourAt(5, 5), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(34, 24), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(4, 5), kBackgroundColour);
+    EXPECT_EQ(m_buffer.ColourAt(35, 24), kBackgroundColour);
+    EXPECT_EQ(m_buffer.ColourAt(34, 25), kBackgroundColour);
+}
+
+TEST_F(DrawDeviceTest, PolylineFromOutsideStartsAtItsEntryPoint) {
+    Segment({0, 10, 0}, {20, 10, 0});  // enters at x = 5
+    const auto pixels = InkPixels();
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(pixels.front(), (std::pair<int, int>{5, 10}));
+    EXPECT_EQ(pixels.back(), (std::pair<int, int>{19, 10}));
+    // A diagonal entering through a corner region and leaving through the bottom edge.
+    m_buffer.Resize(40, 30);
+    Segment({0, 0, 0}, {30, 30, 0});
+    const auto diagonal = InkPixels();
+    ASSERT_FALSE(diagonal.empty());
+    EXPECT_EQ(diagonal.front(), (std::pair<int, int>{5, 5}));
+    EXPECT_EQ(diagonal.back(), (std::pair<int, int>{23, 23}));  // the exit (24, 24) is left out
+}
+
+TEST_F(DrawDeviceTest, SegmentsBeyondOneEdgeOrMissingTheRectangleDrawNothing) {
+    Segment({0, 2, 0}, {39, 3, 0});       // wholly above
+    Segment({36, 0, 0}, {39, 29, 0});     // wholly right
+    Segment({0, 20, 0}, {10, 29.9f, 0});  // crosses the left and bottom lines outside the corner
+    Segment({-1e9f, 1e9f, 0}, {1e9f, 1e9f, 0});
+    EXPECT_TRUE(InkPixels().empty());
+}
+
+TEST_F(DrawDeviceTest, ClosedPolylineReturnsToItsFirstVertex) {
+    m_device.BeginPrimitive(kClosedPolyline);
+    m_device.Vertex({10, 10, 0});
+    m_device.Vertex({20, 10, 0});
+    m_device.Vertex({20, 20, 0});
+    m_device.EndPrimitive();
+    EXPECT_EQ(m_buffer.ColourAt(15, 15), kInk);  // on the closing diagonal
+    EXPECT_EQ(m_buffer.ColourAt(20, 15), kInk);
+}
+
+TEST_F(DrawDeviceTest, MarkersAreFiveByFiveOutlinesClampedToTheClipRectangle) {
+    m_device.BeginPrimitive(kPoints);
+    m_device.Vertex({15.4f, 15.6f, 0});  // rounds to (15, 16)
+    m_device.Vertex({4.0f, 10.0f, 0});   // outside: skipped
+    m_device.EndPrimitive();
+    EXPECT_EQ(InkPixels().size(), 16u);
+    EXPECT_EQ(m_buffer.ColourAt(13, 14), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(17, 18), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(15, 16), kBackgroundColour);
+    // At the corner of the clip rectangle only the part inside is drawn.
+    m_buffer.Resize(40, 30);
+    m_device.DrawMarker(5, 5);
+    for (const auto& [x, y] : InkPixels()) {
+        EXPECT_GE(x, 5);
+        EXPECT_GE(y, 5);
+        EXPECT_LE(x, 7);
+        EXPECT_LE(y, 7);
+    }
+    EXPECT_EQ(m_buffer.ColourAt(7, 7), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(5, 7), kInk);
+}
+
+TEST_F(DrawDeviceTest, VertexTransformDividesByWOnlyWhenItIsNeitherZeroNorOne) {
+    Matrix4f m;
+    m(0, 3) = 1.0f;  // W = 1 + x
+    m.m[15] = 1.0f;
+    m_device.LoadMatrix(m);
+    EXPECT_EQ(m_device.ToPixel({0, 4, 6}), (Vec3f{0, 4, 6}));     // W = 1
+    EXPECT_EQ(m_device.ToPixel({-1, 4, 6}), (Vec3f{-1, 4, 6}));   // W = 0: undivided
+    EXPECT_EQ(m_device.ToPixel({1, 4, 6}), (Vec3f{0.5f, 2, 3}));  // W = 2
+}
+
+TEST_F(DrawDeviceTest, MatrixStackAppliesTheNewestMatrixFirstAndKeepsItsBottom) {
+    Matrix4f scale;
+    scale(0, 0) = 2.0f;
+    Matrix4f shift;
+    shift(3, 0) = 10.0f;
+    m_device.LoadMatrix(shift);
+    m_device.PushMatrix();
+    m_device.MultMatrix(scale);
+    EXPECT_EQ(m_device.ToPixel({1, 0, 0}).x, 12.0f);  // scaled, then shifted
+    m_device.PopMatrix();
+    m_device.PopMatrix();
+    m_device.PopMatrix();
+    EXPECT_EQ(m_device.StackDepth(), 1);
+    EXPECT_EQ(m_device.ToPixel({1, 0, 0}).x, 11.0f);
+}
+
+TEST_F(DrawDeviceTest, StrokeLabelsDrawDigitsAndSkipOtherCharacters) {
+    m_device.DrawStrokeText(10, 20, "x1");  // 'x' is skipped and does not move the pen
+    EXPECT_EQ(m_buffer.ColourAt(17, 20), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(17, 10), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(17, 9), kBackgroundColour);  // end pixel of (7, -11)
+    m_buffer.Resize(40, 30);
+    m_device.DrawStrokeText(10, 20, "1.1");  // advances 9 and 7
+    EXPECT_EQ(m_buffer.ColourAt(33, 15), kInk);
+    EXPECT_EQ(m_buffer.ColourAt(22, 20), kInk);  // the dot's square from x = 19 + 3
+}
+
+// Picking: a square around (20, 15) in a 1:1 projection.
+class PickTest : public DrawDeviceTest {
+protected:
+    std::vector<PickName> m_hits = std::vector<PickName>(16, -7);
+};
+
+TEST_F(PickTest, SegmentsCrossingTheSquareRecordOneHitPerName) {
+    m_device.PickAroundPoint(20, 15);
+    EXPECT_EQ(m_device.PickRegion(), (ClipRect{18, 22, 13, 17}));
+    m_device.BeginPick(m_hits.data(), 16);
+    m_device.SetName(101);
+    Segment({0, 0, 0}, {39, 29, 0});  // passes through the square without a vertex in it
+    Segment({20, 0, 0}, {20, 29, 0});
+    m_device.SetName(102);
+    Segment({0, 5, 0}, {39, 5, 0});  // misses
+    m_device.SetName(103);
+    m_device.PushName();
+    m_device.SetName(4);
+    m_device.BeginPrimitive(kPoints);
+    m_device.Vertex({22.4f, 17.4f, 0});
+    m_device.EndPrimitive();
+    m_device.PopName();
+    EXPECT_EQ(m_device.EndPick(), 2);
+    EXPECT_EQ(m_buffer.ColourAt(20, 15), kBackgroundColour);  // nothing drawn
+    EXPECT_EQ(std::vector<PickName>(m_hits.begin(), m_hits.begin() + 6),
+              (std::vector<PickName>{1, 101, 2, 4, 103, -7}));
+}
+
+TEST_F(PickTest, RecordsThatDoNotFitAreDroppedAndNotCounted) {
+    m_device.PickInRectangle(30, 20, 10, 10);  // corners in either order
+    EXPECT_EQ(m_device.PickRegion(), (ClipRect{10, 30, 10, 20}));
+    m_device.BeginPick(m_hits.data(), 5);
+    for (PickName name : {1, 2, 3}) {
+        m_device.SetName(name);
+        Segment({15, 15, 0}, {16, 16, 0});
+    }
+    EXPECT_EQ(m_device.EndPick(), 2);
+    EXPECT_EQ(m_hits[4], -7);
+    // Drawing works again afterwards, with the old projection.
+    Segment({10, 10, 0}, {12, 10, 0});
+    EXPECT_EQ(m_buffer.ColourAt(10, 10), kInk);
+}
+
+TEST_F(PickTest, PickSquareIsClippedToTheViewport) {
+    m_device.PickAroundPoint(5, 24);
+    EXPECT_EQ(m_device.PickRegion(), (ClipRect{5, 7, 22, 24}));
+    m_device.BeginPick(m_hits.data(), 16);
+    m_device.SetName(9);
+    Segment({4, 0, 0}, {4, 29, 0});  // just left of the viewport
+    EXPECT_EQ(m_device.EndPick(), 0);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -209,15 +209,33 @@ Drawing DrawingOf(int id) {
                 p.setBrush(kMetal);
                 p.drawEllipse(QRectF(4, 4, 4, 4));
             };
-        // Flip turns the view about a screen axis: an arc across the picture.
+        // Flip turns the view about a screen axis: the axis and an arc across it.
         case 20150:
-            return [](QPainter& p) { ArcArrow(p, QRectF(3, 1.5, 10, 13), 270, 160, kArrow); };
         case 20151:
-            return [](QPainter& p) { ArcArrow(p, QRectF(3, 1.5, 10, 13), 90, 160, kArrow); };
         case 20152:
-            return [](QPainter& p) { ArcArrow(p, QRectF(1.5, 3, 13, 10), 0, 160, kArrow); };
         case 20153:
-            return [](QPainter& p) { ArcArrow(p, QRectF(1.5, 3, 13, 10), 180, 160, kArrow); };
+            return [id](QPainter& p) {
+                const bool vertical = id == 20150 || id == 20151;
+                p.setPen(QPen(kInk, 1.0, Qt::DashLine));
+                if (vertical)
+                    p.drawLine(QPointF(1, 8), QPointF(15, 8));
+                else
+                    p.drawLine(QPointF(8, 1), QPointF(8, 15));
+                switch (id) {
+                    case 20150:
+                        ArcArrow(p, QRectF(4, 2, 8, 12), 270, 170, kArrow);
+                        break;
+                    case 20151:
+                        ArcArrow(p, QRectF(4, 2, 8, 12), 90, -170, kArrow);
+                        break;
+                    case 20152:
+                        ArcArrow(p, QRectF(2, 4, 12, 8), 0, 170, kArrow);
+                        break;
+                    default:
+                        ArcArrow(p, QRectF(2, 4, 12, 8), 180, -170, kArrow);
+                        break;
+                }
+            };
         // Roll turns it about the line of sight: a circle around a dot.
         case 20160:
         case 20161:

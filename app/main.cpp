@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <clocale>
 
+#include "interaction/document.h"
 #include "interaction/program.h"
 #include "interaction/undo_history.h"
 #include "main_window.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     frame.ShowMaximisedOnScreen();
     const int result = application.exec();
 
-    // Shut-down: the document is closed while the program's state still exists.
+    // Shut-down: closing the document writes the backup and empties the model while the view
+    // still exists; the program's state (modes, gem library, undo files) goes after it.
+    orvane::CloseDocument();
     return result;
 }

@@ -1,0 +1,151 @@
+// Wireframe drawing through a real view: a small design rendered and checked at chosen pixels,
+// control-point labels, jewels without a gem, T-lines and the interrupt of a redraw.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "display/win_view.h"
+#include "display/wireframe_strokes.h"
+#include "interaction/command_registry.h"
+#include "interaction/commands/view_commands.h"
+#include "interaction/program.h"
+#include "model/jewel.h"
+#include "model/model_builders.h"
+#include "model/surface.h"
+#include "model/tline.h"
+#include "support/fake_toolkit.h"
+
+namespace orvane {
+namespace {
+
+// A 402 x 302 window: the front view is 398 x 298 at (2, 2), its centre (201, 151) and
+// 5.96 pixels per model unit, so model (x, z) is pixel (201 + 5.96 x, 151 - 5.96 z).
+class WireframeTest : public ::testing::Test {
+protected:
+    testing::CFakeToolkit m_toolkit;
+    CProgram m_program;
+    CWinView m_window;
+    const CPixelBuffer& m_buffer = m_window.Buffer();
+
+    void SetUp() override {
+        ConnectViews(m_window.Views(), nullptr);
+        m_window.Resize(402, 302);
+    }
+    void TearDown() override { DisconnectViews(); }
+
+    CModelObject* AppendShown(std::unique_ptr<CModelObject> object) {
+        CModelObject* appended = AppendObject(std::move(object));
+        appended->m_state = kStateShown;
+        return appended;
+    }
+    int CountColour(Rgb colour) const {
+        int count = 0;
+        for (int y = 0; y < m_buffer.Height(); ++y) {
+            for (int x = 0; x < m_buffer.Width(); ++x)
+                count += m_buffer.ColourAt(x, y) == colour;
+        }
+        return count;
+    }
+};
+
+TEST_F(WireframeTest, ADesignShowsBackgroundGridAxesAndObjectColours) {
+    auto polygon = testing::MakeCurve({{-20, 0, -5}, {20, 0, -5}});
+    polygon->m_steps = 1;  // the control polygon itself
+    AppendShown(std::move(polygon));
+    AppendObject(testing::MakeCurve({{-20, 0, 15}, {0, 0, 15}, {20, 0, 15}}));  // picked
+    RedrawAll();
+    EXPECT_EQ(m_buffer.ColourAt(100, 100), kBackgroundColour);
+    EXPECT_EQ(m_buffer.ColourAt(261, 120), kGridColour);  // x = 10
+    EXPECT_EQ(m_buffer.ColourAt(100, 91), kGridColour);   // z = 10
+    EXPECT_EQ(m_buffer.ColourAt(201, 120), kAxisColour);  // x = 0
+    EXPECT_EQ(m_buffer.ColourAt(100, 151), kAxisColour);  // z = 0
+    EXPECT_EQ(m_buffer.ColourAt(150, 181), kVisibleColour);
+    EXPECT_EQ(m_buffer.ColourAt(150, 62), kPickedColour);
+    // Control points of the shown curve as 5 x 5 markers around (81.8, 180.8).
+    EXPECT_EQ(m_buffer.ColourAt(80, 179), kVisibleColour);
+    // The frame of the active front view.
+    EXPECT_EQ(m_buffer.ColourAt(0, 0), kActiveFrameColour);
+    // Quick and Mesh draw no control points; the 3D view no grid.
+    DispatchCommand(20010);
+    EXPECT_EQ(m_buffer.ColourAt(80, 179), kBackgroundColour);
+    DispatchCommand(32888);
+    EXPECT_EQ(CountColour(kGridColour), 0);
+    EXPECT_EQ(m_buffer.ColourAt(150, 181), kVisibleColour);
+}
+
+TEST(ControlPointLabels, CoincidentRunsShareOneLabel) {
+    const std::vector<Vec3f> points = {{0, 0, 0},        {1, 0, 0}, {2, 0, 0}, {3, 0, 0},
+                                       {3, 0.00005f, 0}, {3, 0, 0}, {6, 0, 0}};
+    std::vector<int> at;
+    EXPECT_EQ(ControlPointLabels(points, &at),
+              (std::vector<std::string>{"0", "1", "2", "3..5", "6"}));
+    EXPECT_EQ(at, (std::vector<int>{0, 1, 2, 3, 6}));
+    const std::vector<Vec3f> pair = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 0, 0}};
+    EXPECT_EQ(ControlPointLabels(pair, nullptr), (std::vector<std::string>{"0", "1", "2", "3.4"}));
+}
+
+TEST_F(WireframeTest, SurfacesDrawTheirGridInMeshAndTheirControlPointsInNormal) {
+    auto surface = std::make_unique<CSurface>();
+    std::vector<Vec3f> net;
+    for (int u = 0; u < 4; ++u) {
+        for (int v = 0; v < 4; ++v)
+            net.push_back({-15.0f + 10.0f * v, 0, -15.0f + 10.0f * u});
+    }
+    surface->m_uCount = 4;
+    surface->m_vCount = 4;
+    surface->SetPoints(net);
+    AppendShown(std::move(surface));
+    RedrawAll();
+    // Pinned ends: the iso-curve through the first row runs along z = -15.
+    EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
+    EXPECT_EQ(m_buffer.ColourAt(111, 238), kVisibleColour);  // marker of (-15, -15)
+    DispatchCommand(20013);
+    EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
+    EXPECT_EQ(m_buffer.ColourAt(111, 238), kBackgroundColour);
+}
+
+TEST_F(WireframeTest, JewelsWithoutTheirGemDrawNothing) {
+    auto jewel = std::make_unique<CJewel>();
+    jewel->m_gemIndex = 1;
+    CModelObject* placed = AppendShown(std::move(jewel));
+    m_program.m_gems.Add(testing::MakeCurve({{-10, 0, 0}, {10, 0, 0}}));
+    RedrawAll();
+    EXPECT_EQ(CountColour(kVisibleColour), 0);
+    static_cast<CJewel*>(placed)->m_gemIndex = 0;
+    Set(static_cast<CJewel*>(placed)->m_placement, [] {
+        Matrix4f up;
+        up(3, 2) = 5.0f;
+        return up;
+    }());
+    RedrawAll();
+    EXPECT_EQ(m_buffer.ColourAt(201, 121), kVisibleColour);  // the gem placed at z = 5
+}
+
+TEST_F(WireframeTest, TLinesCrossTheOrthographicViewsThatSeeTheirPlaneEdgeOn) {
+    auto tline = std::make_unique<CTLine>();
+    tline->m_axis = 0;
+    tline->m_objectFrame.current(3, 0) = 10.0f;
+    AppendShown(std::move(tline));
+    RedrawAll();
+    EXPECT_EQ(m_buffer.ColourAt(261, 10), kVisibleColour);
+    EXPECT_EQ(m_buffer.ColourAt(261, 290), kVisibleColour);
+    DispatchCommand(32886);  // right view: the X plane faces it
+    EXPECT_EQ(CountColour(kVisibleColour), 0);
+    DispatchCommand(32888);
+    EXPECT_EQ(CountColour(kVisibleColour), 0);
+}
+
+TEST_F(WireframeTest, AnInterruptedRedrawKeepsTheOldPictureUntilTheNextPass) {
+    AppendShown(testing::MakeCurve({{-20, 0, -5}, {20, 0, -5}}));
+    CViewportSet& views = m_window.Views();
+    views.Device().SetColor(kActiveFrameColour);
+    views.Device().SetPixel(100, 100, kActiveFrameColour);
+    m_toolkit.interruptAfter = 0;  // Escape is waiting
+    RedrawAll();
+    EXPECT_EQ(m_buffer.ColourAt(100, 100), kActiveFrameColour);
+    RedrawAll();
+    EXPECT_EQ(m_buffer.ColourAt(100, 100), kBackgroundColour);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -154,6 +154,22 @@ TEST_F(Picking, RightButtonUnpicksEveryPickedObject) {
     EXPECT_EQ(m_snapshots, 1);
 }
 
+TEST_F(Picking, TheRubberBandFollowsThePointerInsideItsViewportAndLeavesNoTrace) {
+    const CPixelBuffer& buffer = m_view.Buffer();
+    const Rgb before = buffer.ColourAt(120, 100);
+    RouteButtonDown(MouseButton::Left, kLeftButtonFlag, 100, 100);
+    RouteMouseMove(kLeftButtonFlag, 150, 140);
+    EXPECT_NE(buffer.ColourAt(120, 100), before);  // top edge
+    EXPECT_EQ(buffer.ColourAt(120, 120), before);  // inside
+    RouteMouseMove(kLeftButtonFlag, 2000, 140);    // past the viewport's right edge (401)
+    EXPECT_EQ(buffer.ColourAt(150, 120), before);  // the old corner's edge is gone
+    EXPECT_NE(buffer.ColourAt(401, 120), before);
+    EXPECT_EQ(buffer.ColourAt(402, 120), buffer.ColourAt(402, 60));
+    RouteButtonUp(MouseButton::Left, 0, 2000, 140);
+    EXPECT_EQ(buffer.ColourAt(120, 100), before);
+    EXPECT_EQ(buffer.ColourAt(401, 120), buffer.ColourAt(401, 60));
+}
+
 TEST_F(Picking, PickCvTogglesControlPointsOfShownObjectsOnlyAndKeepsThePreviousFlags) {
     InstallMode(std::make_unique<CPickCvMode>());
     EXPECT_EQ(m_toolkit.LastStatus(), "Picking CV's...");

@@ -2,6 +2,9 @@
 #include "dialog_table.h"
 
 #include "about_dialog.h"
+#include "divide_curves_dialog.h"
+#include "divide_surface_dialog.h"
+#include "surface_step_dialog.h"
 
 namespace orvane {
 namespace {
@@ -18,6 +21,9 @@ struct DialogRow {
 
 constexpr DialogRow kDialogs[] = {
     {CAboutDialog::kDialogId, &RunAbout},
+    {CDivideCurvesRequest::kDialogId, &CDivideCurvesDialog::Run},
+    {CDivideSurfaceRequest::kDialogId, &CDivideSurfaceDialog::Run},
+    {CSurfaceStepRequest::kDialogId, &CSurfaceStepDialog::Run},
 };
 
 }  // namespace

@@ -29,6 +29,11 @@ int CBandPickMode::OnDrag(int flags, int x, int y) {
     return 0;
 }
 
+void CBandPickMode::OnRemove() {
+    if (m_banding && HasViews()) m_band.Erase();
+    m_banding = false;
+}
+
 std::vector<PickHit> CBandPickMode::FinishBand(int room, void (*pass)(CDrawDevice&)) {
     if (!m_banding || !HasViews())
         return {};

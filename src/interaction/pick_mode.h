@@ -19,6 +19,8 @@ class CBandPickMode : public CInteractionMode {
 public:
     int OnLeftDown(int flags, int x, int y) override;
     int OnDrag(int flags, int x, int y) override;
+    // A band still on the screen when a command replaces the mode is taken away.
+    void OnRemove() override;
     void Undo() override;
     void Redo() override;
 

@@ -1,6 +1,8 @@
 // The program's entry: start-up in the order of the single-document frame, the event loop,
 // then shut-down in reverse.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 
 #include "interaction/document.h"
@@ -29,6 +31,14 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     orvane::SetLanguage(orvane::LanguageFromEnvironment());
     QApplication::setApplicationName(QStringLiteral("Orvane"));
+    // Qt's own buttons and file dialogs follow the program's language when Qt's translations
+    // are installed; without them they stay English.
+    QTranslator qtTexts;
+    if (orvane::CurrentLanguage() == orvane::Language::TraditionalChinese &&
+        qtTexts.load(QStringLiteral("qtbase_zh_TW"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
 
     orvane::CQtToolkit toolkit;
     CInstalledToolkit installed(&toolkit);

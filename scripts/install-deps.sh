@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
           libgtest-dev libgmock-dev)
 for need in "$@"; do
     case "$need" in
-        run) packages+=(fonts-noto-cjk) ;;
+        run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
         test) ;;
         bench) packages+=(libbenchmark-dev libsisl-dev valgrind) ;;
         fuzz) packages+=(clang) ;;

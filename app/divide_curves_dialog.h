@@ -24,9 +24,10 @@ public:
     // Shows the dialog modally on request (a CDivideCurvesRequest); 1 OK, 2 Cancel.
     static int Run(CDialogRequest& request, QWidget* parent);
 
-private:
+    // Stores the controls' values in the request, then closes with OK.
     void accept() override;
 
+private:
     CDivideCurvesRequest& m_request;
     QComboBox* m_division = nullptr;
 };

@@ -19,9 +19,10 @@ public:
     // Shows the dialog modally on request (a CDivideSurfaceRequest); 1 OK, 2 Cancel.
     static int Run(CDialogRequest& request, QWidget* parent);
 
-private:
+    // Stores the controls' values in the request, then closes with OK.
     void accept() override;
 
+private:
     CDivideSurfaceRequest& m_request;
     QComboBox* m_division = nullptr;
     QButtonGroup* m_directions = nullptr;

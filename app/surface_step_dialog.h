@@ -20,9 +20,10 @@ public:
     // Shows the dialog modally on request (a CSurfaceStepRequest); 1 OK, 2 Cancel.
     static int Run(CDialogRequest& request, QWidget* parent);
 
-private:
+    // Stores the controls' values in the request, then closes with OK.
     void accept() override;
 
+private:
     CSurfaceStepRequest& m_request;
     QCheckBox* m_uStep = nullptr;
     QCheckBox* m_vStep = nullptr;

@@ -104,6 +104,8 @@ bool CQtToolkit::InterruptRequested() {
     m_interrupt = false;
     QCoreApplication::processEvents();
     m_polling = false;
+    for (int id : std::exchange(m_deferred, {}))
+        PostCommand(id);
     return std::exchange(m_interrupt, false);
 }
 

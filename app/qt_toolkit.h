@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <vector>
 
 #include "shell/toolkit.h"
 
@@ -41,6 +42,7 @@ private:
     bool m_busy = false;
     bool m_polling = false;
     bool m_interrupt = false;
+    std::vector<int> m_deferred;  // posted commands that came due during a poll
 };
 
 }  // namespace orvane

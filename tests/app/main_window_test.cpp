@@ -249,6 +249,17 @@ private slots:
             m_frame->View(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         QVERIFY(Toolkit().InterruptRequested());
         QVERIFY(!Toolkit().InterruptRequested());
+        // A command posted before a long computation runs after it, not in its poll.
+        Program().m_commands.Register(32769, RunKind::Frame, [this] {
+            m_dispatched.push_back(32769);
+            QVERIFY(!Toolkit().InterruptRequested());
+            m_dispatched.push_back(-32769);
+        });
+        Toolkit().PostCommand(32769);
+        Toolkit().PostCommand(32768);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_dispatched, (std::vector<int>{32768, 32769, -32769, 32768}));
         // Any other key is no interrupt.
         QCoreApplication::postEvent(m_frame->View(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier));

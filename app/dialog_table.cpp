@@ -4,6 +4,7 @@
 #include "about_dialog.h"
 #include "divide_curves_dialog.h"
 #include "divide_surface_dialog.h"
+#include "grid_settings_dialog.h"
 #include "surface_step_dialog.h"
 
 namespace orvane {
@@ -24,6 +25,7 @@ constexpr DialogRow kDialogs[] = {
     {CDivideCurvesRequest::kDialogId, &CDivideCurvesDialog::Run},
     {CDivideSurfaceRequest::kDialogId, &CDivideSurfaceDialog::Run},
     {CSurfaceStepRequest::kDialogId, &CSurfaceStepDialog::Run},
+    {CGridSettingsRequest::kDialogId, &CGridSettingsDialog::Run},
 };
 
 }  // namespace

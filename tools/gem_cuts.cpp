@@ -44,15 +44,20 @@ bool IsPlanar(const GemMesh& mesh, const std::vector<int>& face) {
 }
 
 // Adds the face turned so that its normal agrees with outward. A quadrilateral that is not
-// flat becomes two triangles along its first diagonal, so every facet stays a plane.
+// flat becomes two triangles along the diagonal that folds outwards (a ridge, not a valley),
+// so every facet stays a plane and a convex stone stays convex.
 void AddFace(GemMesh& mesh, std::vector<int> face, Point3 outward) {
-    if (face.size() == 4 && !IsPlanar(mesh, face)) {
-        AddFace(mesh, {face[0], face[1], face[2]}, outward);
-        AddFace(mesh, {face[0], face[2], face[3]}, outward);
-        return;
-    }
     if (Dot(FaceNormal(mesh, face), outward) < 0)
         std::reverse(face.begin(), face.end());
+    if (face.size() == 4 && !IsPlanar(mesh, face)) {
+        const Point3 n = FaceNormal(mesh, {face[0], face[1], face[2]});
+        const Point3 fourth = mesh.points[static_cast<std::size_t>(face[3])] -
+                              mesh.points[static_cast<std::size_t>(face[0])];
+        const std::size_t a = Dot(fourth, n) < 0 ? 0 : 1;
+        AddFace(mesh, {face[a], face[a + 1], face[a + 2]}, outward);
+        AddFace(mesh, {face[a], face[a + 2], face[(a + 3) % 4]}, outward);
+        return;
+    }
     mesh.faces.push_back(std::move(face));
 }
 

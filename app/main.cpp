@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
 
     // Start-up document: the design named on the command line, otherwise a new document.
     // A file that cannot be opened ends the program here, before the window is shown.
+    if (!orvane::OpenStartupDocument(argc > 1 ? argv[1] : "")) return 1;
 
     frame.ShowMaximisedOnScreen();
     const int result = application.exec();

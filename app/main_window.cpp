@@ -55,6 +55,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 
     m_promptLine = new QLabel(QString::fromStdString(IdleText()));
     m_promptLine->setObjectName(QStringLiteral("promptLine"));
+    // Prompts such as "<World Origin> Moving..." are text, never markup.
+    m_promptLine->setTextFormat(Qt::PlainText);
     m_promptLine->setTextInteractionFlags(Qt::NoTextInteraction);
     statusBar()->addWidget(m_promptLine, 1);
     statusBar()->setSizeGripEnabled(false);

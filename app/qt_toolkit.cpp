@@ -68,6 +68,7 @@ void CQtToolkit::SetBusyCursor(bool busy) {
 void CQtToolkit::MessageBox(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::Ok, m_frame);
+    box.setTextFormat(Qt::PlainText);  // a file name or result is never markup
     box.exec();
 }
 

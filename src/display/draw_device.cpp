@@ -159,6 +159,11 @@ void CDrawDevice::ClipAndDraw(Vec3f p) {
     m_prevCodeX = px;
     m_prevCodeY = py;
 
+    // Segments wholly inside need no clipping arithmetic at all.
+    if (qx == 0 && qy == 0 && px == 0 && py == 0) {
+        LineTo(p.x, p.y);
+        return;
+    }
     const float dx = p.x - q.x;
     const float dy = p.y - q.y;
     const float rx = Reciprocal(dx);

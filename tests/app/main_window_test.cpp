@@ -35,7 +35,8 @@ void CollectIds(std::span<const MenuItem> items, std::vector<int>& ids) {
 }
 
 // Compares one Qt menu with the table's entries, recursing into submenus.
-void CompareMenu(const QMenu* menu, std::span<const MenuItem> items, const QString& where) {
+void CompareMenu(const QMenu* menu, std::span<const MenuItem> items, Language language,
+                 const QString& where) {
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), qsizetype(items.size()));
     for (size_t i = 0; i < items.size(); ++i) {
@@ -48,12 +49,12 @@ void CompareMenu(const QMenu* menu, std::span<const MenuItem> items, const QStri
                 break;
             case MenuItemKind::Popup:
                 QVERIFY2(action->menu() != nullptr, qPrintable(name));
-                QCOMPARE(action->text(), QString::fromUtf8(item.english));
-                CompareMenu(action->menu(), item.items, name);
+                QCOMPARE(action->text(), QString::fromUtf8(MenuItemText(item, language)));
+                CompareMenu(action->menu(), item.items, language, name);
                 break;
             case MenuItemKind::Command:
                 QVERIFY2(!action->menu() && !action->isSeparator(), qPrintable(name));
-                QCOMPARE(action->text(), QString::fromUtf8(item.english));
+                QCOMPARE(action->text(), QString::fromUtf8(MenuItemText(item, language)));
                 QCOMPARE(action->data().toInt(), item.id);
                 break;
         }
@@ -119,10 +120,22 @@ private slots:
         for (qsizetype i = 0; i < popups.size(); ++i)
             QCOMPARE(popups[i]->text(), titles[i]);
         for (size_t i = 0; i < MainMenu().size(); ++i) {
-            CompareMenu(popups[qsizetype(i)]->menu(), MainMenu()[i].items,
+            CompareMenu(popups[qsizetype(i)]->menu(), MainMenu()[i].items, Language::English,
                         QString::fromUtf8(MainMenu()[i].english));
         }
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("Orvane"));
+
+        // The same tree in Traditional Chinese.
+        SetLanguage(Language::TraditionalChinese);
+        CMainFrame chinese;
+        SetLanguage(Language::English);
+        const QList<QAction*> chinesePopups = chinese.menuBar()->actions();
+        QCOMPARE(chinesePopups.size(), qsizetype(MainMenu().size()));
+        QCOMPARE(chinesePopups.front()->text(), QStringLiteral("檔案(&F)"));
+        for (size_t i = 0; i < MainMenu().size(); ++i) {
+            CompareMenu(chinesePopups[qsizetype(i)]->menu(), MainMenu()[i].items,
+                        Language::TraditionalChinese, QString::fromUtf8(MainMenu()[i].chinese));
+        }
     }
 
     void everyEntryReachesDispatchCommand() {
@@ -147,6 +160,15 @@ private slots:
         for (int id : {32960, 32545, 33007})
             QVERIFY2(m_frame->CommandAction(id)->shortcut().isEmpty(),
                      qPrintable(QString::number(id)));
+
+        // Every key's action reaches DispatchCommand with its id.
+        RecordEveryCommand();
+        std::vector<int> ids;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            keys[i]->trigger();
+            ids.push_back(Accelerators()[i].commandId);
+        }
+        QCOMPARE(m_dispatched, ids);
     }
 
     void keyPressReachesDispatchCommand() {

@@ -197,6 +197,18 @@ TEST_F(ViewportSetTest, ZoomAllCentresTheShownObjects) {
     EXPECT_NEAR(topCentre.y, 0.0f, 1e-5f);
 }
 
+TEST_F(ViewportSetTest, ZoomAllIncludesTheControlPointsOfTheEditedObject) {
+    auto edited = testing::MakeCurve({{-40, 0, 0}, {0, 0, 0}});
+    m_program.m_editedObject = edited.get();
+    m_views.ActivateAt(10, 10);
+    DispatchCommand(32888);
+    DispatchCommand(32962);
+    EXPECT_FLOAT_EQ(m_views.At(k3DView).m_zoom, 25.0f / 20.0f);
+    EXPECT_NEAR(TransformPoint(m_views.At(k3DView).m_viewMatrix, {-20, 0, 0}).x, 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(m_views.At(kFrontView).m_zoom, 1.0f);  // the 3D view alone
+    m_program.m_editedObject = nullptr;
+}
+
 TEST_F(ViewportSetTest, SnapTogglesBetweenFineAndCoarse) {
     DispatchCommand(32960);
     EXPECT_DOUBLE_EQ(m_views.m_snapFactor, 0.1);

@@ -147,5 +147,14 @@ TEST_F(WireframeTest, AnInterruptedRedrawKeepsTheOldPictureUntilTheNextPass) {
     EXPECT_EQ(m_buffer.ColourAt(100, 100), kBackgroundColour);
 }
 
+TEST_F(WireframeTest, TheProgressBoxSitsInTheMiddleOfTheActiveViewport) {
+    m_window.Views().DrawProgressBox("Slicing 5% done!");
+    // 398 x 298 at (2, 2): the box's top left is (21, 111), its outline one pixel outside.
+    EXPECT_EQ(m_buffer.ColourAt(20, 110), kInactiveFrameColour);
+    EXPECT_EQ(m_buffer.ColourAt(382, 192), kInactiveFrameColour);
+    EXPECT_EQ(m_buffer.ColourAt(21, 111), kBackgroundColour);
+    EXPECT_EQ(m_buffer.ColourAt(201, 151), kBackgroundColour);  // the axes are covered
+}
+
 }  // namespace
 }  // namespace orvane

@@ -88,6 +88,7 @@ void ConnectViews(CViewportSet& views, std::function<void()> present) {
         if (CInteractionMode* mode = CurrentMode())
             mode->DrawOverlay();
     };
+    views.m_editedObject = [] { return Program().m_editedObject; };
     views.m_present = std::move(present);
 }
 
@@ -97,6 +98,7 @@ void DisconnectViews() {
     program.m_redrawObject = nullptr;
     if (HasViews()) {
         Views().m_drawModeOverlay = nullptr;
+        Views().m_editedObject = nullptr;
         Views().m_present = nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/depth_buffer.h"
 #include "display/stroke_font.h"
 #include "shell/invariant.h"
 
@@ -51,6 +52,18 @@ bool SegmentTouchesUnitSquare(Vec3f a, Vec3f b) {
 }  // namespace
 
 CDrawDevice::CDrawDevice() : m_stack{Identity()} {}
+
+CDrawDevice::~CDrawDevice() = default;
+
+CDepthBuffer& CDrawDevice::DepthBuffer() {
+    if (!m_depthBuffer) {
+        int width = 0;
+        int height = 0;
+        DepthBufferSize(width, height);
+        m_depthBuffer = std::make_unique<CDepthBuffer>(width, height);
+    }
+    return *m_depthBuffer;
+}
 
 void CDrawDevice::SetProjection(const Matrix4f& projection) {
     m_projection = projection;

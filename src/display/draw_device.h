@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace orvane {
 
+class CDepthBuffer;
 class CViewport;
 
 enum PrimitiveKind : int { kPoints = 0, kPolyline = 1, kClosedPolyline = 2 };
@@ -37,7 +39,7 @@ using PickName = std::intptr_t;
 class CDrawDevice {
 public:
     CDrawDevice();
-    virtual ~CDrawDevice() = default;
+    virtual ~CDrawDevice();
     CDrawDevice(const CDrawDevice&) = delete;
     CDrawDevice& operator=(const CDrawDevice&) = delete;
 
@@ -88,6 +90,14 @@ public:
     // The stroke-font text with its pen at pixel (x, y).
     void DrawStrokeText(int x, int y, const std::string& text);
 
+    // The depth buffer, created on first use with the device's size (DepthBufferSize).
+    CDepthBuffer& DepthBuffer();
+    // Width and height a new depth buffer gets; the base device has no pixels (1 x 1).
+    virtual void DepthBufferSize(int& width, int& height) const {
+        width = 1;
+        height = 1;
+    }
+
     // The viewport the device was prepared for (nullptr when none).
     const CViewport* Viewport() const { return m_viewport; }
     void SetViewport(const CViewport* viewport) { m_viewport = viewport; }
@@ -123,6 +133,7 @@ private:
     bool m_combinedDirty = false;
     std::vector<Matrix4f> m_stack;
     const CViewport* m_viewport = nullptr;
+    std::unique_ptr<CDepthBuffer> m_depthBuffer;
 
     // Graphics state of the primitive in progress.
     PrimitiveKind m_kind = kPolyline;

@@ -35,6 +35,12 @@ public:
     void LineTo(float x, float y) override;
     void DrawText(float x, float y, const std::string& text) override;
 
+    // The buffer's size at the first use of the depth buffer.
+    void DepthBufferSize(int& width, int& height) const override {
+        width = m_buffer.Width();
+        height = m_buffer.Height();
+    }
+
     CPixelBuffer& Buffer() { return m_buffer; }
     int RasterOp() const { return m_rasterOp; }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "display/depth_buffer.h"
 #include "display/draw_colours.h"
 #include "display/pixel_buffer.h"
 #include "display/screen_device.h"
@@ -176,6 +177,22 @@ TEST_F(DrawDeviceTest, StrokeLabelsDrawDigitsAndSkipOtherCharacters) {
     m_device.DrawStrokeText(10, 20, "1.1");  // advances 9 and 7
     EXPECT_EQ(m_buffer.ColourAt(33, 15), kInk);
     EXPECT_EQ(m_buffer.ColourAt(22, 20), kInk);  // the dot's square from x = 19 + 3
+}
+
+TEST_F(DrawDeviceTest, DepthBufferHasTheDeviceSizeAndClearsTheClipRectangleOrEverything) {
+    CDepthBuffer& depth = m_device.DepthBuffer();
+    EXPECT_EQ(depth.Width(), 40);
+    EXPECT_EQ(depth.Height(), 30);
+    const ClipRect clip = m_device.Clip();  // 30 x 20 at (5, 5)
+    depth.At(5, 5, clip) = 3.0f;
+    EXPECT_EQ(&depth.At(45, 35, clip), &depth.At(5, 5, clip));  // lookups wrap around
+    EXPECT_EQ(&depth.At(-35, 5, clip), &depth.At(5, 5, clip));
+    depth.At(0, 4, clip) = 2.0f;  // element (35, 29): outside the clip rectangle's block
+    depth.Clear(clip);
+    EXPECT_EQ(depth.At(5, 5, clip), -1.0f);
+    EXPECT_EQ(depth.At(0, 4, clip), 2.0f);
+    depth.Clear(ClipRect{});  // larger than the buffer
+    EXPECT_EQ(depth.At(0, 4, clip), -1.0f);
 }
 
 // Picking: a square around (20, 15) in a 1:1 projection.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -285,6 +286,23 @@ private slots:
         // Any other key is no interrupt.
         QCoreApplication::postEvent(m_frame->View(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier));
+        QVERIFY(!Toolkit().InterruptRequested());
+
+        // A left click interrupts in the top 32 rows under the menu bar, not lower down.
+        const int top = m_frame->menuBar()->height();
+        const auto click = [this](int row, Qt::MouseButton button) {
+            QWidget* target = m_frame->childAt(m_frame->width() / 2, row);
+            QVERIFY(target);
+            const QPoint global = m_frame->mapToGlobal(QPoint(m_frame->width() / 2, row));
+            QCoreApplication::postEvent(
+                target, new QMouseEvent(QEvent::MouseButtonPress, target->mapFromGlobal(global),
+                                        global, button, button, Qt::NoModifier));
+        };
+        click(top + 5, Qt::LeftButton);
+        QVERIFY(Toolkit().InterruptRequested());
+        click(top + 5, Qt::RightButton);
+        QVERIFY(!Toolkit().InterruptRequested());
+        click(top + 80, Qt::LeftButton);
         QVERIFY(!Toolkit().InterruptRequested());
     }
 };

@@ -43,10 +43,12 @@ FileDialogRequest DesignDialog(FileDialogKind kind, const std::string& title) {
     return request;
 }
 
-// The name part of path, which the Save As dialog offers again.
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+// What the Save As dialog offers: the document's own path, or its name when the path is
+// longer than the dialog takes.
+std::string OfferedName(const std::string& path) {
+    if (path.size() <= 255)
+        return path;
+    std::string name = path.substr(path.find_last_of('/') + 1);
     if (name.size() > 255)
         name.resize(255);
     return name;
@@ -139,7 +141,7 @@ void RunSaveCommand() {
 
 void RunSaveAsCommand() {
     FileDialogRequest request = DesignDialog(FileDialogKind::Save, "");
-    request.defaultName = FileNameOf(CurrentPath());
+    request.defaultName = OfferedName(CurrentPath());
     const std::optional<std::string> path = Toolkit().RunFileDialog(request);
     if (path)
         SaveDocument(*path);

@@ -72,7 +72,7 @@ TEST_F(Document, OpenThenSaveAsWritesTheSameBytes) {
     Answer(PathIn("copy.orv"));
     ASSERT_TRUE(DispatchCommand(kSaveAs));
     EXPECT_EQ(m_toolkit.fileDialogs.back().kind, FileDialogKind::Save);
-    EXPECT_EQ(m_toolkit.fileDialogs.back().defaultName, "every_class.orv");
+    EXPECT_EQ(m_toolkit.fileDialogs.back().defaultName, DesignFixturePath("every_class.orv"));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "orv");
     EXPECT_EQ(FileBytes(PathIn("copy.orv")), DesignFixture("every_class.orv"));
     EXPECT_EQ(DocumentPath(), PathIn("copy.orv"));

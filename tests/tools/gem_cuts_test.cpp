@@ -111,6 +111,12 @@ TEST_P(GemCut, IsOneUnitAcrossCentredWithTableUpAndGirdleAtZero) {
     EXPECT_EQ(tables, 1) << Gem().name;
 }
 
+// Every cut but the heart (index 3).
+INSTANTIATE_TEST_SUITE_P(LibraryOrder, ConvexGemCut, ::testing::Values(0, 1, 2, 4, 5, 6, 7),
+                         [](const auto& param) {
+                             return gems::LibraryGems()[static_cast<std::size_t>(param.param)].name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(LibraryOrder, GemCut, ::testing::Range(0, 8), [](const auto& param) {
     return gems::LibraryGems()[static_cast<std::size_t>(param.param)].name;
 });

@@ -66,9 +66,9 @@ TEST_P(GemCut, IsAClosedOutwardSolidWithFlatFacets) {
 // The round brilliant and the step cuts are exactly convex. The modified brilliants lay the
 // round pattern over an elongated outline, which folds a few facets inwards by a fraction of a
 // percent of the stone; the heart's cleft is concave by design.
-TEST_P(GemCut, ConvexCutsHaveEveryPointBehindEveryFacet) {
-    if (Gem().name == "Heart")
-        GTEST_SKIP() << "the cleft makes the heart concave";
+class ConvexGemCut : public GemCut {};
+
+TEST_P(ConvexGemCut, HasEveryPointBehindEveryFacet) {
     const bool fancy = Gem().name == "Marquise" || Gem().name == "Pear" || Gem().name == "Oval";
     const double tolerance = fancy ? 0.005 : 1e-5;
     const std::unique_ptr<CPolyMesh> mesh = gems::ToPolyMesh(Gem().mesh);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/depth_buffer.h"
 #include "display/draw_device.h"
 #include "display/interrupt.h"
 #include "display/state_color.h"
@@ -48,7 +49,12 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
     m_device.DrawText(static_cast<float>(viewport.m_left + 8),
                       static_cast<float>(viewport.m_top + viewport.m_height - 22),
                       LoadResourceString(kFirstViewLabelId + viewport.m_kind));
-    DrawObjects();
+    if (m_displayMode >= 100 && m_shadeViewport) {
+        m_device.DepthBuffer().Clear(m_device.Clip());
+        m_shadeViewport(viewport);
+    } else {
+        DrawObjects();
+    }
     if (m_drawModeOverlay)
         m_drawModeOverlay();
 }

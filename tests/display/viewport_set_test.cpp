@@ -255,6 +255,7 @@ TEST_F(ViewportSetTest, SelectingTheDisplayModeInForceDoesNotRepaint) {
 
 TEST_F(ViewportSetTest, ZoomBoxCentresAndZoomsThenReturnsToThePreviousMode) {
     CInteractionMode* pick = CurrentMode();
+    const size_t prompts = m_toolkit.statusTexts.size();
     DispatchCommand(32904);
     ASSERT_NE(CurrentMode(), pick);
     // A box narrower than 2 pixels changes nothing.
@@ -262,6 +263,7 @@ TEST_F(ViewportSetTest, ZoomBoxCentresAndZoomsThenReturnsToThePreviousMode) {
     CurrentMode()->OnDrag(1, 301, 300);
     CurrentMode()->OnLeftUp(0, 301, 300);
     EXPECT_EQ(CurrentMode(), pick);
+    EXPECT_EQ(m_toolkit.statusTexts.size(), prompts);  // the pick mode was not re-installed
     EXPECT_FLOAT_EQ(m_views.Active().m_zoom, 1.0f);
     EXPECT_EQ(m_views.Active().m_viewMatrix, ResetViewMatrix(kFrontView));
     // The front view is 798 x 598 at (2, 2): centre (401, 301), 11.96 pixels per unit.

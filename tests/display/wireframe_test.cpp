@@ -9,6 +9,7 @@
 #include "interaction/command_registry.h"
 #include "interaction/commands/view_commands.h"
 #include "interaction/program.h"
+#include "model/block.h"
 #include "model/jewel.h"
 #include "model/model_builders.h"
 #include "model/surface.h"
@@ -102,6 +103,42 @@ TEST_F(WireframeTest, SurfacesDrawTheirGridInMeshAndTheirControlPointsInNormal) 
     DispatchCommand(20013);
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kBackgroundColour);
+}
+
+TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {
+    auto surface = std::make_unique<CSurface>();
+    std::vector<Vec3f> net;
+    for (int u = 0; u < 4; ++u) {
+        for (int v = 0; v < 4; ++v)
+            net.push_back({-15.0f + 10.0f * v, 0, -15.0f + 10.0f * u});
+    }
+    surface->m_uCount = 4;
+    surface->m_vCount = 4;
+    surface->m_knotNormals = 1;
+    surface->SetPoints(net);
+    CSurface* shown = static_cast<CSurface*>(AppendShown(std::move(surface)));
+    DispatchCommand(32887);  // top view: the surface is the line y = 0, its normals +Y
+    EXPECT_EQ(m_buffer.ColourAt(171, 147), kVisibleColour);
+    EXPECT_EQ(m_buffer.ColourAt(171, 155), kBackgroundColour);
+    shown->m_orientation = -1;
+    RedrawAll();
+    EXPECT_EQ(m_buffer.ColourAt(171, 147), kBackgroundColour);
+    EXPECT_EQ(m_buffer.ColourAt(171, 155), kVisibleColour);
+}
+
+TEST_F(WireframeTest, BlocksShowTheirGeneratedListsAsQuickWireframesUnderTheirPlacement) {
+    auto block = std::make_unique<CBlock>();
+    auto outline = testing::MakeCurve({{-10, 0, 0}, {10, 0, 0}});
+    outline->m_steps = 1;
+    block->m_generatedCurves.push_back(std::move(outline));
+    Matrix4f up;
+    up(3, 2) = 5.0f;
+    Set(block->m_placement, up);
+    AppendShown(std::move(block));
+    RedrawAll();
+    EXPECT_EQ(m_buffer.ColourAt(201, 121), kVisibleColour);  // z = 5
+    // No control-point markers in Normal: the corner of the marker at (-10, 5) stays empty.
+    EXPECT_EQ(m_buffer.ColourAt(141 - 2, 121 - 2), kBackgroundColour);
 }
 
 TEST_F(WireframeTest, JewelsWithoutTheirGemDrawNothing) {

@@ -53,6 +53,17 @@ std::string TemporaryNameFor(const std::string& target, int attempt) {
            "." + std::to_string(attempt) + ".saving";
 }
 
+// Makes the rename itself durable; a folder that cannot be opened or flushed costs only that.
+void SyncFolderOf(const std::string& target) {
+    const std::size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
 // One attempt: a fresh temporary file written, flushed, read back equal and renamed over target.
 bool WriteOnce(const std::string& target, const std::string& temporary,
                std::span<const std::uint8_t> bytes, const struct stat* existing) {
@@ -70,9 +81,12 @@ bool WriteOnce(const std::string& target, const std::string& temporary,
     }
     if (good)
         good = std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!good)
+    if (!good) {
         unlink(temporary.c_str());
-    return good;
+        return false;
+    }
+    SyncFolderOf(target);
+    return true;
 }
 
 }  // namespace

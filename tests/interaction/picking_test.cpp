@@ -2,6 +2,7 @@
 // real view (one front viewport), with the objects' states, flags and snapshots checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "display/draw_device.h"
 #include "display/win_view.h"
 #include "interaction/command_registry.h"
+#include "interaction/feedback.h"
 #include "interaction/mode_manager.h"
 #include "interaction/mouse_routing.h"
 #include "interaction/pick_cv_mode.h"
@@ -168,6 +170,50 @@ TEST_F(Picking, TheRubberBandFollowsThePointerInsideItsViewportAndLeavesNoTrace)
     RouteButtonUp(MouseButton::Left, 0, 2000, 140);
     EXPECT_EQ(buffer.ColourAt(120, 100), before);
     EXPECT_EQ(buffer.ColourAt(401, 120), buffer.ColourAt(401, 60));
+}
+
+TEST_F(Picking, AWiderApertureReachesFartherFromAClick) {
+    AddLine({0, 0, -5}, {0, 0, 5});
+    const Pixel off = PixelOf({0, 0, 0});
+    struct Case {
+        int aperture, dx, state;
+    };
+    int& aperture = CDrawDevice::PickAperture();
+    const int saved = aperture;
+    for (const Case& c : {Case{2, 2, 1}, Case{2, 3, 0}, Case{8, 8, 1}, Case{8, 9, 0}}) {
+        aperture = c.aperture;
+        Click({off.x + c.dx, off.y});
+        EXPECT_EQ(ObjectList().First()->m_state, c.state) << c.aperture << " " << c.dx;
+        ObjectList().First()->m_state = kStateShown;
+    }
+    aperture = saved;
+}
+
+TEST_F(Picking, APressMakesTheViewportUnderThePointerActiveForTheMode) {
+    Views().SetLayout(4, 0);  // front bottom left, top top left, right and 3D on the right
+    const CViewport& top = Views().At(kTopView);
+    RouteButtonDown(MouseButton::Left, kLeftButtonFlag, top.m_left + 10, top.m_top + 10);
+    EXPECT_EQ(Views().ActiveIndex(), kTopView);
+    EXPECT_EQ(CurrentMode()->m_viewport, &Views().At(kTopView));
+    RouteButtonUp(MouseButton::Left, 0, top.m_left + 10, top.m_top + 10);
+    DispatchCommand(32768);  // a mode installed later starts in the active viewport
+    EXPECT_EQ(CurrentMode()->m_viewport, &Views().At(kTopView));
+}
+
+TEST_F(Picking, FeedbackOfPickedObjectsIsDrawnAndErasedWithoutTrace) {
+    AddLine({-5, 0, 0}, {5, 0, 0})->m_state = kStatePicked;
+    AddLine({-5, 0, 4}, {5, 0, 4});
+    RedrawAll();
+    const CPixelBuffer& buffer = m_view.Buffer();
+    const std::vector<std::uint32_t> before(buffer.Data(),
+                                            buffer.Data() + buffer.Width() * buffer.Height());
+    const Pixel picked = PixelOf({-2, 0, 0});
+    const Pixel shown = PixelOf({-2, 0, 4});
+    DrawFeedback(kFeedbackPicked);
+    EXPECT_NE(buffer.At(picked.x, picked.y), before[picked.y * buffer.Width() + picked.x]);
+    EXPECT_EQ(buffer.At(shown.x, shown.y), before[shown.y * buffer.Width() + shown.x]);
+    EraseFeedback();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), buffer.Data()));
 }
 
 TEST_F(Picking, PickCvTogglesControlPointsOfShownObjectsOnlyAndKeepsThePreviousFlags) {

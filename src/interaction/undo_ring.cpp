@@ -40,7 +40,10 @@ void CUndoRing::WriteSnapshot() {
     if (m_validCount < kRingSize)
         ++m_validCount;
     m_backSteps = 0;
-    WriteFileBytes(SnapshotPath(m_newest), EncodeSnapshot(ObjectList().First()));
+    const std::string path = SnapshotPath(m_newest);
+    // A file of an earlier run left in the slot must not answer for this step later.
+    if (!WriteFileBytes(path, EncodeSnapshot(ObjectList().First())))
+        std::remove(path.c_str());
     WriteCounterFile();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 
@@ -162,6 +163,8 @@ GemMesh BuildBrilliant(const BrilliantCut& cut) {
             girdle[static_cast<std::size_t>(b)] - girdle[static_cast<std::size_t>(a)];
         AddFace(mesh, {top[a], bottom[a], bottom[b], top[b]}, {edge.y, -edge.x, 0});
     }
+    if (cut.convex)
+        FlipValleys(mesh);
     Normalise(mesh);
     return mesh;
 }
@@ -263,6 +266,60 @@ GemMesh BuildStepCut(const StepCut& cut) {
     }
     Normalise(mesh);
     return mesh;
+}
+
+namespace {
+
+// How far point p lies in front of the plane of the triangle.
+double InFront(const GemMesh& mesh, const std::vector<int>& triangle, int p) {
+    const Point3 n = FaceNormal(mesh, triangle);
+    const Point3 d = mesh.points[static_cast<std::size_t>(p)] -
+                     mesh.points[static_cast<std::size_t>(triangle[0])];
+    return Dot(d, n) / std::sqrt(Dot(n, n));
+}
+
+// The vertex of triangle that is neither a nor b.
+int Third(const std::vector<int>& triangle, int a, int b) {
+    for (int v : triangle) {
+        if (v != a && v != b)
+            return v;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void FlipValleys(GemMesh& mesh) {
+    constexpr double kValley = 1e-9;
+    for (int round = 0; round < 1000; ++round) {
+        std::map<std::pair<int, int>, std::size_t> edgeFace;
+        for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+            const std::vector<int>& face = mesh.faces[f];
+            for (std::size_t i = 0; i < face.size(); ++i)
+                edgeFace[{face[i], face[(i + 1) % face.size()]}] = f;
+        }
+        bool flipped = false;
+        std::vector<bool> touched(mesh.faces.size(), false);  // edges of flipped faces are stale
+        for (const auto& [edge, f1] : edgeFace) {
+            const auto other = edgeFace.find({edge.second, edge.first});
+            const std::size_t f2 = other->second;
+            if (f1 > f2 || touched[f1] || touched[f2] || mesh.faces[f1].size() != 3 ||
+                mesh.faces[f2].size() != 3)
+                continue;
+            const int a = edge.first, b = edge.second;
+            const int c = Third(mesh.faces[f1], a, b);
+            const int d = Third(mesh.faces[f2], a, b);
+            if (InFront(mesh, mesh.faces[f1], d) <= kValley)
+                continue;
+            // a b c and b a d share a-b; their outline a d b c is split along c-d instead.
+            mesh.faces[f1] = {a, d, c};
+            mesh.faces[f2] = {d, b, c};
+            touched[f1] = touched[f2] = true;
+            flipped = true;
+        }
+        if (!flipped)
+            return;
+    }
 }
 
 void Normalise(GemMesh& mesh) {

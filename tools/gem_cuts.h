@@ -35,6 +35,9 @@ struct BrilliantCut {
     double lowerGirdleFraction = 0.77;  // lower girdle point: this far from girdle to culet
     double girdle = 0.02;               // girdle thickness, of the reference width
     int segmentsPerHalfSector = 1;      // girdle segments between a main and a star direction
+    // A convex outline gives a convex stone: triangles that meet in a valley are turned round
+    // their shared edge. Off for outlines with a cleft.
+    bool convex = true;
     // Inside test of the girdle outline, star-shaped from (0, 0); the outline's extent may be
     // anything, the mesh is scaled to 1 across afterwards.
     std::function<bool(double x, double y)> inside;
@@ -57,6 +60,10 @@ struct StepCut {
 
 GemMesh BuildBrilliant(const BrilliantCut& cut);
 GemMesh BuildStepCut(const StepCut& cut);
+
+// Turns every pair of triangles that meets in a valley into the pair along the other diagonal,
+// until every edge between triangles folds outwards (bounded number of rounds).
+void FlipValleys(GemMesh& mesh);
 
 // Centres the girdle's bounding box on the origin and scales the mesh to 1 across its largest
 // girdle dimension.

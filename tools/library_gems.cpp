@@ -58,6 +58,7 @@ BrilliantCut Heart() {
         return q * q * q - x * x * y * y * y < 0.0;
     });
     cut.segmentsPerHalfSector = 4;
+    cut.convex = false;
     return cut;
 }
 

@@ -63,14 +63,10 @@ TEST_P(GemCut, IsAClosedOutwardSolidWithFlatFacets) {
     }
 }
 
-// The round brilliant and the step cuts are exactly convex. The modified brilliants lay the
-// round pattern over an elongated outline, which folds a few facets inwards by a fraction of a
-// percent of the stone; the heart's cleft is concave by design.
+// Every cut but the heart, whose cleft is concave by design, is a convex solid.
 class ConvexGemCut : public GemCut {};
 
 TEST_P(ConvexGemCut, HasEveryPointBehindEveryFacet) {
-    const bool fancy = Gem().name == "Marquise" || Gem().name == "Pear" || Gem().name == "Oval";
-    const double tolerance = fancy ? 0.005 : 1e-5;
     const std::unique_ptr<CPolyMesh> mesh = gems::ToPolyMesh(Gem().mesh);
     for (int f = 0; f < mesh->FaceCount(); ++f) {
         const std::vector<std::int32_t> face = FaceAt(*mesh, f);
@@ -80,7 +76,7 @@ TEST_P(ConvexGemCut, HasEveryPointBehindEveryFacet) {
         for (Vec3f p : mesh->m_points) {
             const double distance =
                 ((p.x - o.x) * n[0] + (p.y - o.y) * n[1] + (p.z - o.z) * n[2]) / length;
-            ASSERT_LT(distance, tolerance) << Gem().name << " face " << f;
+            ASSERT_LT(distance, 1e-5) << Gem().name << " face " << f;
         }
     }
 }

@@ -114,6 +114,8 @@ Vec3f CDrawDevice::ToPixel(Vec3f p) {
 void CDrawDevice::BeginPrimitive(PrimitiveKind kind) {
     m_kind = kind;
     m_vertexCount = 0;
+    m_previousValid = false;
+    m_first = {std::nanf(""), std::nanf(""), 0.0f};
 }
 
 void CDrawDevice::Vertex(Vec3f p) {
@@ -149,6 +151,12 @@ void CDrawDevice::EndPrimitive() {
 }
 
 void CDrawDevice::ClipAndDraw(Vec3f p) {
+    // A point that is not a number (bad geometry from a file) breaks the polyline: no segment
+    // reaches it and the next point starts afresh.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        m_previousValid = false;
+        return;
+    }
     const int px = OutcodeX(p.x);
     const int py = OutcodeY(p.y);
     if (m_kind == kPoints) {
@@ -156,8 +164,10 @@ void CDrawDevice::ClipAndDraw(Vec3f p) {
             DrawMarker(p.x, p.y);
         return;
     }
-    if (m_vertexCount == 0) {
-        m_first = p;
+    if (m_vertexCount == 0 || !m_previousValid) {
+        if (m_vertexCount == 0)
+            m_first = p;
+        m_previousValid = true;
         if (px == 0 && py == 0)
             MoveTo(p.x, p.y);
         m_previous = p;
@@ -191,6 +201,19 @@ void CDrawDevice::ClipAndDraw(Vec3f p) {
     if (qx != 0 || qy != 0) {
         if ((qx != 0 && px == qx) || (qy != 0 && py == qy))
             return;
+        if (px == 0 && py == 0) {
+            // Entering towards an inside point: measured from that point, so that a far-away
+            // Q cannot cancel the entry point away.
+            const float ux = qx != 0 ? (boundX(qx) - p.x) / -dx : 1.0f;
+            const float uy = qy != 0 ? (boundY(qy) - p.y) / -dy : 1.0f;
+            const float u = std::min(ux, uy);
+            MoveTo(std::clamp(p.x - u * dx, static_cast<float>(m_clip.x0),
+                              static_cast<float>(m_clip.x1)),
+                   std::clamp(p.y - u * dy, static_cast<float>(m_clip.y0),
+                              static_cast<float>(m_clip.y1)));
+            LineTo(p.x, p.y);
+            return;
+        }
         const float tx = qx != 0 ? (boundX(qx) - q.x) * rx : 0.0f;
         const float ty = qy != 0 ? (boundY(qy) - q.y) * ry : 0.0f;
         const float s = std::max(tx, ty);
@@ -228,6 +251,10 @@ void CDrawDevice::DrawLabel(Vec3f p, const std::string& text) {
     if (m_picking)
         return;
     const Vec3f pixel = ToPixel(p);
+    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y) || std::fabs(pixel.x) > 1e6f ||
+        std::fabs(pixel.y) > 1e6f) {
+        return;  // far off the screen
+    }
     DrawStrokeText(static_cast<int>(std::floor(pixel.x + 0.5f)),
                    static_cast<int>(std::floor(pixel.y + 0.5f)), text);
 }
@@ -320,8 +347,12 @@ void CDrawDevice::PopName() {
 }
 
 void CDrawDevice::PickVertex(Vec3f p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        m_previousValid = false;
+        return;
+    }
     bool hit = false;
-    if (m_kind == kPoints || m_vertexCount == 0) {
+    if (m_kind == kPoints || m_vertexCount == 0 || !m_previousValid) {
         hit = InsideUnitSquare(p.x, p.y);
         if (m_vertexCount == 0)
             m_first = p;
@@ -329,6 +360,7 @@ void CDrawDevice::PickVertex(Vec3f p) {
         hit = SegmentTouchesUnitSquare(m_previous, p);
     }
     m_previous = p;
+    m_previousValid = true;
     if (hit)
         RecordHit();
 }

@@ -138,7 +138,8 @@ private:
     // Graphics state of the primitive in progress.
     PrimitiveKind m_kind = kPolyline;
     int m_vertexCount = 0;
-    Vec3f m_previous;  // pixels
+    Vec3f m_previous;              // pixels
+    bool m_previousValid = false;  // false at the start and after a point that is not a number
     int m_prevCodeX = 0;
     int m_prevCodeY = 0;
     Vec3f m_first;  // pixels, to close a ClosedPolyline

@@ -2,6 +2,8 @@
 // clipping, markers, the vertex transform's W rule, stroke labels and the pick records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "display/depth_buffer.h"
@@ -108,6 +110,33 @@ TEST_F(DrawDeviceTest, SegmentsBeyondOneEdgeOrMissingTheRectangleDrawNothing) {
     Segment({0, 20, 0}, {10, 29.9f, 0});  // crosses the left and bottom lines outside the corner
     Segment({-1e9f, 1e9f, 0}, {1e9f, 1e9f, 0});
     EXPECT_TRUE(InkPixels().empty());
+}
+
+TEST_F(DrawDeviceTest, PointsThatAreNotNumbersBreakThePolylineAndDrawNothing) {
+    const float nan = std::nanf("");
+    m_device.BeginPrimitive(kClosedPolyline);
+    m_device.Vertex({nan, 10, 0});
+    m_device.Vertex({10, 10, 0});
+    m_device.Vertex({14, 10, 0});
+    m_device.Vertex({20, nan, 0});
+    m_device.Vertex({1e30f, -1e30f, 0});
+    m_device.Vertex({20, 20, 0});
+    m_device.Vertex({24, 20, 0});
+    m_device.EndPrimitive();
+    const auto pixels = InkPixels();
+    const auto drawn = [&pixels](int x, int y) {
+        return std::find(pixels.begin(), pixels.end(), std::pair<int, int>{x, y}) != pixels.end();
+    };
+    for (int x = 10; x < 14; ++x)
+        EXPECT_TRUE(drawn(x, 10)) << x;
+    EXPECT_FALSE(drawn(14, 10));
+    EXPECT_FALSE(drawn(15, 11));  // nothing joins the points around the gaps
+    // The far point's segment enters at (34, 6) on its way to (20, 20).
+    EXPECT_TRUE(drawn(34, 6));
+    EXPECT_TRUE(drawn(21, 19));
+    for (int x = 20; x < 24; ++x)
+        EXPECT_TRUE(drawn(x, 20)) << x;
+    EXPECT_EQ(pixels.size(), 4u + 14u + 4u);
 }
 
 TEST_F(DrawDeviceTest, ClosedPolylineReturnsToItsFirstVertex) {

@@ -54,6 +54,15 @@ std::string OfferedName(const std::string& path) {
     return name;
 }
 
+void ReportDroppedRecords(const CObjectChain& chain) {
+    if (chain.m_droppedRecords <= 0)
+        return;
+    char text[256];
+    std::snprintf(text, sizeof text, LoadResourceString(kDamagedFileString),
+                  chain.m_droppedRecords);
+    ShowPrompt(text);
+}
+
 }  // namespace
 
 const std::string& DocumentPath() {
@@ -87,6 +96,7 @@ OpenOutcome OpenDocument(const std::string& path) {
     WriteSnapshot();
     CurrentPath() = path;
     RedrawAll();
+    ReportDroppedRecords(chain);
     return OpenOutcome::kOpened;
 }
 
@@ -118,6 +128,7 @@ bool InsertDocument(const std::string& path) {
     }
     ObjectList().AppendChain(chain.ReleaseChain());
     RedrawAll();
+    ReportDroppedRecords(chain);
     return true;
 }
 

@@ -13,6 +13,7 @@ inline constexpr int kInvalidFileFormatString = 61246;
 inline constexpr int kInvalidInsertFileString = 61247;
 inline constexpr int kCannotOpenInsertString = 61264;
 inline constexpr int kCannotWriteFileString = 61231;
+inline constexpr int kDamagedFileString = 61330;  // "%d" records dropped
 
 enum class OpenOutcome {
     kOpened,
@@ -30,7 +31,9 @@ void NewDocument();
 void CloseDocument();
 
 // Reads the design at path. Only kOpened changes the model: ResetModel(9999), the objects read
-// appended in file order with the states they were saved with, an undo snapshot.
+// appended in file order with the states they were saved with, an undo snapshot. Records the
+// reader had to drop are reported in the prompt line, so a damaged file is never taken for
+// complete and saved over unawares.
 OpenOutcome OpenDocument(const std::string& path);
 
 // Writes the model to path without ever destroying the previous file (design_file.h,
@@ -39,8 +42,9 @@ OpenOutcome OpenDocument(const std::string& path);
 // the old file stay as they were.
 bool SaveDocument(const std::string& path);
 
-// Appends the objects of the design at path after the tail, keeping their states, and redraws.
-// A file that cannot be read, a bad magic or no objects get their prompt and change nothing.
+// Appends the objects of the design at path after the tail, keeping their states, and redraws;
+// dropped records are reported as for Open. A file that cannot be read, a bad magic or no
+// objects get their prompt and change nothing.
 bool InsertDocument(const std::string& path);
 
 // The File commands with their file dialogs (through the toolkit).

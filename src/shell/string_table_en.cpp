@@ -53,6 +53,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61284, "Skew Twisting"},
     {61285, "Whirling"},
     {61290, "The division number must be a whole number from 1 to 99!"},
+    {61330, "The file is damaged: %d record(s) could not be read and were left out!"},
 };
 
 }  // namespace

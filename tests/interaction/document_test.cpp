@@ -119,6 +119,23 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"Empty", "empty.orv", false, OpenOutcome::kNoObjects, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(Document, DamagedFileOpensWhatItHoldsAndSaysSo) {
+    std::vector<std::uint8_t> bytes = DesignFixture("every_class.orv");
+    bytes.resize(bytes.size() - 40);  // the light's record is cut short
+    const std::string path = PathIn("damaged.orv");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const std::string damaged =
+        "The file is damaged: 1 record(s) could not be read and were left out!";
+    ASSERT_EQ(OpenDocument(path), OpenOutcome::kOpened);
+    EXPECT_EQ(States(ObjectList()).size(), 7u);
+    EXPECT_EQ(m_toolkit.LastStatus(), damaged);
+    m_toolkit.statusTexts.clear();
+    ASSERT_TRUE(InsertDocument(path));
+    EXPECT_EQ(States(ObjectList()).size(), 14u);
+    EXPECT_EQ(m_toolkit.LastStatus(), damaged);
+}
+
 TEST_F(Document, InsertAppendsWithSavedStatesAsAOneShotCommand) {
     testing::AppendWithStates(ObjectList(), {1});
     Answer(DesignFixturePath("surface_loops.orv"));

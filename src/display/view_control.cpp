@@ -137,7 +137,9 @@ void CViewportSet::ZoomAll() {
     }
     const Vec3f c = (min + max) * 0.5f;
     float e = std::max({max.x - c.x, max.y - c.y, max.z - c.z});
-    if (e < 0.001f)
+    // An empty model, or coordinates so large that the extent overflows, fall back to the view
+    // size rather than a zoom of 0.
+    if (!(e >= 0.001f) || !std::isfinite(e))
         e = m_viewSize;
     const float z = m_viewSize / e;
     const auto centre = [&c](CViewport& viewport) {

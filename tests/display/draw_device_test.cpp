@@ -112,7 +112,7 @@ TEST_F(DrawDeviceTest, SegmentsBeyondOneEdgeOrMissingTheRectangleDrawNothing) {
     EXPECT_TRUE(InkPixels().empty());
 }
 
-TEST_F(DrawDeviceTest, PointsThatAreNotNumbersBreakThePolylineAndDrawNothing) {
+TEST_F(DrawDeviceTest, PointsThatAreNotNumbersBreakThePolylineWithoutJoiningItsEnds) {
     const float nan = std::nanf("");
     m_device.BeginPrimitive(kClosedPolyline);
     m_device.Vertex({nan, 10, 0});

@@ -65,6 +65,14 @@ CDepthBuffer& CDrawDevice::DepthBuffer() {
     return *m_depthBuffer;
 }
 
+void CDrawDevice::SetClipRect(const ClipRect& clip) {
+    m_clip = clip;
+    m_clipX0 = static_cast<float>(clip.x0);
+    m_clipX1 = static_cast<float>(clip.x1);
+    m_clipY0 = static_cast<float>(clip.y0);
+    m_clipY1 = static_cast<float>(clip.y1);
+}
+
 void CDrawDevice::SetProjection(const Matrix4f& projection) {
     m_projection = projection;
     m_combinedDirty = true;
@@ -191,12 +199,8 @@ void CDrawDevice::ClipAndDraw(Vec3f p) {
     const float dy = p.y - q.y;
     const float rx = Reciprocal(dx);
     const float ry = Reciprocal(dy);
-    const auto boundX = [&](int code) {
-        return static_cast<float>(code < 0 ? m_clip.x0 : m_clip.x1);
-    };
-    const auto boundY = [&](int code) {
-        return static_cast<float>(code < 0 ? m_clip.y0 : m_clip.y1);
-    };
+    const auto boundX = [this](int code) { return code < 0 ? m_clipX0 : m_clipX1; };
+    const auto boundY = [this](int code) { return code < 0 ? m_clipY0 : m_clipY1; };
 
     if (qx != 0 || qy != 0) {
         if ((qx != 0 && px == qx) || (qy != 0 && py == qy))
@@ -207,10 +211,8 @@ void CDrawDevice::ClipAndDraw(Vec3f p) {
             const float ux = qx != 0 ? (boundX(qx) - p.x) / -dx : 1.0f;
             const float uy = qy != 0 ? (boundY(qy) - p.y) / -dy : 1.0f;
             const float u = std::min(ux, uy);
-            MoveTo(std::clamp(p.x - u * dx, static_cast<float>(m_clip.x0),
-                              static_cast<float>(m_clip.x1)),
-                   std::clamp(p.y - u * dy, static_cast<float>(m_clip.y0),
-                              static_cast<float>(m_clip.y1)));
+            MoveTo(std::clamp(p.x - u * dx, m_clipX0, m_clipX1),
+                   std::clamp(p.y - u * dy, m_clipY0, m_clipY1));
             LineTo(p.x, p.y);
             return;
         }
@@ -221,12 +223,11 @@ void CDrawDevice::ClipAndDraw(Vec3f p) {
         const float ey = q.y + s * dy;
         // The entry point must lie inside on the other axis too (small slack for rounding).
         const float slack = 1e-3f;
-        if (ex < m_clip.x0 - slack || ex > m_clip.x1 + slack || ey < m_clip.y0 - slack ||
-            ey > m_clip.y1 + slack) {
+        if (ex < m_clipX0 - slack || ex > m_clipX1 + slack || ey < m_clipY0 - slack ||
+            ey > m_clipY1 + slack) {
             return;
         }
-        MoveTo(std::clamp(ex, static_cast<float>(m_clip.x0), static_cast<float>(m_clip.x1)),
-               std::clamp(ey, static_cast<float>(m_clip.y0), static_cast<float>(m_clip.y1)));
+        MoveTo(std::clamp(ex, m_clipX0, m_clipX1), std::clamp(ey, m_clipY0, m_clipY1));
     }
     if (px == 0 && py == 0) {
         LineTo(p.x, p.y);

@@ -55,9 +55,9 @@ public:
     virtual void DrawText(float /*x*/, float /*y*/, const std::string& /*text*/) {}
 
     // Clip rectangle; ResetClipRect returns to -30000 .. 30000 on both axes.
-    void SetClipRect(const ClipRect& clip) { m_clip = clip; }
+    void SetClipRect(const ClipRect& clip);
     const ClipRect& Clip() const { return m_clip; }
-    void ResetClipRect() { m_clip = ClipRect{}; }
+    void ResetClipRect() { SetClipRect(ClipRect{}); }
 
     // The projection from view coordinates to pixels (set by the viewport).
     void SetProjection(const Matrix4f& projection);
@@ -124,10 +124,15 @@ private:
     void ClipAndDraw(Vec3f p);
     void PickVertex(Vec3f p);
     void RecordHit();
-    int OutcodeX(float x) const { return x < m_clip.x0 ? -1 : x > m_clip.x1 ? 1 : 0; }
-    int OutcodeY(float y) const { return y < m_clip.y0 ? -1 : y > m_clip.y1 ? 1 : 0; }
+    int OutcodeX(float x) const { return x < m_clipX0 ? -1 : x > m_clipX1 ? 1 : 0; }
+    int OutcodeY(float y) const { return y < m_clipY0 ? -1 : y > m_clipY1 ? 1 : 0; }
 
     ClipRect m_clip;
+    // The clip bounds as floats, for the per-vertex tests.
+    float m_clipX0 = -30000.0f;
+    float m_clipX1 = 30000.0f;
+    float m_clipY0 = -30000.0f;
+    float m_clipY1 = 30000.0f;
     Matrix4f m_projection;
     Matrix4f m_combined;
     bool m_combinedDirty = false;

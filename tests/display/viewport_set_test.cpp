@@ -2,8 +2,11 @@
 // zoom linking, zoom all, flip and roll, reset, snap, the zoom box and the display modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "display/grid_settings.h"
 #include "display/win_view.h"
@@ -258,10 +261,14 @@ TEST_F(ViewportSetTest, ZoomBoxCentresAndZoomsThenReturnsToThePreviousMode) {
     const size_t prompts = m_toolkit.statusTexts.size();
     DispatchCommand(32904);
     ASSERT_NE(CurrentMode(), pick);
-    // A box narrower than 2 pixels changes nothing.
+    // A box narrower than 2 pixels changes nothing, and its band is drawn and erased again.
+    const std::vector<std::uint32_t> before(m_window.Buffer().Data(),
+                                            m_window.Buffer().Data() + 802 * 602);
     CurrentMode()->OnLeftDown(1, 300, 300);
     CurrentMode()->OnDrag(1, 301, 300);
+    EXPECT_EQ(m_window.Buffer().ColourAt(299, 299), (Rgb{32, 32, 32}));  // inverted
     CurrentMode()->OnLeftUp(0, 301, 300);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), m_window.Buffer().Data()));
     EXPECT_EQ(CurrentMode(), pick);
     EXPECT_EQ(m_toolkit.statusTexts.size(), prompts);  // the pick mode was not re-installed
     EXPECT_FLOAT_EQ(m_views.Active().m_zoom, 1.0f);
@@ -277,8 +284,6 @@ TEST_F(ViewportSetTest, ZoomBoxCentresAndZoomsThenReturnsToThePreviousMode) {
     EXPECT_NEAR(Pan(m_views.Active(), 0), -120.0f / s, 1e-4f);
     EXPECT_NEAR(Pan(m_views.At(kTopView), 0), -120.0f / s, 1e-4f);
     EXPECT_NEAR(m_views.At(kRightView).m_zoom, 3.99f, 1e-5f);
-    // The rubber band was erased.
-    EXPECT_EQ(m_window.Buffer().ColourAt(521 - 100, 301 - 75), m_window.Buffer().ColourAt(2, 3));
 }
 
 }  // namespace

@@ -13,5 +13,6 @@ void RegisterCurveCommands(CCommandRegistry& registry);    // Curve menu edits
 void RegisterSurfaceCommands(CCommandRegistry& registry);  // Surface menu edits
 void RegisterUndoCommands(CCommandRegistry& registry);     // Restore
 void RegisterViewCommands(CCommandRegistry& registry);     // View menu, display modes, snap
+void RegisterCurveCreationCommands(CCommandRegistry& registry);  // Curve menu drawing, shapes
 
 }  // namespace orvane

@@ -13,6 +13,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterSurfaceCommands(registry);
     RegisterUndoCommands(registry);
     RegisterViewCommands(registry);
+    RegisterCurveCreationCommands(registry);
 }
 
 }  // namespace orvane

@@ -6,6 +6,11 @@
 #include "divide_surface_dialog.h"
 #include "grid_settings_dialog.h"
 #include "surface_step_dialog.h"
+#include "line_dialog.h"
+#include "circle_dialog.h"
+#include "polygon_dialog.h"
+#include "extend_dialog.h"
+#include "revolve_dialog.h"
 
 namespace orvane {
 namespace {
@@ -26,6 +31,11 @@ constexpr DialogRow kDialogs[] = {
     {CDivideSurfaceRequest::kDialogId, &CDivideSurfaceDialog::Run},
     {CSurfaceStepRequest::kDialogId, &CSurfaceStepDialog::Run},
     {CGridSettingsRequest::kDialogId, &CGridSettingsDialog::Run},
+    {CLineRequest::kDialogId, &CLineDialog::Run},
+    {CCircleRequest::kDialogId, &CCircleDialog::Run},
+    {CPolygonRequest::kDialogId, &CPolygonDialog::Run},
+    {CExtendRequest::kDialogId, &CExtendDialog::Run},
+    {CRevolveRequest::kDialogId, &CRevolveDialog::Run},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "interaction/curve_drawing/curve_drawing_mode.h"
 #include "interaction/curve_drawing/sketch_mode.h"
 #include "interaction/curve_drawing/sketch_reduction.h"
+#include "interaction/curve_drawing/step_setup_mode.h"
 #include "interaction/curve_drawing/user_points.h"
 #include "interaction/mode_manager.h"
 #include "interaction/mouse_routing.h"
@@ -276,6 +277,25 @@ TEST_F(CurveDrawing, ExtendAndRevolveDialogsStartTheirModes) {
     EXPECT_EQ(m_toolkit.LastStatus(), "Making a revolutary curve...");
     Click({3, 0, 0});
     EXPECT_EQ(DrawingMode()->Curve()->PointCount(), 3);
+}
+
+TEST_F(CurveDrawing, ExtendSetupTakesTheOffsetsFromADragAndIssuesTheCommandAgain) {
+    Answer<CExtendRequest>([](CExtendRequest&) {}, CExtendRequest::kSetupCode);
+    DispatchCommand(kExtend);
+    ASSERT_NE(dynamic_cast<CStepSetupMode*>(CurrentMode()), nullptr);
+    const Pixel from = PixelOf({1, 0, 1});
+    const Pixel to = PixelOf({5, 0, -1.5f});
+    RouteButtonDown(MouseButton::Left, kLeftButtonFlag, from.x, from.y);
+    RouteMouseMove(kLeftButtonFlag, to.x, to.y);
+    EXPECT_EQ(m_toolkit.LastStatus(), CoordinatesText({4, 0, -2.5f}));
+    RouteButtonUp(MouseButton::Left, 0, to.x, to.y);
+    EXPECT_EQ(dynamic_cast<CStepSetupMode*>(CurrentMode()), nullptr);
+    EXPECT_EQ(m_toolkit.postedCommands, (std::vector<int>{kExtend}));
+    const CCurveExtendSettings& kept = m_program.KeptDialogSettings<CCurveExtendSettings>();
+    EXPECT_EQ(kept.m_count, 2);
+    EXPECT_EQ(kept.m_offsets[0], 4.0f);
+    EXPECT_EQ(kept.m_offsets[1], -2.5f);
+    EXPECT_EQ(kept.m_offsets[2], 0.0f);
 }
 
 TEST_F(CurveDrawing, LineCircleAndPolygonFromTheirDialogs) {

@@ -10,6 +10,7 @@
 #include "interaction/curve_drawing/curve_adjust_mode.h"
 #include "interaction/curve_drawing/curve_drawing_mode.h"
 #include "interaction/curve_drawing/sketch_mode.h"
+#include "interaction/curve_drawing/step_setup_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
 #include "model/curve.h"
@@ -45,10 +46,23 @@ void StartDrawing(bool adjust, CurveSymmetry kind, int copies = 1,
         InstallMode(std::make_unique<CCurveDrawingMode>(kind, copies, viewStep));
 }
 
-// The Extend dialog on the Curve menu's values; a count above 1 starts the mode.
+// The Extend dialog on the Curve menu's values; a count above 1 starts the mode. "Setup..."
+// takes the offsets from a drag and issues the command again.
 void ExtendThenDraw(bool adjust) {
     CCurveExtendSettings request = Program().KeptDialogSettings<CCurveExtendSettings>();
-    if (Toolkit().RunDialog(request) != kDialogOk)
+    const int code = Toolkit().RunDialog(request);
+    if (code == CExtendRequest::kSetupCode) {
+        PushStepSetupMode(
+            [](float horizontal, float vertical) {
+                CCurveExtendSettings& kept = Program().KeptDialogSettings<CCurveExtendSettings>();
+                kept.m_offsets[0] = horizontal;
+                kept.m_offsets[1] = vertical;
+                kept.m_offsets[2] = 0.0f;
+            },
+            adjust ? kAdjustExtendCommand : kExtendCommand);
+        return;
+    }
+    if (code != kDialogOk)
         return;
     Program().KeptDialogSettings<CCurveExtendSettings>() = request;
     if (request.m_count > 1)

@@ -9,6 +9,7 @@
 #include "interaction/mouse_routing.h"
 #include "interaction/point_input.h"
 #include "interaction/program.h"
+#include "interaction/undo_ring.h"
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
@@ -224,9 +225,13 @@ void CCurveDrawingMode::MoveSelectedTo(int x, int y) {
     Edit([&] { m_user.MoveSelected(p); });
 }
 
+// The snapshot ring would replace the list under the curve being drawn, so these step through
+// the mode's own edits.
 void CCurveDrawingMode::Undo() {
-    if (m_undo.empty())
+    if (m_undo.empty()) {
+        Complain(kNoMoreUndo);
         return;
+    }
     m_redo.push_back(m_user.Points());
     std::vector<Vec3f> points = std::move(m_undo.back());
     m_undo.pop_back();
@@ -235,8 +240,10 @@ void CCurveDrawingMode::Undo() {
 }
 
 void CCurveDrawingMode::Redo() {
-    if (m_redo.empty())
+    if (m_redo.empty()) {
+        Complain(kNoMoreRedo);
         return;
+    }
     m_undo.push_back(m_user.Points());
     std::vector<Vec3f> points = std::move(m_redo.back());
     m_redo.pop_back();

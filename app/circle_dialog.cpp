@@ -67,7 +67,7 @@ CCircleDialog::CCircleDialog(CCircleRequest& request, QWidget* parent)
 
 void CCircleDialog::accept() {
     const std::optional<double> size = NumberOrWarn(
-        this, m_size, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+        this, m_size, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     if (!size)
         return;
     m_request.m_count = m_count->currentData().toInt();

@@ -28,7 +28,7 @@ std::optional<double> NumberOrWarn(QWidget* dialog, QLineEdit* field, double low
     const double value = field->text().trimmed().toDouble(&isNumber);
     if (isNumber && std::isfinite(value) && value >= low && value <= high)
         return value;
-    if (low == -std::numeric_limits<double>::max())
+    if (low <= -std::numeric_limits<float>::max())
         Warn(dialog, field, LocalText("Enter a number.", "請輸入數字。"));
     else
         Warn(dialog, field,

@@ -14,7 +14,8 @@ namespace orvane {
 QString NumberText(double value);
 
 // The number in text (surrounding blanks allowed) when it is finite and within [low, high];
-// otherwise a warning over dialog, the focus back on field, and nothing.
+// otherwise a warning over dialog (naming the range unless it is the whole float range), the
+// focus back on field, and nothing.
 std::optional<double> NumberOrWarn(QWidget* dialog, QLineEdit* field, double low, double high);
 // The same for whole numbers.
 std::optional<int> WholeNumberOrWarn(QWidget* dialog, QLineEdit* field, int low, int high);

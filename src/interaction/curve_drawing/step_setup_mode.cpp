@@ -75,6 +75,13 @@ int CStepSetupMode::OnLeftUp(int /*flags*/, int x, int y) {
     return 0;
 }
 
+void CStepSetupMode::OnRemove() {
+    DrawLine(true);
+    if (m_previous)
+        m_previous->OnRemove();
+    m_previous.reset();
+}
+
 void CStepSetupMode::DrawLine(bool erase) {
     if (!HasViews() || !m_viewport || (erase && !m_lineShown))
         return;

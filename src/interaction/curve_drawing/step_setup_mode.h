@@ -21,6 +21,8 @@ public:
     int OnLeftDown(int flags, int x, int y) override;
     int OnDrag(int flags, int x, int y) override;
     int OnLeftUp(int flags, int x, int y) override;
+    // A command that replaces this mode ends the remembered one too.
+    void OnRemove() override;
 
 private:
     void DrawLine(bool erase);

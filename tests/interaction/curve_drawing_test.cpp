@@ -244,6 +244,36 @@ TEST_F(CurveDrawing, AdjustVertMirrorKeepsTheFirstThreeOfFivePoints) {
     EXPECT_EQ(m_snapshots, 1);
 }
 
+TEST_F(CurveDrawing, AdjustRefusesACurveThatNeedsMoreThan256UserPoints) {
+    std::vector<Vec3f> points;
+    for (int i = 0; i < 300; ++i)
+        points.push_back({-6.0f + 12.0f * static_cast<float>(i) / 299.0f, 0, 2});
+    CModelObject* curve = AppendObject(testing::MakeCurve(points));
+    curve->m_state = kStateShown;
+    DispatchCommand(32842);  // Adjust > Simple
+    Click({0, 0, 2});
+    EXPECT_EQ(DrawingMode(), nullptr);
+    EXPECT_EQ(curve->m_state, kStateShown);
+    EXPECT_EQ(ObjectList().Tail(), curve);
+    EXPECT_EQ(m_toolkit.beeps, 1);
+    EXPECT_EQ(m_toolkit.LastStatus(), "The curve has too many control points to edit in this way!");
+    // Vert-Mirror needs only 150 of them.
+    DispatchCommand(kAdjustVertMirror);
+    Click({0, 0, 2});
+    ASSERT_NE(DrawingMode(), nullptr);
+    EXPECT_EQ(DrawingMode()->UserPoints().Count(), 150);
+}
+
+TEST_F(CurveDrawing, UndoBeforeAnyEditSaysSo) {
+    DispatchCommand(kSimple);
+    DispatchCommand(57643);  // Edit > Undo
+    EXPECT_EQ(m_toolkit.LastStatus(), "No more undo!!!");
+    DispatchCommand(57644);  // Edit > Redo
+    EXPECT_EQ(m_toolkit.LastStatus(), "No more redo!!!");
+    EXPECT_EQ(m_toolkit.beeps, 2);
+    EXPECT_EQ(DrawingMode()->Curve()->m_state, kStateDissolved);
+}
+
 TEST_F(CurveDrawing, ExtendAndRevolveDialogsStartTheirModes) {
     Answer<CExtendRequest>([](CExtendRequest& r) {
         EXPECT_EQ(r.m_count, 2);  // the curve menu's first values

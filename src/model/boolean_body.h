@@ -1,6 +1,8 @@
 // CBoolean: a union, intersection or subtraction of its owned operands, computed when drawn.
 #pragma once
 
+#include <cstddef>
+
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,11 @@ enum BooleanOperation : std::int16_t { kUnion = 2, kIntersection = 3, kSubtracti
 // and placement, then hands every operand the matrix that carries the old placement to the new
 // one. Destroying, cloning and transforming walk nested bodies without recursion, so any depth
 // of nesting is safe.
+// The deepest nesting of Boolean bodies a design may hold. Drawing, picking and the edits walk
+// operands recursively; a file nested deeper is refused as damaged rather than allowed to run
+// those walks off the call stack. No design made by hand comes near it.
+inline constexpr std::size_t kMaxBooleanNesting = 1000;
+
 class CBoolean : public CPlacedObject {
 public:
     ~CBoolean() override;

@@ -88,7 +88,8 @@ bool ReadBooleanOpening(CByteReader& reader, CBoolean& body) {
 // Operands are read with an explicit stack of open bodies, so a file nested a million deep
 // costs heap in proportion to its bytes and never the call stack. Each body's operand list ends
 // at '%' (or 0xFF). A bad operand whose bytes were all there is read past, so the framing stays
-// in step with the bytes; the outermost body is then bad as a whole.
+// in step with the bytes; the outermost body is then bad as a whole. So is a body nested deeper
+// than kMaxBooleanNesting.
 bool CBoolean::ReadBody(CByteReader& reader) {
     if (!ReadBooleanOpening(reader, *this))
         return false;
@@ -118,6 +119,8 @@ bool CBoolean::ReadBody(CByteReader& reader) {
                 return false;
             body->m_operands.push_back(std::move(operand));
             open.push_back(nested);
+            if (open.size() > kMaxBooleanNesting)
+                allGood = false;  // still read to its end, so the framing stays in step
         } else if (operand->ReadBody(reader)) {
             body->m_operands.push_back(std::move(operand));
         } else {

@@ -117,22 +117,35 @@ std::vector<std::uint8_t> NestedBooleans(int depth, bool closed) {
     return bytes;
 }
 
-TEST(DesignHostileInput, DeepNestingNeverReachesTheCallStack) {
-    constexpr int kDepth = 200000;
+TEST(DesignHostileInput, NestingUpToTheLimitRoundTrips) {
+    constexpr int kDepth = static_cast<int>(kMaxBooleanNesting);
     const std::vector<std::uint8_t> closed = NestedBooleans(kDepth, true);
-    {
+    CObjectChain chain;
+    ASSERT_EQ(ReadBytes(closed, chain), 1);
+    int depth = 1;
+    for (const auto* body = static_cast<const CBoolean*>(chain.Objects()[0].get());
+         !body->m_operands.empty(); ++depth)
+        body = static_cast<const CBoolean*>(body->m_operands[0].get());
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(WriteChain(chain), closed);
+}
+
+TEST(DesignHostileInput, DeeperNestingIsDroppedWithoutReachingTheCallStack) {
+    // Deeper than the limit, and far deeper than any call stack: one record dropped, and the
+    // list goes on after it.
+    for (const int depth : {static_cast<int>(kMaxBooleanNesting) + 1, 200000}) {
+        std::vector<std::uint8_t> bytes = NestedBooleans(depth, true);
+        bytes.pop_back();  // the '#': a T-line follows the body
+        const std::vector<std::uint8_t> tline = DesignFixture("tline.orv");
+        bytes.insert(bytes.end(), tline.begin() + 16, tline.end());
         CObjectChain chain;
-        ASSERT_EQ(ReadBytes(closed, chain), 1);
-        int depth = 1;
-        for (const auto* body = static_cast<const CBoolean*>(chain.Objects()[0].get());
-             !body->m_operands.empty(); ++depth)
-            body = static_cast<const CBoolean*>(body->m_operands[0].get());
-        EXPECT_EQ(depth, kDepth);
-        EXPECT_EQ(WriteChain(chain), closed);
+        ASSERT_EQ(ReadBytes(bytes, chain), 1) << depth;
+        EXPECT_EQ(chain.Objects()[0]->TypeTag(), kTypeTLine);
+        EXPECT_EQ(chain.m_droppedRecords, 1);
     }
     // Cut short before any '%': the whole body is dropped.
     CObjectChain open;
-    EXPECT_EQ(ReadBytes(NestedBooleans(kDepth, false), open), 0);
+    EXPECT_EQ(ReadBytes(NestedBooleans(200000, false), open), 0);
     EXPECT_EQ(open.m_droppedRecords, 1);
 }
 

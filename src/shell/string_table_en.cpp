@@ -67,6 +67,9 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61290, "The division number must be a whole number from 1 to 99!"},
     {61291, "The curve has too many control points to edit in this way!"},
     {61330, "The file is damaged: %d record(s) could not be read and were left out!"},
+    {61350, "Pick curves / surfaces to create a lofting surface..."},
+    {61351, "This curve mismatches with the others! Please continue..."},
+    {61352, "Pick a curve for the pipe surface section..."},
 };
 
 }  // namespace

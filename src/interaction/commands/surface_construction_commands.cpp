@@ -1,0 +1,115 @@
+// The Surface menu commands that build surfaces: Extend and Revolve from their dialogs, Loft,
+// the pipes, and the Cylinder, Cone and Sphere primitives.
+#include <memory>
+
+#include "display/viewport_set.h"
+#include "interaction/command_registry.h"
+#include "interaction/commands/command_families.h"
+#include "interaction/commands/surface_construction_dialogs.h"
+#include "interaction/curve_drawing/step_setup_mode.h"
+#include "interaction/mode_manager.h"
+#include "interaction/program.h"
+#include "interaction/surface_construction_modes.h"
+#include "model/object_list.h"
+#include "modelling/curve_shapes.h"
+#include "modelling/surface_construction.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kExtendCommand = 32802;
+constexpr int kRevolveCommand = 32803;
+constexpr int kLoftCommand = 32804;
+constexpr int kPipeCircularCommand = 32807;
+constexpr int kPipeHoriSectionCommand = 32808;
+constexpr int kPipeVertSectionCommand = 32809;
+constexpr int kCylinderCommand = 32980;
+constexpr int kConeCommand = 32981;
+constexpr int kSphereCommand = 32982;
+
+Matrix4f ActiveViewMatrix() {
+    return HasViews() ? Views().Active().m_viewMatrix : Identity();
+}
+
+// One surface per picked curve; the views are redrawn when any was built.
+void BuildFromPickedCurves(const std::function<std::unique_ptr<CSurface>(const CCurve&)>& make) {
+    if (!ConstructFromPickedCurves(ObjectList(), make).empty())
+        RedrawAll();
+}
+
+// The Extend dialog on the Surface menu's values; "Setup..." takes the offsets from a drag and
+// opens the dialog again.
+void ExtendCurves() {
+    CSurfaceExtendSettings request = Program().KeptDialogSettings<CSurfaceExtendSettings>();
+    const int code = Toolkit().RunDialog(request);
+    if (code == CExtendRequest::kSetupCode) {
+        PushStepSetupMode(
+            [](float horizontal, float vertical) {
+                auto& kept = Program().KeptDialogSettings<CSurfaceExtendSettings>();
+                kept.m_offsets[0] = horizontal;
+                kept.m_offsets[1] = vertical;
+                kept.m_offsets[2] = 0.0f;
+            },
+            kExtendCommand);
+        return;
+    }
+    if (code != kDialogOk)
+        return;
+    Program().KeptDialogSettings<CSurfaceExtendSettings>() = request;
+    if (request.m_count <= 1)
+        return;
+    const Matrix4f step = ExtendStepOf(request, ActiveViewMatrix());
+    const int count = request.m_count;
+    RunOneShot([&] {
+        BuildFromPickedCurves([&](const CCurve& c) { return ExtendCurve(c, count, step); });
+    });
+}
+
+// The Revolve dialog, Full Revolution checked again each time it opens.
+void RevolveCurves() {
+    CSurfaceRevolveSettings request = Program().KeptDialogSettings<CSurfaceRevolveSettings>();
+    request.m_fullRevolution = true;
+    if (Toolkit().RunDialog(request) != kDialogOk)
+        return;
+    Program().KeptDialogSettings<CSurfaceRevolveSettings>() = request;
+    if (request.m_number <= 1)
+        return;
+    const Matrix4f view = ActiveViewMatrix();
+    const Matrix4f step = RevolveStepOf(request, view);
+    const int axis = WorldAxisOfScreen(view, request.m_axis);
+    RunOneShot([&] {
+        BuildFromPickedCurves([&](const CCurve& c) {
+            return RevolveCurve(c, request.m_number, step, axis, request.m_fullRevolution);
+        });
+    });
+}
+
+void PipeCircular() {
+    const std::unique_ptr<CCurve> section = CircularPipeSection();
+    const Matrix4f view = ActiveViewMatrix();
+    BuildFromPickedCurves(
+        [&](const CCurve& rail) { return PipeAlongRail(rail, *section, section->m_points, view); });
+}
+
+void AppendPrimitive(std::unique_ptr<CSurface> surface) {
+    RedrawObject(*AppendObject(std::move(surface)));
+}
+
+}  // namespace
+
+void RegisterSurfaceConstructionCommands(CCommandRegistry& registry) {
+    registry.Register(kExtendCommand, RunKind::Dialog, ExtendCurves);
+    registry.Register(kRevolveCommand, RunKind::Dialog, RevolveCurves);
+    registry.Register(kLoftCommand, RunKind::Mode,
+                      [] { InstallMode(std::make_unique<CLoftMode>()); });
+    registry.Register(kPipeCircularCommand, RunKind::OneShot, PipeCircular);
+    registry.Register(kPipeHoriSectionCommand, RunKind::Mode,
+                      [] { InstallMode(std::make_unique<CPipeSectionMode>(false)); });
+    registry.Register(kPipeVertSectionCommand, RunKind::Mode,
+                      [] { InstallMode(std::make_unique<CPipeSectionMode>(true)); });
+    registry.Register(kCylinderCommand, RunKind::OneShot, [] { AppendPrimitive(MakeCylinder()); });
+    registry.Register(kConeCommand, RunKind::OneShot, [] { AppendPrimitive(MakeCone()); });
+    registry.Register(kSphereCommand, RunKind::OneShot, [] { AppendPrimitive(MakeSphere()); });
+}
+
+}  // namespace orvane

@@ -1,0 +1,149 @@
+// Loft and the pipe section pick.
+#include "interaction/surface_construction_modes.h"
+
+#include <memory>
+
+#include "display/draw_device.h"
+#include "display/viewport.h"
+#include "display/viewport_set.h"
+#include "interaction/feedback.h"
+#include "interaction/mode_manager.h"
+#include "interaction/picking.h"
+#include "interaction/program.h"
+#include "model/curve.h"
+#include "model/object_list.h"
+#include "modelling/surface_construction.h"
+#include "shell/prompt.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kSurfacePickAperture = 8;
+
+// The curve under (x, y), else the surface there, else nullptr.
+CModelObject* CurveOrSurfaceAt(int x, int y) {
+    CDrawDevice::PickAperture() = kSurfacePickAperture;
+    if (CModelObject* curve = PickObjectAt(x, y, kTypeCurve))
+        return curve;
+    return PickObjectAt(x, y, kTypeSurface);
+}
+
+Matrix4f ViewMatrixOf(const CInteractionMode& mode) {
+    if (mode.m_viewport)
+        return mode.m_viewport->m_viewMatrix;
+    return HasViews() ? Views().Active().m_viewMatrix : Identity();
+}
+
+void StepUndoRing(bool redo) {
+    const auto& step = redo ? Program().m_redoStep : Program().m_undoStep;
+    if (step)
+        step();
+}
+
+}  // namespace
+
+void CLoftMode::OnInstall() {
+    auto guide = std::make_unique<CCurve>();
+    guide->m_steps = 1;  // the polygon through the items' first points
+    m_guide = static_cast<CCurve*>(AppendObject(std::move(guide)));
+    m_guide->m_state = kStateDissolved;
+    ShowPromptId(kLoftPromptId);
+}
+
+int CLoftMode::OnLeftUp(int /*flags*/, int x, int y) {
+    if (!HasViews() || !m_guide)
+        return 0;
+    CModelObject* hit = CurveOrSurfaceAt(x, y);
+    auto* item = dynamic_cast<CPointSetObject*>(hit);
+    if (!item || item->m_points.empty())
+        return 0;
+    if ((!m_items.empty() && !LoftItemsMatch(*m_items.front(), *item)) ||
+        ItemCount() >= kMaxLoftItems) {
+        RedrawObject(*item);  // back from the candidate colour
+        ShowPromptId(kLoftMismatchPromptId);
+        return 0;
+    }
+    m_items.push_back(item);
+    std::vector<Vec3f> points = m_guide->m_points;
+    points.push_back(item->m_points.front());
+    m_guide->SetPoints(std::move(points));
+    RedrawAll();
+    return 0;
+}
+
+int CLoftMode::OnRightDown(int /*flags*/, int /*x*/, int /*y*/) {
+    DropLast();
+    return 0;
+}
+
+void CLoftMode::Undo() {
+    DropLast();
+}
+
+void CLoftMode::DropLast() {
+    if (m_items.empty() || !m_guide)
+        return;
+    m_items.pop_back();
+    std::vector<Vec3f> points = m_guide->m_points;
+    points.pop_back();
+    m_guide->SetPoints(std::move(points));
+    RedrawAll();
+}
+
+void CLoftMode::DrawOverlay() {
+    if (!m_guide || m_guide->m_points.size() < 2 || !HasViews())
+        return;
+    CDrawDevice& device = Views().Device();
+    device.SetRasterMode(FeedbackRasterMode(false));
+    m_guide->DrawWireframe(device, kEditedMode);
+    device.SetRasterMode(kRasterCopy);
+}
+
+void CLoftMode::OnRemove() {
+    // The guide stays dissolved: it is never drawn, picked or written.
+    m_guide = nullptr;
+    const std::vector<const CModelObject*> items(m_items.begin(), m_items.end());
+    m_items.clear();
+    std::unique_ptr<CSurface> surface = LoftSurface(items);
+    if (!surface)
+        return;
+    PushDeleteLevels();
+    AppendObject(std::move(surface));
+    for (const CModelObject* item : items)
+        const_cast<CModelObject*>(item)->m_state = kStateDeleted;
+    RedrawAll();
+    WriteSnapshot();
+}
+
+void CPipeSectionMode::OnInstall() {
+    ShowPromptId(kPipeSectionPromptId);
+}
+
+int CPipeSectionMode::OnLeftUp(int /*flags*/, int x, int y) {
+    if (!HasViews())
+        return 0;
+    CDrawDevice::PickAperture() = kSurfacePickAperture;
+    auto* section = dynamic_cast<CCurve*>(PickObjectAt(x, y, kTypeCurve));
+    if (!section || section->m_points.empty())
+        return 0;
+    const std::vector<Vec3f> local = SectionLocalPoints(section->m_points, m_vertical);
+    const Matrix4f view = ViewMatrixOf(*this);
+    const std::vector<CSurface*> built = ConstructFromPickedCurves(
+        ObjectList(),
+        [&](const CCurve& rail) { return PipeAlongRail(rail, *section, local, view); }, section);
+    RedrawAll();
+    if (!built.empty())
+        WriteSnapshot();
+    SwapMode(nullptr, 1);
+    return 0;
+}
+
+void CPipeSectionMode::Undo() {
+    StepUndoRing(false);
+}
+
+void CPipeSectionMode::Redo() {
+    StepUndoRing(true);
+}
+
+}  // namespace orvane

@@ -1,0 +1,59 @@
+// RenderMaterial: a material as the renderer uses it, and the store that loads materials and
+// caches their pictures while one picture is built.
+#pragma once
+
+#include <array>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "geometry/matrix4f.h"
+#include "model/bmp_reader.h"
+#include "model/material_file.h"
+
+namespace orvane {
+
+struct RenderMaterial {
+    std::array<float, 3> ambient{};  // the file's 0-255 values times 1/255, not clamped
+    std::array<float, 3> diffuse{};
+    std::array<float, 3> specular{};
+    float glossiness = 0.0f;    // (s * 0.01 - 0.001)^2, s the shininess clamped to 0..100
+    float transparency = 0.0f;  // the transparency clamped to 0..100, times 0.01
+    // texture, bump, reflection and shininess pictures (owned by the store), each maybe none.
+    std::array<const Picture*, 4> maps{};
+    bool hasMaps = false;  // a texture or a bump picture is present
+    bool hasBump = false;
+    // Filled by the renderer from the object.
+    int mappingKind = 0;
+    Matrix4f mappingFrame;  // identity
+};
+
+// The colours, glossiness and transparency of record (no pictures).
+RenderMaterial ConvertMaterial(const MaterialFileRecord& record);
+
+// Owns the render materials and pictures of one picture being built; Release (or destruction)
+// frees them all together.
+class CRenderMaterialStore {
+public:
+    explicit CRenderMaterialStore(std::string materialFolder = MaterialFolder())
+        : m_materialFolder(std::move(materialFolder)) {}
+
+    // The material file name resolves to, converted; with withPictures its four maps are
+    // resolved the same way and loaded through the cache. A material that cannot be read has
+    // zero colours, glossiness and transparency and no pictures. The result lives until Release.
+    RenderMaterial& LoadRenderMaterial(const std::string& name, bool withPictures);
+    // The picture of path from the cache (keyed by the exact text), read on first use; nullptr
+    // when it cannot be read.
+    const Picture* LoadPicture(const std::string& path);
+    // Frees every render material and every cached picture.
+    void ReleaseRenderMaterials();
+
+    std::size_t PictureCount() const { return m_pictures.size(); }
+
+private:
+    std::string m_materialFolder;
+    std::list<RenderMaterial> m_materials;
+    std::list<Picture> m_pictures;
+};
+
+}  // namespace orvane

@@ -2,15 +2,14 @@
 #include "circle_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <limits>
 
+#include "dialog_buttons.h"
 #include "local_text.h"
 #include "number_text.h"
 
@@ -56,13 +55,7 @@ CCircleDialog::CCircleDialog(CCircleRequest& request, QWidget* parent)
     m_sizeKind->addItem(LocalText("Radius", "半徑"));
     m_sizeKind->setCurrentIndex(request.m_diameter ? 0 : 1);
     form->addRow(m_size, m_sizeKind);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, form);
 }
 
 void CCircleDialog::accept() {

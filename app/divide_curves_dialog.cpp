@@ -2,11 +2,10 @@
 #include "divide_curves_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
+#include "dialog_buttons.h"
 #include "local_text.h"
 
 namespace orvane {
@@ -29,13 +28,7 @@ CDivideCurvesDialog::CDivideCurvesDialog(CDivideCurvesRequest& request, QWidget*
     m_division = MakeDivisionCombo(request.m_divisionText, this);
     auto* form = new QFormLayout;
     form->addRow(LocalText("Division no.:", "分割數："), m_division);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, form);
 }
 
 void CDivideCurvesDialog::accept() {

@@ -3,11 +3,11 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialog_buttons.h"
 #include "divide_curves_dialog.h"
 #include "local_text.h"
 
@@ -43,11 +43,7 @@ CDivideSurfaceDialog::CDivideSurfaceDialog(CDivideSurfaceRequest& request, QWidg
     QAbstractButton* chosen = m_directions->button(request.m_directions);
     (chosen ? chosen : m_directions->button(kDivideBoth))->setChecked(true);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    AddOkCancelButtons(*this, *layout);
 }
 
 void CDivideSurfaceDialog::accept() {

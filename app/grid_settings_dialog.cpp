@@ -1,13 +1,12 @@
 // CGridSettingsDialog: two radio buttons, the spacing field, OK and Cancel.
 #include "grid_settings_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include "dialog_buttons.h"
 #include "local_text.h"
 
 namespace orvane {
@@ -28,13 +27,7 @@ CGridSettingsDialog::CGridSettingsDialog(CGridSettingsRequest& request, QWidget*
     grid->addWidget(m_spacingChoice, 0, 0);
     grid->addWidget(m_spacing, 0, 1);
     grid->addWidget(m_noGrid, 1, 0);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, grid);
 }
 
 void CGridSettingsDialog::accept() {

@@ -2,12 +2,11 @@
 #include "line_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <limits>
 
+#include "dialog_buttons.h"
 #include "local_text.h"
 #include "number_text.h"
 
@@ -25,13 +24,7 @@ CLineDialog::CLineDialog(CLineRequest& request, QWidget* parent)
     m_degrees->setEditText(NumberText(request.m_degrees));
     auto* form = new QFormLayout;
     form->addRow(LocalText("Deg. at horizon:", "與水平夾角："), m_degrees);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, form);
 }
 
 void CLineDialog::accept() {

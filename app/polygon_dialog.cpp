@@ -2,12 +2,11 @@
 #include "polygon_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "circle_dialog.h"
+#include "dialog_buttons.h"
 #include "local_text.h"
 
 namespace orvane {
@@ -20,13 +19,7 @@ CPolygonDialog::CPolygonDialog(CPolygonRequest& request, QWidget* parent)
     m_sides->setObjectName(QStringLiteral("sides"));
     form->addRow(LocalText("No. of Sides:", "邊數："), m_sides);
     m_vertex = AddAcrossChoice(form, request.m_acrossVertex, this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithOkCancel(*this, form);
 }
 
 void CPolygonDialog::accept() {

@@ -3,12 +3,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "dialog_buttons.h"
 #include "local_text.h"
 
 namespace orvane {
@@ -64,11 +64,7 @@ CSurfaceStepDialog::CSurfaceStepDialog(CSurfaceStepRequest& request, QWidget* pa
     QAbstractButton* chosen = m_method->button(request.m_method);
     (chosen ? chosen : m_method->button(kStepAssign))->setChecked(true);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    AddOkCancelButtons(*this, *layout);
 }
 
 void CSurfaceStepDialog::accept() {

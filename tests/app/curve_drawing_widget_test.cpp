@@ -20,6 +20,7 @@
 #include "main_window.h"
 #include "model/curve.h"
 #include "model/object_list.h"
+#include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/prompt.h"
 #include "shell/resource_strings.h"
@@ -38,54 +39,22 @@ CCurve* LastCurve() {
     return dynamic_cast<CCurve*>(ObjectList().Tail());
 }
 
-// When the next modal dialog opens, fill sets its controls, then it is accepted.
-void WhenDialogOpens(std::function<void(QDialog&)> fill) {
-    QTimer::singleShot(0, [fill] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        fill(*dialog);
-        dialog->accept();
-    });
-}
-
 }  // namespace
 
-class CurveDrawingWidgetTest : public QObject {
+class CurveDrawingWidgetTest : public CProgramWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CQtToolkit> m_toolkit;
-    std::unique_ptr<CProgram> m_program;
-    std::unique_ptr<CMainFrame> m_frame;
-
     QWidget* View() const { return m_frame->View(); }
-
-    void Choose(int id) {
-        QAction* action = m_frame->CommandAction(id);
-        QVERIFY2(action && action->isEnabled(), qPrintable(QString::number(id)));
-        action->trigger();
-    }
 
 private slots:
     void init() {
-        SetLanguage(Language::English);
-        m_toolkit = std::make_unique<CQtToolkit>();
-        SetToolkit(m_toolkit.get());
-        m_program = std::make_unique<CProgram>();
-        m_frame = std::make_unique<CMainFrame>();
-        m_toolkit->AttachFrame(m_frame.get());
+        StartProgram();
         m_frame->RefreshCommandStates();
-        m_frame->resize(900, 700);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        ShowFrame();
     }
 
-    void cleanup() {
-        m_frame.reset();
-        m_program.reset();
-        SetToolkit(nullptr);
-        m_toolkit.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void clicksDrawACurveThatStaysPicked() {
         Choose(32793);  // Curve > Simple

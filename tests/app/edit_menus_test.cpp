@@ -19,6 +19,7 @@
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "model/surface.h"
+#include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/resource_strings.h"
 #include "view_widget.h"
@@ -42,44 +43,19 @@ std::unique_ptr<CSurface> Net(int nU, int nV) {
     return surface;
 }
 
-// When the next modal dialog opens, fill lets the test set its controls, then it is accepted.
-void WhenDialogOpens(std::function<void(QDialog&)> fill) {
-    QTimer::singleShot(0, [fill] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        fill(*dialog);
-        dialog->accept();
-    });
-}
-
 }  // namespace
 
-class EditMenusTest : public QObject {
+class EditMenusTest : public CProgramWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CQtToolkit> m_toolkit;
-    std::unique_ptr<CProgram> m_program;
-    std::unique_ptr<CMainFrame> m_frame;
     CCurve* m_curve = nullptr;
     CSurface* m_surface = nullptr;
     CSurface* m_inner = nullptr;
 
-    void Choose(int id) {
-        QAction* action = m_frame->CommandAction(id);
-        QVERIFY2(action, qPrintable(QString::number(id)));
-        QVERIFY2(action->isEnabled(), qPrintable(QString::number(id)));
-        action->trigger();
-    }
-
 private slots:
     void init() {
-        SetLanguage(Language::English);
-        m_toolkit = std::make_unique<CQtToolkit>();
-        SetToolkit(m_toolkit.get());
-        m_program = std::make_unique<CProgram>();
-        m_frame = std::make_unique<CMainFrame>();
-        m_toolkit->AttachFrame(m_frame.get());
+        StartProgram();
         m_frame->RefreshCommandStates();
         auto curve = std::make_unique<CCurve>();
         curve->SetPoints({{0, 0, 0}, {3, 2, 0}, {5, -1, 2}, {8, 1, 1}});
@@ -95,12 +71,7 @@ private slots:
         ForEachObject([](CModelObject& o) { o.m_state = kStateShown; }, -1, 0);
     }
 
-    void cleanup() {
-        m_frame.reset();
-        m_program.reset();
-        SetToolkit(nullptr);
-        m_toolkit.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void curveMenuEditsThePickedCurve() {
         Choose(kPickCurves);

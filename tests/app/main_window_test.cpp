@@ -18,6 +18,7 @@
 #include "interaction/program.h"
 #include "key_mapping.h"
 #include "main_window.h"
+#include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/prompt.h"
 #include "view_widget.h"
@@ -73,13 +74,10 @@ std::vector<QAction*> AcceleratorActions(const CMainFrame& frame) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public CProgramWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CQtToolkit> m_toolkit;
-    std::unique_ptr<CProgram> m_program;
-    std::unique_ptr<CMainFrame> m_frame;
     std::vector<int> m_dispatched;
 
     // Replaces every handler by one that records its id, so that the route is what is tested.
@@ -97,21 +95,11 @@ private:
 
 private slots:
     void init() {
-        SetLanguage(Language::English);
-        m_toolkit = std::make_unique<CQtToolkit>();
-        SetToolkit(m_toolkit.get());
-        m_program = std::make_unique<CProgram>();
-        m_frame = std::make_unique<CMainFrame>();
-        m_toolkit->AttachFrame(m_frame.get());
+        StartProgram();
         m_dispatched.clear();
     }
 
-    void cleanup() {
-        m_frame.reset();
-        m_program.reset();
-        SetToolkit(nullptr);
-        m_toolkit.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void menuBarFollowsTheCommandTable() {
         const QList<QAction*> popups = m_frame->menuBar()->actions();

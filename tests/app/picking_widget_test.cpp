@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "model/curve.h"
 #include "model/object_list.h"
+#include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/prompt.h"
 #include "shell/resource_strings.h"
@@ -44,29 +45,18 @@ QPoint PixelOf(Vec3f p) {
 
 }  // namespace
 
-class PickingWidgetTest : public QObject {
+class PickingWidgetTest : public CProgramWindowTest {
     Q_OBJECT
 
 private:
     QTemporaryDir m_folder;
-    std::unique_ptr<CQtToolkit> m_toolkit;
-    std::unique_ptr<CProgram> m_program;
-    std::unique_ptr<CMainFrame> m_frame;
 
     QWidget* View() const { return m_frame->View(); }
 
 private slots:
     void init() {
-        SetLanguage(Language::English);
-        m_toolkit = std::make_unique<CQtToolkit>();
-        SetToolkit(m_toolkit.get());
-        m_program = std::make_unique<CProgram>();
-        StartUndoHistory(m_folder.path().toStdString() + "/");
-        m_frame = std::make_unique<CMainFrame>();
-        m_toolkit->AttachFrame(m_frame.get());
-        m_frame->resize(900, 700);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
+        ShowFrame();
         WriteSnapshot();  // the new document's
         RunOneShot([] {
             AddLine({-5, 0, 0}, {5, 0, 0});
@@ -76,12 +66,7 @@ private slots:
         RedrawAll();
     }
 
-    void cleanup() {
-        m_frame.reset();
-        m_program.reset();
-        SetToolkit(nullptr);
-        m_toolkit.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void clickBandAndRightButtonPick() {
         const QPoint centre = PixelOf({0, 0, 0});

@@ -17,20 +17,17 @@
 #include "main_window.h"
 #include "model/curve.h"
 #include "model/object_list.h"
+#include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/resource_strings.h"
 #include "view_widget.h"
 
 namespace orvane {
 
-class ViewWidgetTest : public QObject {
+class ViewWidgetTest : public CProgramWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CQtToolkit> m_toolkit;
-    std::unique_ptr<CProgram> m_program;
-    std::unique_ptr<CMainFrame> m_frame;
-
     CViewWidget* View() const { return m_frame->View(); }
     // The widget's own pixel at (x, y) as the screen would show it.
     QColor Shown(int x, int y) const { return View()->grab().toImage().pixelColor(x, y); }
@@ -41,15 +38,8 @@ private:
 
 private slots:
     void init() {
-        SetLanguage(Language::English);
-        m_toolkit = std::make_unique<CQtToolkit>();
-        SetToolkit(m_toolkit.get());
-        m_program = std::make_unique<CProgram>();
-        m_frame = std::make_unique<CMainFrame>();
-        m_toolkit->AttachFrame(m_frame.get());
-        m_frame->resize(900, 700);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        StartProgram();
+        ShowFrame();
         auto curve = std::make_unique<CCurve>();
         curve->SetPoints({{-10, 0, -5}, {10, 0, -5}});
         curve->m_steps = 1;
@@ -57,12 +47,7 @@ private slots:
         RedrawAll();
     }
 
-    void cleanup() {
-        m_frame.reset();
-        m_program.reset();
-        SetToolkit(nullptr);
-        m_toolkit.reset();
-    }
+    void cleanup() { StopProgram(); }
 
     void showsTheCoreBufferAsItIs() {
         const CPixelBuffer& buffer = View()->WinView().Buffer();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "interaction/program.h"
-#include "interaction/undo_files.h"
 #include "interaction/undo_snapshot.h"
 #include "model/design_file.h"
 #include "model/object_list.h"

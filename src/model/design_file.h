@@ -93,6 +93,11 @@ DesignFileRead ReadDesignFile(const std::string& path, CObjectChain& chain);
 bool ReplaceFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 inline constexpr int kSaveAttempts = 3;
 
+// Creates or truncates path and writes bytes, without flushing them to the disk: for files
+// rewritten at every step, such as the undo snapshots. False when the file does not open or a
+// write fails; a file left incomplete by a failed write is removed.
+bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+
 // WriteDesign of the chain from first, then ReplaceFileBytes.
 bool WriteDesignFile(const std::string& path, const CModelObject* first);
 

@@ -128,6 +128,18 @@ DesignFileRead ReadDesignFile(const std::string& path, CObjectChain& chain) {
     return {true, ReadDesign(reader, chain)};
 }
 
+bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, bytes);
+    const bool closed = close(fd) == 0;
+    if (written && closed)
+        return true;
+    std::remove(path.c_str());
+    return false;
+}
+
 bool ReplaceFileBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (path.empty() || path.back() == '/')
         return false;

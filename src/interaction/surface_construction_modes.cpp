@@ -13,6 +13,7 @@
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "modelling/surface_construction.h"
+#include "modelling/surface_construction_rail.h"
 #include "shell/prompt.h"
 
 namespace orvane {
@@ -144,6 +145,85 @@ void CPipeSectionMode::Undo() {
 
 void CPipeSectionMode::Redo() {
     StepUndoRing(true);
+}
+
+void CRailMode::OnInstall() {
+    ShowNextPrompt();
+}
+
+void CRailMode::ShowNextPrompt() const {
+    const int rails = RailCurveCount(m_options.kind);
+    const int taken = static_cast<int>(m_rails.size());
+    const bool height = m_options.byHeight;
+    if (taken < rails) {
+        static constexpr int kWidthOrder[] = {kLeftRailPromptId, kRightRailPromptId,
+                                              kTopRailPromptId};
+        static constexpr int kHeightOrder[] = {kTopRailPromptId, kBottomRailPromptId,
+                                               kLeftRailPromptId};
+        ShowPromptId(rails == 1 ? kRailPromptId
+                     : height   ? kHeightOrder[taken]
+                                : kWidthOrder[taken]);
+        return;
+    }
+    if (RailSectionCount(m_options.section) == 2)
+        ShowPromptId(m_sections.empty() ? kFirstSectionPromptId : kSecondSectionPromptId);
+    else
+        ShowPromptId(kRailSectionPromptId);
+}
+
+int CRailMode::OnLeftUp(int /*flags*/, int x, int y) {
+    if (!HasViews())
+        return 0;
+    CDrawDevice::PickAperture() = kSurfacePickAperture;
+    auto* curve = dynamic_cast<CCurve*>(PickObjectAt(x, y, kTypeCurve));
+    if (!curve || curve->m_points.empty())
+        return 0;
+    const bool rail = static_cast<int>(m_rails.size()) < RailCurveCount(m_options.kind);
+    std::vector<const CCurve*>& picks = rail ? m_rails : m_sections;
+    const CCurve* previous = picks.empty() ? nullptr : rail ? picks.front() : picks.back();
+    if (previous && !SameCurveShape(*previous, *curve)) {
+        RedrawObject(*curve);  // back from the candidate colour
+        ShowPromptId(rail ? kRailMismatchPromptId : kSectionMismatchPromptId);
+        return 0;
+    }
+    picks.push_back(curve);
+    if (static_cast<int>(m_rails.size()) == RailCurveCount(m_options.kind) &&
+        static_cast<int>(m_sections.size()) == RailSectionCount(m_options.section)) {
+        Build();
+        return 0;
+    }
+    ShowNextPrompt();
+    return 0;
+}
+
+void CRailMode::Build() {
+    std::unique_ptr<CSurface> surface =
+        RailSurface(m_options, m_rails, m_sections, ViewMatrixOf(*this));
+    if (surface) {
+        PushDeleteLevels();
+        AppendObject(std::move(surface));
+        for (const CCurve* rail : m_rails)
+            const_cast<CCurve*>(rail)->m_state = kStateDeleted;
+        WriteSnapshot();
+    }
+    RedrawAll();
+    SwapMode(nullptr, 1);
+}
+
+int CRailMode::OnRightDown(int /*flags*/, int /*x*/, int /*y*/) {
+    Undo();
+    return 0;
+}
+
+void CRailMode::Undo() {
+    if (!m_sections.empty())
+        m_sections.pop_back();
+    else if (!m_rails.empty())
+        m_rails.pop_back();
+    else
+        return;
+    RedrawAll();
+    ShowNextPrompt();
 }
 
 }  // namespace orvane

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "geometry/matrix4f.h"
 #include "interaction/interaction_mode.h"
+#include "modelling/surface_construction_rail.h"
 
 namespace orvane {
 
@@ -14,6 +16,16 @@ class CModelObject;
 inline constexpr int kLoftPromptId = 61350;
 inline constexpr int kLoftMismatchPromptId = 61351;
 inline constexpr int kPipeSectionPromptId = 61352;
+inline constexpr int kRailPromptId = 61353;     // "Pick a curve for rail..."
+inline constexpr int kTopRailPromptId = 61354;  // ... Top, Left, Bottom, Right rail
+inline constexpr int kLeftRailPromptId = 61355;
+inline constexpr int kBottomRailPromptId = 61356;
+inline constexpr int kRightRailPromptId = 61357;
+inline constexpr int kFirstSectionPromptId = 61358;  // Dual and Mirror
+inline constexpr int kSecondSectionPromptId = 61359;
+inline constexpr int kRailSectionPromptId = 61360;  // the one section of the others
+inline constexpr int kRailMismatchPromptId = 61361;
+inline constexpr int kSectionMismatchPromptId = 61362;
 // Most items one loft takes.
 inline constexpr int kMaxLoftItems = 256;
 
@@ -54,6 +66,30 @@ public:
 
 private:
     bool m_vertical;
+};
+
+// Left releases pick the rails, then the sections, each asked for by its prompt; a rail that
+// does not match the first, or a section the previous one, is refused with its prompt. The
+// last pick builds the surface (the rails are deleted at level -1, the sections stay) and ends
+// the mode; a right press or Undo takes the last pick back.
+class CRailMode : public CInteractionMode {
+public:
+    explicit CRailMode(const RailOptions& options) : m_options(options) {}
+    int OnLeftUp(int flags, int x, int y) override;
+    int OnRightDown(int flags, int x, int y) override;
+    void OnInstall() override;
+    void Undo() override;
+    void Redo() override {}
+
+    int PickCount() const { return static_cast<int>(m_rails.size() + m_sections.size()); }
+
+private:
+    void ShowNextPrompt() const;
+    void Build();
+
+    RailOptions m_options;
+    std::vector<const CCurve*> m_rails;
+    std::vector<const CCurve*> m_sections;
 };
 
 }  // namespace orvane

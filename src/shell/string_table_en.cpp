@@ -70,6 +70,18 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61350, "Pick curves / surfaces to create a lofting surface..."},
     {61351, "This curve mismatches with the others! Please continue..."},
     {61352, "Pick a curve for the pipe surface section..."},
+    {61353, "Pick a curve for rail..."},
+    {61354, "Pick a curve for Top rail..."},
+    {61355, "Pick a curve for Left rail..."},
+    {61356, "Pick a curve for Bottom rail..."},
+    {61357, "Pick a curve for Right rail..."},
+    {61358, "Pick a curve for the first section..."},
+    {61359, "Pick a curve for the second section..."},
+    {61360, "Pick a curve for the rail surface section..."},
+    {61361, "This rail mismatches with the previous rail! Please re-pick..."},
+    {61362, "This section mismatches with the previous section! Please re-pick..."},
+    {61380, "The material values must be whole numbers!"},
+    {61381, "The material file could not be written!"},
 };
 
 }  // namespace

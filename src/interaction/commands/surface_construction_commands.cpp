@@ -23,6 +23,7 @@ constexpr int kLoftCommand = 32804;
 constexpr int kPipeCircularCommand = 32807;
 constexpr int kPipeHoriSectionCommand = 32808;
 constexpr int kPipeVertSectionCommand = 32809;
+constexpr int kRailCommand = 32915;
 constexpr int kCylinderCommand = 32980;
 constexpr int kConeCommand = 32981;
 constexpr int kSphereCommand = 32982;
@@ -91,11 +92,47 @@ void PipeCircular() {
         [&](const CCurve& rail) { return PipeAlongRail(rail, *section, section->m_points, view); });
 }
 
+// "Rail Surface" on its kept values, then the picks of the rails and sections.
+void RailFromDialog() {
+    CRailRequest request = Program().KeptDialogSettings<CRailRequest>();
+    if (Toolkit().RunDialog(request) != kDialogOk)
+        return;
+    Program().KeptDialogSettings<CRailRequest>() = request;
+    InstallMode(std::make_unique<CRailMode>(RailOptionsOf(request)));
+}
+
 void AppendPrimitive(std::unique_ptr<CSurface> surface) {
     RedrawObject(*AppendObject(std::move(surface)));
 }
 
 }  // namespace
+
+void SetRailDefaults(CRailRequest& request) {
+    request.m_rail = RailKind::Scale;
+    request.m_section = RailSection::Single;
+    request.m_widthFromZero = false;
+    request.m_heightFromZero = false;
+    request.m_byHeight = false;
+}
+
+void ChooseRail(CRailRequest& request, RailKind rail) {
+    request.m_rail = rail;
+    const bool fromZero =
+        rail == RailKind::Vertical || rail == RailKind::Horizontal || rail == RailKind::FixedSize;
+    request.m_widthFromZero = fromZero;
+    request.m_heightFromZero = fromZero;
+    request.m_byHeight = false;
+}
+
+RailOptions RailOptionsOf(const CRailRequest& request) {
+    RailOptions options;
+    options.kind = request.m_rail;
+    options.section = request.m_section;
+    options.widthFromZero = request.m_widthFromZero;
+    options.heightFromZero = request.m_heightFromZero;
+    options.byHeight = request.m_byHeight;
+    return options;
+}
 
 void RegisterSurfaceConstructionCommands(CCommandRegistry& registry) {
     registry.Register(kExtendCommand, RunKind::Dialog, ExtendCurves);
@@ -107,6 +144,7 @@ void RegisterSurfaceConstructionCommands(CCommandRegistry& registry) {
                       [] { InstallMode(std::make_unique<CPipeSectionMode>(false)); });
     registry.Register(kPipeVertSectionCommand, RunKind::Mode,
                       [] { InstallMode(std::make_unique<CPipeSectionMode>(true)); });
+    registry.Register(kRailCommand, RunKind::DialogThenMode, RailFromDialog);
     registry.Register(kCylinderCommand, RunKind::OneShot, [] { AppendPrimitive(MakeCylinder()); });
     registry.Register(kConeCommand, RunKind::OneShot, [] { AppendPrimitive(MakeCone()); });
     registry.Register(kSphereCommand, RunKind::OneShot, [] { AppendPrimitive(MakeSphere()); });

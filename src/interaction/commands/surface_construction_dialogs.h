@@ -3,6 +3,7 @@
 #pragma once
 
 #include "interaction/commands/curve_creation_dialogs.h"
+#include "modelling/surface_construction_rail.h"
 
 namespace orvane {
 
@@ -25,5 +26,23 @@ struct CSurfaceRevolveSettings : CRevolveRequest {
         m_direction = 1;  // " Anticlockwise"
     }
 };
+
+// "Rail Surface": the rail and section choices and the section extents.
+struct CRailRequest : CDialogRequest {
+    static constexpr int kDialogId = 198;
+    CRailRequest() : CDialogRequest(kDialogId) {}
+    RailKind m_rail = RailKind::Scale;
+    RailSection m_section = RailSection::Single;
+    bool m_widthFromZero = false;   // "-|-->|" rather than "|<-->|" for the width
+    bool m_heightFromZero = false;  // the same for the height
+    bool m_byHeight = false;        // "Height" rather than "Width"
+};
+
+// "Default": Scale, Single, "|<-->|" twice and Width.
+void SetRailDefaults(CRailRequest& request);
+// Choosing a rail sets the extents that suit it: "-|-->|" for Vertical, Horizontal and Fixed
+// Size, "|<-->|" for the others, and Width.
+void ChooseRail(CRailRequest& request, RailKind rail);
+RailOptions RailOptionsOf(const CRailRequest& request);
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 #include "qt_toolkit.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -86,11 +87,35 @@ std::optional<std::string> CQtToolkit::RunFileDialog(const FileDialogRequest& re
         dialog.setNameFilters(filters);
     if (!request.defaultSuffix.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (!request.directory.empty())
+        dialog.setDirectory(QString::fromStdString(request.directory));
     if (!request.defaultName.empty())
         dialog.selectFile(QString::fromStdString(request.defaultName.substr(0, 255)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<ColourValue> CQtToolkit::RunColourDialog(ColourValue initial,
+                                                       CustomColours& customColours) {
+    auto toQt = [](ColourValue c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    // The custom colours are the caller's, so they are handed in and read back every time.
+    for (int i = 0; i < static_cast<int>(customColours.size()); ++i)
+        QColorDialog::setCustomColor(i, toQt(customColours[static_cast<std::size_t>(i)]));
+    QColorDialog dialog(toQt(initial), m_frame);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    for (int i = 0; i < static_cast<int>(customColours.size()); ++i) {
+        const QColor c = QColorDialog::customColor(i);
+        customColours[static_cast<std::size_t>(i)] = static_cast<ColourValue>(c.red()) |
+                                                     static_cast<ColourValue>(c.green()) << 8 |
+                                                     static_cast<ColourValue>(c.blue()) << 16;
+    }
+    if (!chosen)
+        return {};
+    const QColor c = dialog.currentColor();
+    return static_cast<ColourValue>(c.red()) | static_cast<ColourValue>(c.green()) << 8 |
+           static_cast<ColourValue>(c.blue()) << 16;
 }
 
 void CQtToolkit::PostCommand(int id) {

@@ -27,6 +27,8 @@ public:
     void MessageBox(const std::string& text, const std::string& caption) override;
     int RunDialog(CDialogRequest& request) override;
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override;
+    std::optional<ColourValue> RunColourDialog(ColourValue initial,
+                                               CustomColours& customColours) override;
     void PostCommand(int id) override;
     bool InterruptRequested() override;
     void OpenHelp(const std::string& path) override;

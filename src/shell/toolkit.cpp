@@ -12,6 +12,7 @@ public:
     void MessageBox(const std::string&, const std::string&) override {}
     int RunDialog(CDialogRequest&) override { return kDialogCancel; }
     std::optional<std::string> RunFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<ColourValue> RunColourDialog(ColourValue, CustomColours&) override { return {}; }
     void PostCommand(int) override {}
     bool InterruptRequested() override { return false; }
     void OpenHelp(const std::string&) override {}

@@ -1,6 +1,8 @@
 // CToolkit: every service the core asks of the windowing toolkit, behind one interface.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,7 +27,13 @@ struct FileDialogRequest {
     std::string filter;         // "Description|pattern|Description|pattern|"
     std::string defaultName;    // at most 255 characters
     std::string defaultSuffix;  // added when the typed name has none, e.g. "orv"
+    std::string directory;      // the folder it opens in; empty: the toolkit's own choice
 };
+
+// A colour as red + green * 256 + blue * 65536.
+using ColourValue = std::uint32_t;
+// The custom colours a colour dialog offers and may change, shared by its callers.
+using CustomColours = std::array<ColourValue, 16>;
 
 class CToolkit {
 public:
@@ -42,6 +50,9 @@ public:
     virtual int RunDialog(CDialogRequest& request) = 0;
     // The chosen full path, or nothing when cancelled.
     virtual std::optional<std::string> RunFileDialog(const FileDialogRequest& request) = 0;
+    // The full colour chooser preset to initial; the chosen colour, or nothing when cancelled.
+    virtual std::optional<ColourValue> RunColourDialog(ColourValue initial,
+                                                       CustomColours& customColours) = 0;
     // Delivers id to the command dispatcher after the current event has finished.
     virtual void PostCommand(int id) = 0;
     // True when Escape or a click in the top 32 client rows is pending; never blocks.

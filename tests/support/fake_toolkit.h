@@ -40,6 +40,15 @@ public:
         fileAnswers.pop_front();
         return answer;
     }
+    std::optional<ColourValue> RunColourDialog(ColourValue initial,
+                                               CustomColours& customColours) override {
+        colourDialogs.push_back(initial);
+        if (colourAnswers.empty()) return std::nullopt;
+        std::optional<ColourValue> answer = colourAnswers.front();
+        colourAnswers.pop_front();
+        if (answer) customColours[0] = *answer;  // as if the user kept it as a custom colour
+        return answer;
+    }
     void PostCommand(int id) override { postedCommands.push_back(id); }
     bool InterruptRequested() override {
         if (interruptAfter < 0) return false;
@@ -59,6 +68,8 @@ public:
     std::deque<DialogAnswer> dialogAnswers;
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::optional<std::string>> fileAnswers;
+    std::vector<ColourValue> colourDialogs;  // the preset of each colour dialog
+    std::deque<std::optional<ColourValue>> colourAnswers;
     std::vector<int> postedCommands;
     int interruptAfter = -1;  // >= 0: InterruptRequested answers true on that call (0 = first)
     std::vector<std::string> helpPages;

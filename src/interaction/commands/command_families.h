@@ -14,6 +14,7 @@ void RegisterSurfaceCommands(CCommandRegistry& registry);  // Surface menu edits
 void RegisterUndoCommands(CCommandRegistry& registry);     // Restore
 void RegisterViewCommands(CCommandRegistry& registry);     // View menu, display modes, snap
 void RegisterCurveCreationCommands(CCommandRegistry& registry);  // Curve menu drawing, shapes
+void RegisterMaterialCommands(CCommandRegistry& registry);       // Edit > Material
 void RegisterSurfaceConstructionCommands(CCommandRegistry& registry);  // Surface menu builders
 
 }  // namespace orvane

@@ -14,6 +14,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterUndoCommands(registry);
     RegisterViewCommands(registry);
     RegisterCurveCreationCommands(registry);
+    RegisterMaterialCommands(registry);
     RegisterSurfaceConstructionCommands(registry);
 }
 

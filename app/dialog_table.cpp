@@ -11,6 +11,9 @@
 #include "polygon_dialog.h"
 #include "extend_dialog.h"
 #include "revolve_dialog.h"
+#include "material_select_dialog.h"
+#include "material_editor_dialog.h"
+#include "rail_dialog.h"
 
 namespace orvane {
 namespace {
@@ -36,6 +39,9 @@ constexpr DialogRow kDialogs[] = {
     {CPolygonRequest::kDialogId, &CPolygonDialog::Run},
     {CExtendRequest::kDialogId, &CExtendDialog::Run},
     {CRevolveRequest::kDialogId, &CRevolveDialog::Run},
+    {CSelectMaterialRequest::kDialogId, &CMaterialSelectDialog::Run},
+    {CMaterialEditorRequest::kDialogId, &CMaterialEditorDialog::Run},
+    {CRailRequest::kDialogId, &CRailDialog::Run},
 };
 
 }  // namespace

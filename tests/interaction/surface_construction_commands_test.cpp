@@ -33,6 +33,7 @@ constexpr int kRevolve = 32803;
 constexpr int kLoft = 32804;
 constexpr int kPipeCircular = 32807;
 constexpr int kPipeHoriSection = 32808;
+constexpr int kRail = 32915;
 constexpr int kCylinder = 32980;
 constexpr int kSphere = 32982;
 constexpr int kUndelete = 32879;
@@ -260,6 +261,63 @@ TEST_F(SurfaceConstructionCommands, HoriSectionSweepsThePickedSectionAlongEveryP
             EXPECT_NEAR(offset.y, 0.0f, 1e-5f);
             EXPECT_NEAR(LengthSquared(offset), 2.0f, 1e-4f);
         }
+}
+
+// Rails along Z at x = 0 and x = 4, an arch below them as the section.
+TEST_F(SurfaceConstructionCommands, RailAsksForEachPickRefusesMismatchesAndConsumesTheRails) {
+    CModelObject* left = Append(MakeCurve({{0, 0, 0}, {0, 0, 3}, {0, 0, 6}}), kStateShown);
+    CModelObject* right = Append(MakeCurve({{4, 0, 0}, {4, 0, 3}, {4, 0, 6}}), kStateShown);
+    CModelObject* longer =
+        Append(MakeCurve({{8, 0, 0}, {8, 0, 2}, {8, 0, 4}, {8, 0, 6}}), kStateShown);
+    CModelObject* arch = Append(MakeCurve({{-1, 0, -5}, {0, 0, -4}, {1, 0, -5}}), kStateShown);
+    Answer<CRailRequest>([](CRailRequest& r) {
+        EXPECT_EQ(r.m_rail, RailKind::Scale);
+        EXPECT_EQ(r.m_section, RailSection::Single);
+        EXPECT_FALSE(r.m_byHeight);
+        r.m_rail = RailKind::SemiScale;
+    });
+    ASSERT_TRUE(DispatchCommand(kRail));
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Left rail...");
+    Click({0, 0, 1.5f});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Right rail...");
+    Click({8, 0, 1});
+    EXPECT_EQ(m_toolkit.LastStatus(),
+              "This rail mismatches with the previous rail! Please re-pick...");
+    Click({4, 0, 4.5f});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for the rail surface section...");
+    EXPECT_EQ(m_snapshots, 0);
+    Click({-1, 0, -5});
+    EXPECT_EQ(dynamic_cast<CRailMode*>(CurrentMode()), nullptr);
+    EXPECT_EQ((std::vector<int>{left->m_state, right->m_state, longer->m_state, arch->m_state}),
+              (std::vector<int>{-1, -1, 0, 0}));
+    CSurface* surface = LastSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->m_uCount, 3);
+    EXPECT_EQ(surface->m_vCount, 3);
+    // The arch spans the rails row by row.
+    EXPECT_NEAR(LengthSquared(surface->At(2, 0) - Vec3f{0, 0, 6}), 0.0f, 1e-8f);
+    EXPECT_NEAR(LengthSquared(surface->At(2, 2) - Vec3f{4, 0, 6}), 0.0f, 1e-8f);
+    EXPECT_EQ(m_snapshots, 1);
+    EXPECT_EQ(m_program.KeptDialogSettings<CRailRequest>().m_rail, RailKind::SemiScale);
+}
+
+TEST_F(SurfaceConstructionCommands, RailWithHeightAsksTopFirstAndTheRightButtonTakesBack) {
+    Append(MakeCurve({{0, 0, 0}, {0, 0, 3}, {0, 0, 6}}), kStateShown);
+    Answer<CRailRequest>([](CRailRequest& r) {
+        r.m_byHeight = true;
+        r.m_section = RailSection::Dual;
+    });
+    ASSERT_TRUE(DispatchCommand(kRail));
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Top rail...");
+    Click({0, 0, 1.5f});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Bottom rail...");
+    Click({0, 0, 1.5f});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for the first section...");
+    Click({0, 0, 1.5f}, true);
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Bottom rail...");
+    auto* mode = dynamic_cast<CRailMode*>(CurrentMode());
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->PickCount(), 1);
 }
 
 }  // namespace

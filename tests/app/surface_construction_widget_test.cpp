@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "display/draw_device.h"
 #include "display/viewport_set.h"
+#include "interaction/commands/surface_construction_dialogs.h"
 #include "interaction/program.h"
 #include "main_window.h"
 #include "model/curve.h"
@@ -130,6 +132,41 @@ private slots:
         QCOMPARE(surface->At(1, 3), Vec3f(4, 0, 3));
         QCOMPARE(low->m_state, kStateDeleted);
         QCOMPARE(high->m_state, kStateDeleted);
+    }
+
+    void railDialogSetsTheExtentsOfARailAndKeepsItsChoices() {
+        WhenDialogOpens([](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Rail Surface"));
+            const auto radio = [&dialog](const char* name) {
+                return dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
+            };
+            QVERIFY(radio("scale")->isChecked());
+            QVERIFY(radio("single")->isChecked());
+            QVERIFY(radio("widthFull")->isChecked());
+            QVERIFY(radio("fixedSize")->isHidden());
+            QVERIFY(!radio("multiple")->isEnabled());
+            radio("byHeight")->setChecked(true);
+            radio("vertical")->click();
+            QVERIFY(radio("widthFromZero")->isChecked());
+            QVERIFY(radio("heightFromZero")->isChecked());
+            QVERIFY(radio("byWidth")->isChecked());
+            radio("circular")->setChecked(true);
+        });
+        Choose(32915);  // Surface > Rail
+        const CRailRequest& kept = m_program->KeptDialogSettings<CRailRequest>();
+        QCOMPARE(kept.m_rail, RailKind::Vertical);
+        QCOMPARE(kept.m_section, RailSection::Circular);
+        QVERIFY(kept.m_widthFromZero);
+        QCOMPARE(QString::fromStdString(PromptText()), QStringLiteral("Pick a curve for rail..."));
+        WhenDialogOpens([](QDialog& dialog) {
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("vertical"))->isChecked());
+            dialog.findChild<QPushButton*>(QStringLiteral("default"))->click();
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("scale"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("single"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("widthFull"))->isChecked());
+        });
+        Choose(32915);
+        QCOMPARE(m_program->KeptDialogSettings<CRailRequest>().m_rail, RailKind::Scale);
     }
 };
 

@@ -206,3 +206,18 @@ TEST_F(MaterialFolderTest, RenderMaterialsLoadTheirPicturesOnceThroughTheCache) 
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(ShippedMaterials, LieInTheMaterialFolderBesideTheProgram) {
+    for (const char* name : {"GOLD.MTL", "SILVER.MTL", "PLATINUM.MTL", "ROSEGOLD.MTL"}) {
+        const std::optional<MaterialFileRecord> record = LoadMaterialFile(name, MaterialFolder());
+        ASSERT_TRUE(record) << name;
+        EXPECT_GT(record->diffuse[0], 0) << name;
+    }
+    EXPECT_EQ(ResolveMaterialPath("gold.mtl"), MaterialFolder() + "GOLD.MTL");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -16,5 +16,6 @@ void RegisterViewCommands(CCommandRegistry& registry);     // View menu, display
 void RegisterCurveCreationCommands(CCommandRegistry& registry);  // Curve menu drawing, shapes
 void RegisterMaterialCommands(CCommandRegistry& registry);       // Edit > Material
 void RegisterSurfaceConstructionCommands(CCommandRegistry& registry);  // Surface menu builders
+void RegisterDeformCommands(CCommandRegistry& registry);  // Deform menu: deformations, Flip 90
 
 }  // namespace orvane

@@ -16,6 +16,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterCurveCreationCommands(registry);
     RegisterMaterialCommands(registry);
     RegisterSurfaceConstructionCommands(registry);
+    RegisterDeformCommands(registry);
 }
 
 }  // namespace orvane

@@ -1,0 +1,47 @@
+// Axis lock and the Flip 90 quarter turn.
+#include "modelling/xform_math.h"
+
+#include <cmath>
+
+#include "modelling/curve_shapes.h"
+
+namespace orvane {
+
+void AxisLockDrag::Begin(Vec3f startPoint, float gridStep) {
+    start = startPoint;
+    axis = -1;
+    threshold = gridStep;
+}
+
+Vec3f AxisLockDrag::Locked(Vec3f point) {
+    Vec3f p = point - start;
+    int keep = axis;
+    if (keep < 0) {
+        keep = std::fabs(p.y) > std::fabs(p.x) ? 1 : 0;
+        if (std::fabs(p.z) > std::fabs(p[keep]))
+            keep = 2;
+    }
+    for (int k = 0; k < 3; ++k)
+        if (k != keep)
+            p[k] = 0.0f;
+    if (axis < 0 && !(std::fabs(p[keep]) < threshold))
+        axis = keep;
+    return p;
+}
+
+Matrix4f Flip90Matrix(const Matrix4f& view, int column, int sign) {
+    const int e = WorldAxisOfScreen(view, column);
+    const int n = WorldAxisOfScreen(view, 2);
+    const auto pos = [](float v) { return v > 0.0f ? 1 : -1; };
+    if (e == n)
+        return Identity();  // a view seen from no main direction has no quarter turn
+    const float a = static_cast<float>(sign * pos(view(n, 2)) * pos(view(e, column)));
+    Matrix4f m = Identity();
+    m(e, e) = 0.0f;
+    m(n, n) = 0.0f;
+    m(e, n) = a;
+    m(n, e) = -a;
+    return m;
+}
+
+}  // namespace orvane

@@ -80,8 +80,6 @@ CRailDialog::CRailDialog(CRailRequest& request, QWidget* parent)
                               sectionGroup, sectionBox);
         sectionColumn->addWidget(m_sections[i]);
     }
-    // Placing sections at picked rail points is not offered.
-    m_sections[static_cast<int>(RailSection::Multiple)]->setEnabled(false);
 
     auto* extentBox = new QGroupBox(LocalText("Section Extent", "截面範圍"), this);
     auto* extentGrid = new QGridLayout(extentBox);
@@ -126,8 +124,7 @@ CRailDialog::CRailDialog(CRailRequest& request, QWidget* parent)
 
 void CRailDialog::Show(const CRailRequest& values) {
     m_rails[static_cast<int>(values.m_rail)]->setChecked(true);
-    QRadioButton* section = m_sections[static_cast<int>(values.m_section)];
-    (section->isEnabled() ? section : m_sections[0])->setChecked(true);
+    m_sections[static_cast<int>(values.m_section)]->setChecked(true);
     (values.m_widthFromZero ? m_widthFromZero : m_widthFull)->setChecked(true);
     (values.m_heightFromZero ? m_heightFromZero : m_heightFull)->setChecked(true);
     (values.m_byHeight ? m_byHeight : m_byWidth)->setChecked(true);

@@ -1,7 +1,10 @@
 // Loft and the pipe section pick.
 #include "interaction/surface_construction_modes.h"
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "display/draw_device.h"
 #include "display/viewport.h"
@@ -15,6 +18,7 @@
 #include "modelling/surface_construction.h"
 #include "modelling/surface_construction_rail.h"
 #include "shell/prompt.h"
+#include "shell/resource_strings.h"
 
 namespace orvane {
 namespace {
@@ -33,6 +37,13 @@ Matrix4f ViewMatrixOf(const CInteractionMode& mode) {
     if (mode.m_viewport)
         return mode.m_viewport->m_viewMatrix;
     return HasViews() ? Views().Active().m_viewMatrix : Identity();
+}
+
+// The prompt of id completed by format with the number n.
+std::string NumberedPrompt(const char* format, int id, int n) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, LoadResourceString(id), n);
+    return text;
 }
 
 void StepUndoRing(bool redo) {
@@ -165,15 +176,58 @@ void CRailMode::ShowNextPrompt() const {
                                 : kWidthOrder[taken]);
         return;
     }
+    if (m_options.section == RailSection::Multiple) {
+        if (AwaitingRailPoint()) {
+            const int on = rails == 1 ? kOnRailPromptId
+                           : height   ? kOnTopRailPromptId
+                                      : kOnLeftRailPromptId;
+            const int next = m_sectionRows.empty() ? 0 : m_sectionRows.back() + 1;
+            ShowPrompt(NumberedPrompt("%s %d+...", on, next));
+        } else if (!m_sections.empty()) {
+            ShowPrompt(NumberedPrompt("%s  %d...", kNextSectionPromptId,
+                                      static_cast<int>(m_sections.size()) + 1));
+        } else {
+            ShowPromptId(kRailSectionPromptId);
+        }
+        return;
+    }
     if (RailSectionCount(m_options.section) == 2)
         ShowPromptId(m_sections.empty() ? kFirstSectionPromptId : kSecondSectionPromptId);
     else
         ShowPromptId(kRailSectionPromptId);
 }
 
+bool CRailMode::AwaitingRailPoint() const {
+    return m_options.section == RailSection::Multiple && m_sections.size() > m_sectionRows.size();
+}
+
+// The first control point of the first rail from the one after the previous pick whose pixel
+// lies in the pick square round (x, y).
+void CRailMode::PickRailPoint(int x, int y) {
+    const CCurve& rail = *m_rails.front();
+    const int aperture = kSurfacePickAperture;
+    Views().PrepareViewport();
+    CDrawDevice& device = Views().Device();
+    for (int i = m_sectionRows.empty() ? 0 : m_sectionRows.back() + 1; i < rail.PointCount(); ++i) {
+        const Vec3f pixel = device.ToPixel(rail.m_points[i]);
+        if (std::fabs(pixel.x - x) > aperture || std::fabs(pixel.y - y) > aperture)
+            continue;
+        m_sectionRows.push_back(i);
+        if (i == rail.PointCount() - 1)
+            Build();
+        else
+            ShowNextPrompt();
+        return;
+    }
+}
+
 int CRailMode::OnLeftUp(int /*flags*/, int x, int y) {
     if (!HasViews())
         return 0;
+    if (AwaitingRailPoint()) {
+        PickRailPoint(x, y);
+        return 0;
+    }
     CDrawDevice::PickAperture() = kSurfacePickAperture;
     auto* curve = dynamic_cast<CCurve*>(PickObjectAt(x, y, kTypeCurve));
     if (!curve || curve->m_points.empty())
@@ -187,7 +241,8 @@ int CRailMode::OnLeftUp(int /*flags*/, int x, int y) {
         return 0;
     }
     picks.push_back(curve);
-    if (static_cast<int>(m_rails.size()) == RailCurveCount(m_options.kind) &&
+    if (m_options.section != RailSection::Multiple &&
+        static_cast<int>(m_rails.size()) == RailCurveCount(m_options.kind) &&
         static_cast<int>(m_sections.size()) == RailSectionCount(m_options.section)) {
         Build();
         return 0;
@@ -198,7 +253,7 @@ int CRailMode::OnLeftUp(int /*flags*/, int x, int y) {
 
 void CRailMode::Build() {
     std::unique_ptr<CSurface> surface =
-        RailSurface(m_options, m_rails, m_sections, ViewMatrixOf(*this));
+        RailSurface(m_options, m_rails, m_sections, ViewMatrixOf(*this), m_sectionRows);
     if (surface) {
         PushDeleteLevels();
         AppendObject(std::move(surface));
@@ -216,7 +271,9 @@ int CRailMode::OnRightDown(int /*flags*/, int /*x*/, int /*y*/) {
 }
 
 void CRailMode::Undo() {
-    if (!m_sections.empty())
+    if (!m_sectionRows.empty() && m_sectionRows.size() == m_sections.size())
+        m_sectionRows.pop_back();
+    else if (!m_sections.empty())
         m_sections.pop_back();
     else if (!m_rails.empty())
         m_rails.pop_back();

@@ -26,6 +26,10 @@ inline constexpr int kSecondSectionPromptId = 61359;
 inline constexpr int kRailSectionPromptId = 61360;  // the one section of the others
 inline constexpr int kRailMismatchPromptId = 61361;
 inline constexpr int kSectionMismatchPromptId = 61362;
+inline constexpr int kOnRailPromptId = 61363;  // Multiple: "Pick on the rail at" ...
+inline constexpr int kOnTopRailPromptId = 61364;
+inline constexpr int kOnLeftRailPromptId = 61365;
+inline constexpr int kNextSectionPromptId = 61366;  // "Pick a curve for section" ...
 // Most items one loft takes.
 inline constexpr int kMaxLoftItems = 256;
 
@@ -71,7 +75,9 @@ private:
 // Left releases pick the rails, then the sections, each asked for by its prompt; a rail that
 // does not match the first, or a section the previous one, is refused with its prompt. The
 // last pick builds the surface (the rails are deleted at level -1, the sections stay) and ends
-// the mode; a right press or Undo takes the last pick back.
+// the mode; a right press or Undo takes the last pick back. With Multiple every section is
+// followed by a click on a control point of the first rail after the previous one; the section
+// placed at the rail's last point is the last pick.
 class CRailMode : public CInteractionMode {
 public:
     explicit CRailMode(const RailOptions& options) : m_options(options) {}
@@ -85,11 +91,14 @@ public:
 
 private:
     void ShowNextPrompt() const;
+    bool AwaitingRailPoint() const;
+    void PickRailPoint(int x, int y);
     void Build();
 
     RailOptions m_options;
     std::vector<const CCurve*> m_rails;
     std::vector<const CCurve*> m_sections;
+    std::vector<int> m_sectionRows;  // Multiple: the rail point of each section
 };
 
 }  // namespace orvane

@@ -27,9 +27,15 @@ struct PlacedSection {
 
 std::vector<PlacedSection> PlaceSections(RailSection kind,
                                          const std::vector<const std::vector<Vec3f>*>& sections,
-                                         int rows) {
+                                         const std::vector<int>& sectionRows, int rows) {
     const float last = static_cast<float>(rows - 1);
     switch (kind) {
+        case RailSection::Multiple: {
+            std::vector<PlacedSection> placed;
+            for (size_t k = 0; k < sections.size(); ++k)
+                placed.push_back({static_cast<float>(sectionRows[k]), sections[k]});
+            return placed;
+        }
         case RailSection::Dual:
             return {{0.0f, sections[0]}, {last, sections[1]}};
         case RailSection::Mirror:
@@ -46,7 +52,8 @@ std::vector<Vec3f> SectionOfRow(const std::vector<PlacedSection>& placed, int i)
     size_t k = 0;
     while (k + 1 < placed.size() && placed[k + 1].row <= row)
         ++k;
-    if (k + 1 >= placed.size() || placed[k + 1].row == placed[k].row)
+    // Before the first placed section and after the last the nearest one holds.
+    if (row <= placed[k].row || k + 1 >= placed.size() || placed[k + 1].row == placed[k].row)
         return *placed[k].points;
     const float span = placed[k + 1].row - placed[k].row;
     const std::vector<Vec3f>& a = *placed[k].points;
@@ -152,6 +159,17 @@ PlacementRails RailsOf(const RailOptions& options, const std::vector<const CCurv
     return placed;
 }
 
+// Multiple: one row per section, rising strictly, within the rail.
+bool MultipleRowsValid(const std::vector<int>& rows, const std::vector<const CCurve*>& sections,
+                       int n) {
+    if (sections.empty() || rows.size() != sections.size())
+        return false;
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (rows[k] < 0 || rows[k] >= n || (k > 0 && rows[k] <= rows[k - 1]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 int RailCurveCount(RailKind kind) {
@@ -187,7 +205,8 @@ bool SameCurveShape(const CCurve& a, const CCurve& b) {
 std::unique_ptr<CSurface> RailSurface(const RailOptions& options,
                                       const std::vector<const CCurve*>& rails,
                                       const std::vector<const CCurve*>& sections,
-                                      const Matrix4f& viewMatrix) {
+                                      const Matrix4f& viewMatrix,
+                                      const std::vector<int>& sectionRows) {
     if (static_cast<int>(rails.size()) != RailCurveCount(options.kind) || !rails[0] ||
         rails[0]->m_points.empty())
         return nullptr;
@@ -198,8 +217,9 @@ std::unique_ptr<CSurface> RailSurface(const RailOptions& options,
     std::vector<const CCurve*> used = sections;
     if (options.section == RailSection::Circular)
         used = {circle.get()};
-    else if (options.section == RailSection::Multiple ||
-             static_cast<int>(used.size()) != RailSectionCount(options.section))
+    else if (options.section == RailSection::Multiple
+                 ? !MultipleRowsValid(sectionRows, used, rails[0]->PointCount())
+                 : static_cast<int>(used.size()) != RailSectionCount(options.section))
         return nullptr;
     for (const CCurve* section : used)
         if (!section || section->m_points.empty() || !SameCurveShape(*used[0], *section))
@@ -212,7 +232,7 @@ std::unique_ptr<CSurface> RailSurface(const RailOptions& options,
         sectionPoints.push_back(&section->m_points);
     const std::vector<PlacedSection> placed = PlaceSections(
         options.section == RailSection::Circular ? RailSection::Single : options.section,
-        sectionPoints, n);
+        sectionPoints, sectionRows, n);
     const PlacementRails r = RailsOf(options, rails, viewMatrix);
 
     // Used when the rails give no up direction: the view's depth axis.

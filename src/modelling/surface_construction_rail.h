@@ -34,12 +34,14 @@ struct RailOptions {
 bool SameCurveShape(const CCurve& a, const CCurve& b);
 
 // The surface, U from the first rail and V from the first section (the circle of Pipe Circular
-// for Circular). nullptr when a rail or section is missing, empty or mismatched, and for
-// Multiple, whose placement along the rail is not built. viewMatrix
-// gives the axes of the one-rail kinds and of sections without a plane.
+// for Circular). Dual blends its sections from the first row to the last, Mirror goes out to
+// the second half way and back, Multiple places section k at row sectionRows[k] (rising) and
+// blends between them. nullptr when a rail or section is missing, empty or mismatched.
+// viewMatrix gives the axes of the one-rail kinds and of sections without a plane.
 std::unique_ptr<CSurface> RailSurface(const RailOptions& options,
                                       const std::vector<const CCurve*>& rails,
                                       const std::vector<const CCurve*>& sections,
-                                      const Matrix4f& viewMatrix);
+                                      const Matrix4f& viewMatrix,
+                                      const std::vector<int>& sectionRows = {});
 
 }  // namespace orvane

@@ -80,6 +80,10 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61360, "Pick a curve for the rail surface section..."},
     {61361, "This rail mismatches with the previous rail! Please re-pick..."},
     {61362, "This section mismatches with the previous section! Please re-pick..."},
+    {61363, "Pick on the rail at"},
+    {61364, "Pick on the Top rail at"},
+    {61365, "Pick on the Left rail at"},
+    {61366, "Pick a curve for section"},
     {61380, "The material values must be whole numbers!"},
     {61381, "The material file could not be written!"},
 };

@@ -144,7 +144,6 @@ private slots:
             QVERIFY(radio("single")->isChecked());
             QVERIFY(radio("widthFull")->isChecked());
             QVERIFY(radio("fixedSize")->isHidden());
-            QVERIFY(!radio("multiple")->isEnabled());
             radio("byHeight")->setChecked(true);
             radio("vertical")->click();
             QVERIFY(radio("widthFromZero")->isChecked());

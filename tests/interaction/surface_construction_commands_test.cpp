@@ -320,5 +320,32 @@ TEST_F(SurfaceConstructionCommands, RailWithHeightAsksTopFirstAndTheRightButtonT
     EXPECT_EQ(mode->PickCount(), 1);
 }
 
+TEST_F(SurfaceConstructionCommands, MultipleSectionsArePlacedAtClickedRailPoints) {
+    CModelObject* left = Append(MakeCurve({{0, 0, 0}, {0, 0, 3}, {0, 0, 6}}), kStateShown);
+    Append(MakeCurve({{4, 0, 0}, {4, 0, 3}, {4, 0, 6}}), kStateShown);
+    Append(MakeCurve({{-1, 0, -5}, {0, 0, -4}, {1, 0, -5}}), kStateShown);
+    Append(MakeCurve({{-1, 0, -9}, {0, 0, -7}, {1, 0, -9}}), kStateShown);
+    Answer<CRailRequest>([](CRailRequest& r) { r.m_section = RailSection::Multiple; });
+    ASSERT_TRUE(DispatchCommand(kRail));
+    Click({0, 0, 1.5f});
+    Click({4, 0, 1.5f});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for the rail surface section...");
+    Click({-1, 0, -5});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick on the Left rail at 0+...");
+    Click({0, 0, 0});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for section  2...");
+    Click({-1, 0, -9});
+    EXPECT_EQ(m_toolkit.LastStatus(), "Pick on the Left rail at 1+...");
+    Click({0, 0, 0});  // before the next point: not taken
+    EXPECT_NE(dynamic_cast<CRailMode*>(CurrentMode()), nullptr);
+    Click({0, 0, 6});
+    EXPECT_EQ(dynamic_cast<CRailMode*>(CurrentMode()), nullptr);
+    EXPECT_EQ(left->m_state, kStateDeleted);
+    CSurface* surface = LastSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->m_uCount, 3);
+    EXPECT_EQ(m_snapshots, 1);
+}
+
 }  // namespace
 }  // namespace orvane

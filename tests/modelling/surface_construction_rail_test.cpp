@@ -91,6 +91,22 @@ TEST(RailSurface, DualBlendsTheSectionsRowByRowAndFlagsComeFromRailAndSection) {
     EXPECT_EQ(surface->m_orientation, 1);
 }
 
+TEST(RailSurface, MultipleHoldsEachSectionFromItsRailPointAndBlendsBetween) {
+    auto left = MakeCurve({{0, 0, 0}, {0, 3, 0}, {0, 6, 0}, {0, 9, 0}, {0, 12, 0}});
+    auto right = MakeCurve({{4, 0, 0}, {4, 3, 0}, {4, 6, 0}, {4, 9, 0}, {4, 12, 0}});
+    auto low = Arch(0.5f);
+    auto high = Arch(1.0f);
+    RailOptions options;
+    options.section = RailSection::Multiple;
+    options.kind = RailKind::SemiScale;
+    auto surface = RailSurface(options, {left.get(), right.get()}, {low.get(), high.get()},
+                               Identity(), {1, 3});
+    ASSERT_NE(surface, nullptr);
+    const float heights[] = {-0.5f, -0.5f, -0.75f, -1.0f, -1.0f};
+    for (int u = 0; u < 5; ++u)
+        ExpectNear(surface->At(u, 1), {2, 3.0f * u, heights[u]});
+}
+
 TEST(RailSurface, OneRailSpansFromTheViewAxisAndCircularNeedsNoSection) {
     auto rail = Rail(3);
     RailOptions options;
@@ -128,6 +144,11 @@ TEST(RailSurface, MismatchedOrMissingPicksBuildNothing) {
     EXPECT_EQ(RailSurface(options, {left.get(), right.get()}, {}, Identity()), nullptr);
     options.section = RailSection::Multiple;
     EXPECT_EQ(RailSurface(options, {left.get(), right.get()}, {arch.get()}, Identity()), nullptr);
+    EXPECT_EQ(RailSurface(options, {left.get(), right.get()}, {arch.get(), arch.get()}, Identity(),
+                          {2, 1}),
+              nullptr);
+    EXPECT_EQ(RailSurface(options, {left.get(), right.get()}, {arch.get()}, Identity(), {3}),
+              nullptr);
 }
 
 }  // namespace

@@ -69,10 +69,14 @@ int CLoftMode::OnLeftUp(int /*flags*/, int x, int y) {
     auto* item = dynamic_cast<CPointSetObject*>(hit);
     if (!item || item->m_points.empty())
         return 0;
-    if ((!m_items.empty() && !LoftItemsMatch(*m_items.front(), *item)) ||
-        ItemCount() >= kMaxLoftItems) {
+    if (!m_items.empty() && !LoftItemsMatch(*m_items.front(), *item)) {
         RedrawObject(*item);  // back from the candidate colour
         ShowPromptId(kLoftMismatchPromptId);
+        return 0;
+    }
+    if (ItemCount() >= kMaxLoftItems) {
+        RedrawObject(*item);
+        Complain(LoadResourceString(kLoftPromptId));
         return 0;
     }
     m_items.push_back(item);

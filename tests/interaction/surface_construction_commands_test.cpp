@@ -12,6 +12,7 @@
 #include "interaction/command_registry.h"
 #include "interaction/commands/surface_construction_dialogs.h"
 #include "interaction/commands/view_commands.h"
+#include "interaction/curve_drawing/step_setup_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/mouse_routing.h"
 #include "interaction/program.h"
@@ -135,6 +136,12 @@ TEST_F(SurfaceConstructionCommands, ExtendBuildsOneSurfacePerPickedCurveAndUndel
     ASSERT_TRUE(DispatchCommand(kExtend));  // cancelled
     EXPECT_EQ(ObjectList().Tail(), last);
     EXPECT_EQ(earlier->m_state, kStateDeleted);
+}
+
+TEST_F(SurfaceConstructionCommands, ExtendSetupTakesTheOffsetsFromADragAndAsksAgain) {
+    Answer<CExtendRequest>([](CExtendRequest&) {}, CExtendRequest::kSetupCode);
+    ASSERT_TRUE(DispatchCommand(kExtend));
+    EXPECT_NE(dynamic_cast<CStepSetupMode*>(CurrentMode()), nullptr);
 }
 
 TEST_F(SurfaceConstructionCommands, NothingPickedBuildsNothingAndKeepsTheDeleteLevels) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/material_file.h"
+#include "model/object_list.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
@@ -22,14 +23,12 @@ struct CSelectMaterialRequest : CDialogRequest {
     static constexpr int kCreateButton = 176;
     static constexpr int kPickButton = 177;  // "<-": also the dialog's code for it
     CSelectMaterialRequest() : CDialogRequest(kDialogId) {}
-    std::string m_name = kDefaultMaterialName;  // edit 127; kept: the last material used
+    std::string m_name = kDefaultMaterial;  // edit 127; kept: the last material used
     // The folder file dialogs open in; empty: the program's material folder. While the dialog
     // is open a chosen file moves it to the file's folder; OK keeps it for the next time.
     std::string m_folder;
     // The colour dialogs' 16 for the run of the program; only the kept instance's are used.
     CustomColours m_customColours{};
-
-    static constexpr const char* kDefaultMaterialName = "GOLD.MTL";
 };
 
 // The material editor's edits as typed. The initial texts are those of a new material.

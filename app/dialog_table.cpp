@@ -14,6 +14,7 @@
 #include "material_select_dialog.h"
 #include "material_editor_dialog.h"
 #include "rail_dialog.h"
+#include "xform_dialog.h"
 
 namespace orvane {
 namespace {
@@ -42,6 +43,7 @@ constexpr DialogRow kDialogs[] = {
     {CSelectMaterialRequest::kDialogId, &CMaterialSelectDialog::Run},
     {CMaterialEditorRequest::kDialogId, &CMaterialEditorDialog::Run},
     {CRailRequest::kDialogId, &CRailDialog::Run},
+    {CXformRequest::kDialogId, &CXformDialog::Run},
 };
 
 }  // namespace

@@ -29,6 +29,32 @@ Vec3f AxisLockDrag::Locked(Vec3f point) {
     return p;
 }
 
+double SizeFactor(float z, float d) {
+    if (std::fabs(z) < kSizeMinimumStart)
+        return 1.0;
+    return std::fabs((static_cast<double>(z) + d) / z);
+}
+
+double RollDegrees(int lockAxis, int planeAxis, Vec3f start, float d, float gridStep) {
+    if (lockAxis < 0 || gridStep <= 0.0f)
+        return 0.0;
+    const int u = (lockAxis + 1) % 3;
+    const int w = (lockAxis + 2) % 3;
+    const bool same = (planeAxis == u && start[w] > 0.0f) || (planeAxis == w && start[u] < 0.0f);
+    const double v = same ? d : -d;
+    return v / gridStep * kXformDegreesPerGridStep;
+}
+
+double FlipDegrees(int about, int alongAxis, int planeAxis, float towardsViewer, float d,
+                   float gridStep) {
+    if (gridStep <= 0.0f || about == alongAxis || about == planeAxis)
+        return 0.0;
+    // A turn about `about` carries the near point along `about` x planeAxis.
+    const double cyclic = (about + 1) % 3 == planeAxis ? 1.0 : -1.0;
+    const double near = towardsViewer > 0.0f ? 1.0 : -1.0;
+    return cyclic * near * d / gridStep * kXformDegreesPerGridStep;
+}
+
 Matrix4f Flip90Matrix(const Matrix4f& view, int column, int sign) {
     const int e = WorldAxisOfScreen(view, column);
     const int n = WorldAxisOfScreen(view, 2);

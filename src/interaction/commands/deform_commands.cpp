@@ -1,10 +1,12 @@
-// The Deform menu: the six deformation tools and the Flip 90 quarter turns.
+// The Deform menu: XForm, the six deformation tools and the Flip 90 quarter turns.
 #include <memory>
 
 #include "display/viewport_set.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
+#include "interaction/commands/deform_dialogs.h"
 #include "interaction/deform/deform_tool.h"
+#include "interaction/deform/xform_tool.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
 #include "model/object_list.h"
@@ -13,6 +15,7 @@
 namespace orvane {
 namespace {
 
+constexpr int kXformCommand = 32866;
 constexpr int kFlipUpCommand = 32549;
 constexpr int kFlipLeftCommand = 32550;
 constexpr int kFlipDownCommand = 32551;
@@ -43,6 +46,33 @@ void Flip90(int column, int sign) {
         RedrawAll();
 }
 
+// The XForm dialog, then the tool of the button chosen; Cancel leaves the current mode.
+void Xform() {
+    CXformRequest request = Program().KeptDialogSettings<CXformRequest>();
+    const int code = Toolkit().RunDialog(request);
+    XformOp op = XformOp::Move;
+    switch (code) {
+        case CXformRequest::kMoveCode:
+            op = XformOp::Move;
+            break;
+        case CXformRequest::kSizeCode:
+            op = XformOp::Size;
+            break;
+        case CXformRequest::kFlipCode:
+            op = XformOp::Flip;
+            break;
+        case CXformRequest::kRollCode:
+            op = XformOp::Roll;
+            break;
+        default:
+            return;
+    }
+    if (request.m_originMode < 0 || request.m_originMode > 2)
+        request.m_originMode = 0;
+    Program().KeptDialogSettings<CXformRequest>() = request;
+    InstallMode(std::make_unique<CXformTool>(op, request.m_originMode));
+}
+
 }  // namespace
 
 void RegisterDeformCommands(CCommandRegistry& registry) {
@@ -51,6 +81,7 @@ void RegisterDeformCommands(CCommandRegistry& registry) {
         registry.Register(command.id, RunKind::Mode,
                           [kind] { InstallMode(std::make_unique<CDeformTool>(kind)); });
     }
+    registry.Register(kXformCommand, RunKind::DialogThenMode, Xform);
     registry.Register(kFlipUpCommand, RunKind::OneShot, [] { Flip90(1, -1); });
     registry.Register(kFlipDownCommand, RunKind::OneShot, [] { Flip90(1, 1); });
     registry.Register(kFlipLeftCommand, RunKind::OneShot, [] { Flip90(0, 1); });

@@ -6,7 +6,7 @@
 #include "display/draw_device.h"
 #include "display/viewport.h"
 #include "display/viewport_set.h"
-#include "interaction/feedback.h"
+#include "interaction/deform/drag_band.h"
 #include "interaction/mouse_routing.h"
 #include "interaction/picking.h"
 #include "interaction/point_input.h"
@@ -224,36 +224,10 @@ double CDeformTool::AmountFromDrag(double d, double zoom, double originA, double
     return orvane::AmountFromDrag(m_kind, m_axes, d, zoom, originA, originB, viewDepthN);
 }
 
-void CDeformTool::DrawBand() const {
-    if (!HasViews() || !m_viewport)
-        return;
-    CDrawDevice& device = Views().Device();
-    const float arm = m_viewport->m_gridStep * 0.5f;
-    for (int k = 0; k < 3; ++k) {
-        if (k == m_pressAxis)
-            continue;
-        Vec3f from = m_origin;
-        Vec3f to = m_origin;
-        from[k] -= arm;
-        to[k] += arm;
-        device.BeginPrimitive(kPolyline);
-        device.Vertex(from);
-        device.Vertex(to);
-        device.EndPrimitive();
-    }
-    device.BeginPrimitive(kPolyline);
-    device.Vertex(m_origin);
-    device.Vertex(m_origin + m_displacement);
-    device.EndPrimitive();
-}
-
 void CDeformTool::DrawOverlay() {
-    if (!m_bandShown || !HasViews())
+    if (!m_bandShown || !HasViews() || !m_viewport)
         return;
-    CDrawDevice& device = Views().Device();
-    device.SetRasterMode(FeedbackRasterMode(false));
-    DrawBand();
-    device.SetRasterMode(kRasterCopy);
+    DrawDragBand(Views().Device(), m_origin, m_displacement, m_viewport->m_gridStep, m_pressAxis);
 }
 
 void CDeformTool::DrawBandXor(bool erase) {
@@ -263,10 +237,8 @@ void CDeformTool::DrawBandXor(bool erase) {
     CDrawDevice& device = views.Device();
     views.ForEachShown([&](CViewport& viewport) {
         views.PrepareViewport(viewport);
-        device.SetRasterMode(FeedbackRasterMode(erase));
-        DrawBand();
+        DrawDragBand(device, m_origin, m_displacement, m_viewport->m_gridStep, m_pressAxis, erase);
     });
-    device.SetRasterMode(kRasterCopy);
     views.PrepareViewport();
     views.Present();
     m_bandShown = !erase;

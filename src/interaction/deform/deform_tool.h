@@ -46,7 +46,6 @@ private:
     void DeformObject(CModelObject& object) const;
     // The band and marker drawn over every shown viewport in the feedback raster mode.
     void DrawBandXor(bool erase);
-    void DrawBand() const;
 
     DeformKind m_kind;
     AxisLockDrag m_drag;

@@ -1,13 +1,18 @@
 // The Deform menu on the real main window: a Bend dragged in the view, Undo inside the tool from
 // the keyboard, and Flip 90 from its Shift+arrow key.
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "display/draw_device.h"
 #include "display/viewport_set.h"
 #include "interaction/command_registry.h"
+#include "interaction/commands/deform_dialogs.h"
 #include "interaction/program.h"
 #include "interaction/undo_history.h"
 #include "main_window.h"
@@ -84,6 +89,34 @@ private slots:
         Choose(32768);
         QCOMPARE(m_curve->m_points, bent);
         QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(dynamic_cast<CCurve*>(ObjectList().First())->m_points, m_original);
+    }
+
+    void xformDialogStartsMoveAndKeepsTheOrigin() {
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("XForm"));
+            QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("worldOrigin"))->isChecked());
+            QVERIFY(!dialog->findChild<QRadioButton*>(QStringLiteral("objectOrigin"))->isEnabled());
+            dialog->findChild<QRadioButton*>(QStringLiteral("objectAxis"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("move"))->click();
+        });
+        Choose(32866);  // Deform > Xform
+        QVERIFY(QString::fromStdString(PromptText())
+                    .startsWith(QStringLiteral("<Object Axis> Moving...")));
+        QCOMPARE(m_program->KeptDialogSettings<CXformRequest>().m_originMode, 1);
+        const QPoint press = PixelOf({0, 0, 0});
+        const QPoint release = PixelOf({0, 0, 3});
+        QTest::mousePress(View(), Qt::LeftButton, {}, press);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(View(), press + (release - press) * step / 4);
+        QTest::mouseRelease(View(), Qt::LeftButton, {}, release);
+        const float dz = m_curve->m_points[0].z - m_original[0].z;
+        QVERIFY(dz > 2.5f && dz < 3.5f);
+        QCOMPARE(m_curve->m_points[0].x, m_original[0].x);
+        // One drag is one undo step of the document.
+        m_frame->CommandAction(57643)->trigger();  // Edit > Undo
         QCOMPARE(dynamic_cast<CCurve*>(ObjectList().First())->m_points, m_original);
     }
 

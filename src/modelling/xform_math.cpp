@@ -57,10 +57,15 @@ double FlipDegrees(int about, int alongAxis, int planeAxis, float towardsViewer,
 
 Matrix4f Flip90Matrix(const Matrix4f& view, int column, int sign) {
     const int e = WorldAxisOfScreen(view, column);
-    const int n = WorldAxisOfScreen(view, 2);
+    int n = WorldAxisOfScreen(view, 2);
+    if (n == e) {
+        // A turned view can lean one axis equally into both screen directions; the turn then
+        // goes towards the next best depth axis rather than collapsing the model onto a plane.
+        const int p = (e + 1) % 3;
+        const int q = (e + 2) % 3;
+        n = std::fabs(view(p, 2)) > std::fabs(view(q, 2)) ? p : q;
+    }
     const auto pos = [](float v) { return v > 0.0f ? 1 : -1; };
-    if (e == n)
-        return Identity();  // a view seen from no main direction has no quarter turn
     const float a = static_cast<float>(sign * pos(view(n, 2)) * pos(view(e, column)));
     Matrix4f m = Identity();
     m(e, e) = 0.0f;

@@ -175,5 +175,16 @@ TEST(Flip90, TurnsAboutTheScreenAxesOfEveryOrthographicView) {
     }
 }
 
+TEST(Flip90, AViewLeaningOneAxisIntoBothScreenDirectionsStillTurnsRigidly) {
+    // Turned 45 degrees about Y: Z leans equally into screen x and depth.
+    const Matrix4f view = RotationAboutAxis(1, 0.7853981633974483);
+    const Matrix4f left = Flip90Matrix(view, 0, 1);
+    ExpectNear(TransformPoint(left, {0, 1, 0}), {0, 1, 0}, 0, "keeps the vertical axis");
+    const Vec3f x = TransformPoint(left, {1, 0, 0});
+    const Vec3f z = TransformPoint(left, {0, 0, 1});
+    EXPECT_EQ(std::fabs(x.z) + std::fabs(z.x), 2.0f);
+    EXPECT_EQ(Cross(x, z), (Vec3f{0, -1, 0}));  // a turn, not a mirror
+}
+
 }  // namespace
 }  // namespace orvane

@@ -158,6 +158,22 @@ TEST_F(XformCommands, SizeScalesFromTheStartAndRefusesStartsNearTheOrigin) {
     EXPECT_NEAR(m_curve->m_points[0].z, 5.0f * f, 1e-4f);
     EXPECT_NEAR(m_curve->m_points[2].x, 4.0f * f * factors.x, 1e-3f);
     EXPECT_NEAR(Tool().Total().x, f, 1e-6f);
+
+    // Both buttons: the two axes of the drawing plane, not the depth.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    PixelOf({2, 0, 0}, x0, y0);
+    PixelOf({4, 0, 0}, x1, y1);
+    RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x0, y0);
+    RouteButtonDown(MouseButton::Right, kLeftButtonFlag | kRightButtonFlag, x0, y0);
+    RouteMouseMove(kLeftButtonFlag | kRightButtonFlag, (x0 + x1) / 2, y0);
+    RouteMouseMove(kLeftButtonFlag | kRightButtonFlag, x1, y1);
+    RouteButtonUp(MouseButton::Right, kLeftButtonFlag, x1, y1);
+    RouteButtonUp(MouseButton::Left, 0, x1, y1);
+    const Vec3f planar = Tool().Current();
+    EXPECT_NEAR(planar.x, 2.0f, 0.2f);
+    EXPECT_EQ(planar.z, planar.x);
+    EXPECT_EQ(planar.y, 1.0f);
+    EXPECT_EQ(m_snapshots, 3);
 }
 
 TEST_F(XformCommands, RollAndFlipMakeTheModelFollowThePointer) {

@@ -166,6 +166,8 @@ int CXformTool::OnDrag(int flags, int x, int y) {
             m_current = vector;
             break;
         case XformOp::Size: {
+            if (std::fabs(m_start[lock]) < kSizeMinimumStart)
+                return 0;  // too close to the origin to scale from
             const float f = static_cast<float>(SizeFactor(m_start[lock], vector[lock]));
             m_current = Vec3f{1, 1, 1};
             for (int k = 0; k < 3; ++k) {

@@ -27,9 +27,13 @@
 #include "model/model_builders.h"
 #include "model/object_list.h"
 #include "support/fake_toolkit.h"
+#include "support/view_test.h"
 
 namespace orvane {
 namespace {
+
+using testing::CViewTest;
+using testing::Pixel;
 
 constexpr int kSimple = 32793;
 constexpr int kVertMirror = 32795;
@@ -43,62 +47,13 @@ constexpr int kPolygon = 32801;
 constexpr int kAdjustVertMirror = 32843;
 constexpr int kPick = 32768;
 
-struct Pixel {
-    int x = 0;
-    int y = 0;
-};
-
-class CurveDrawing : public ::testing::Test {
+class CurveDrawing : public CViewTest {
 protected:
-    testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
-    CWinView m_view;
-    int m_snapshots = 0;
-
-    void SetUp() override {
-        m_program.m_writeSnapshot = [this] { ++m_snapshots; };
-        ConnectViews(m_view.Views(), nullptr);
-        m_view.Resize(404, 304);
-        CDrawDevice::PickAperture() = 2;
-    }
-
-    void TearDown() override {
-        InstallMode(nullptr);
-        DisconnectViews();
-        m_program.m_writeSnapshot = nullptr;
-        CDrawDevice::PickAperture() = 2;
-    }
-
-    static Pixel PixelOf(Vec3f p) {
-        Views().PrepareViewport();
-        const Vec3f pixel = Views().Device().ToPixel(p);
-        return {static_cast<int>(pixel.x + 0.5f), static_cast<int>(pixel.y + 0.5f)};
-    }
-    static void Click(Vec3f p) {
-        const Pixel at = PixelOf(p);
-        RouteButtonDown(MouseButton::Left, kLeftButtonFlag, at.x, at.y);
-        RouteButtonUp(MouseButton::Left, 0, at.x, at.y);
-    }
-    static void RightDrag(Vec3f from, Vec3f to) {
-        const Pixel a = PixelOf(from);
-        const Pixel b = PixelOf(to);
-        RouteButtonDown(MouseButton::Right, kRightButtonFlag, a.x, a.y);
-        RouteMouseMove(kRightButtonFlag, (a.x + b.x) / 2, (a.y + b.y) / 2);
-        RouteMouseMove(kRightButtonFlag, b.x, b.y);
-        RouteButtonUp(MouseButton::Right, 0, b.x, b.y);
-    }
+    static void RightDrag(Vec3f from, Vec3f to) { Drag(from, to, MouseButton::Right); }
     static CCurveDrawingMode* DrawingMode() {
         return dynamic_cast<CCurveDrawingMode*>(CurrentMode());
     }
     static CCurve* LastCurve() { return dynamic_cast<CCurve*>(ObjectList().Tail()); }
-    // Answers the next dialog of Request with edit applied to its values.
-    template <typename Request, typename Edit>
-    void Answer(Edit edit, int code = kDialogOk) {
-        m_toolkit.dialogAnswers.push_back([edit, code](CDialogRequest& request) {
-            edit(dynamic_cast<Request&>(request));
-            return code;
-        });
-    }
 };
 
 TEST_F(CurveDrawing, SimpleCurveFromClicksShowsCoordinatesAndEndsPicked) {

@@ -22,9 +22,13 @@
 #include "model/model_builders.h"
 #include "model/object_list.h"
 #include "support/fake_toolkit.h"
+#include "support/view_test.h"
 
 namespace orvane {
 namespace {
+
+using testing::CViewTest;
+using testing::Pixel;
 
 using testing::MakeCurve;
 
@@ -44,48 +48,10 @@ std::unique_ptr<CCurve> AlongX(float z) {
     return MakeCurve(std::move(points));
 }
 
-class DeformCommands : public ::testing::Test {
+class DeformCommands : public CViewTest {
 protected:
-    testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
-    CWinView m_view;
-    int m_snapshots = 0;
-
-    void SetUp() override {
-        m_program.m_writeSnapshot = [this] { ++m_snapshots; };
-        ConnectViews(m_view.Views(), nullptr);
-        m_view.Resize(404, 304);
-    }
-
-    void TearDown() override {
-        InstallMode(nullptr);
-        DisconnectViews();
-        m_program.m_writeSnapshot = nullptr;
-    }
-
-    static void PixelOf(Vec3f p, int& x, int& y) {
-        Views().PrepareViewport();
-        const Vec3f pixel = Views().Device().ToPixel(p);
-        x = static_cast<int>(std::lround(pixel.x));
-        y = static_cast<int>(std::lround(pixel.y));
-    }
-
     // A left drag from a to b in three steps.
-    static void Drag(Vec3f a, Vec3f b) {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        PixelOf(a, x0, y0);
-        PixelOf(b, x1, y1);
-        RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x0, y0);
-        for (int step = 1; step <= 3; ++step)
-            RouteMouseMove(kLeftButtonFlag, x0 + (x1 - x0) * step / 3, y0 + (y1 - y0) * step / 3);
-        RouteButtonUp(MouseButton::Left, 0, x1, y1);
-    }
-
-    static CModelObject* Append(std::unique_ptr<CModelObject> object, int state) {
-        CModelObject* appended = AppendObject(std::move(object));
-        appended->m_state = state;
-        return appended;
-    }
+    static void Drag(Vec3f a, Vec3f b) { CViewTest::Drag(a, b, MouseButton::Left, 3); }
 
     static CDeformTool& Tool() {
         auto* tool = dynamic_cast<CDeformTool*>(CurrentMode());

@@ -22,32 +22,19 @@
 #include "model/model_builders.h"
 #include "model/object_list.h"
 #include "support/fake_toolkit.h"
+#include "support/view_test.h"
 #include "temp_folder.h"
 
 namespace orvane {
 namespace {
 
+using testing::CViewTest;
+using testing::Pixel;
+
 using testing::States;
 
-struct Pixel {
-    int x = 0;
-    int y = 0;
-};
-
-class Picking : public ::testing::Test {
+class Picking : public CViewTest {
 protected:
-    testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
-    CWinView m_view;
-    int m_snapshots = 0;
-
-    void SetUp() override {
-        m_program.m_writeSnapshot = [this] { ++m_snapshots; };
-        m_program.m_redrawObject = [](CModelObject& object) { Views().RedrawObject(object); };
-        // One front viewport 400 x 300 at (2, 2): model X to the right, Z up, 6 pixels a unit.
-        m_view.Resize(404, 304);
-    }
-
     // A shown straight curve from a to b (control polygon drawn as it is).
     static CModelObject* AddLine(Vec3f a, Vec3f b) {
         CModelObject* curve = AppendObject(testing::MakeCurve({a, b}));
@@ -56,28 +43,7 @@ protected:
         return curve;
     }
 
-    static Pixel PixelOf(Vec3f p) {
-        Views().PrepareViewport();
-        const Vec3f pixel = Views().Device().ToPixel(p);
-        return {static_cast<int>(pixel.x + 0.5f), static_cast<int>(pixel.y + 0.5f)};
-    }
-
-    static void Click(Pixel at) {
-        RouteButtonDown(MouseButton::Left, kLeftButtonFlag, at.x, at.y);
-        RouteButtonUp(MouseButton::Left, 0, at.x, at.y);
-    }
-
-    static void Drag(Pixel from, Pixel to) {
-        RouteButtonDown(MouseButton::Left, kLeftButtonFlag, from.x, from.y);
-        RouteMouseMove(kLeftButtonFlag, (from.x + to.x) / 2, (from.y + to.y) / 2);
-        RouteMouseMove(kLeftButtonFlag, to.x, to.y);
-        RouteButtonUp(MouseButton::Left, 0, to.x, to.y);
-    }
-
-    static void RightClick(Pixel at) {
-        RouteButtonDown(MouseButton::Right, kRightButtonFlag, at.x, at.y);
-        RouteButtonUp(MouseButton::Right, 0, at.x, at.y);
-    }
+    static void RightClick(Pixel at) { Click(at, MouseButton::Right); }
 };
 
 TEST_F(Picking, AClickTogglesOnlyTheNewestOfTwoOverlappingCurvesABandBoth) {

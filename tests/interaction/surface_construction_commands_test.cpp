@@ -22,9 +22,13 @@
 #include "model/object_list.h"
 #include "model/surface.h"
 #include "support/fake_toolkit.h"
+#include "support/view_test.h"
 
 namespace orvane {
 namespace {
+
+using testing::CViewTest;
+using testing::Pixel;
 
 using testing::MakeCurve;
 using testing::States;
@@ -48,52 +52,9 @@ std::unique_ptr<CCurve> Row(int n, float z) {
     return MakeCurve(std::move(points));
 }
 
-class SurfaceConstructionCommands : public ::testing::Test {
+class SurfaceConstructionCommands : public CViewTest {
 protected:
-    testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
-    CWinView m_view;
-    int m_snapshots = 0;
-
-    void SetUp() override {
-        m_program.m_writeSnapshot = [this] { ++m_snapshots; };
-        ConnectViews(m_view.Views(), nullptr);
-        m_view.Resize(404, 304);
-        CDrawDevice::PickAperture() = 2;
-    }
-
-    void TearDown() override {
-        InstallMode(nullptr);
-        DisconnectViews();
-        m_program.m_writeSnapshot = nullptr;
-        CDrawDevice::PickAperture() = 2;
-    }
-
-    static void Click(Vec3f p, bool right = false) {
-        Views().PrepareViewport();
-        const Vec3f pixel = Views().Device().ToPixel(p);
-        const int x = static_cast<int>(pixel.x + 0.5f);
-        const int y = static_cast<int>(pixel.y + 0.5f);
-        const MouseButton button = right ? MouseButton::Right : MouseButton::Left;
-        RouteButtonDown(button, right ? kRightButtonFlag : kLeftButtonFlag, x, y);
-        RouteButtonUp(button, 0, x, y);
-    }
-
-    static CModelObject* Append(std::unique_ptr<CModelObject> object, int state) {
-        CModelObject* appended = AppendObject(std::move(object));
-        appended->m_state = state;
-        return appended;
-    }
-
     static CSurface* LastSurface() { return dynamic_cast<CSurface*>(ObjectList().Tail()); }
-
-    template <typename Request, typename Edit>
-    void Answer(Edit edit, int code = kDialogOk) {
-        m_toolkit.dialogAnswers.push_back([edit, code](CDialogRequest& request) {
-            edit(dynamic_cast<Request&>(request));
-            return code;
-        });
-    }
 };
 
 TEST_F(SurfaceConstructionCommands, ExtendBuildsOneSurfacePerPickedCurveAndUndeleteRestoresThem) {
@@ -210,7 +171,7 @@ TEST_F(SurfaceConstructionCommands,
     EXPECT_EQ(m_toolkit.LastStatus(), "This curve mismatches with the others! Please continue...");
     EXPECT_EQ(mode->ItemCount(), 1);
     Click({0, 0, 6});
-    Click({0, 0, 6}, true);  // dropped again
+    Click({0, 0, 6}, MouseButton::Right);  // dropped again
     Click({0, 0, 0});
     Click({0, 0, 6});
     EXPECT_EQ(mode->ItemCount(), 3);
@@ -320,7 +281,7 @@ TEST_F(SurfaceConstructionCommands, RailWithHeightAsksTopFirstAndTheRightButtonT
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Bottom rail...");
     Click({0, 0, 1.5f});
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for the first section...");
-    Click({0, 0, 1.5f}, true);
+    Click({0, 0, 1.5f}, MouseButton::Right);
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Bottom rail...");
     auto* mode = dynamic_cast<CRailMode*>(CurrentMode());
     ASSERT_NE(mode, nullptr);

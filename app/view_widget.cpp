@@ -33,8 +33,14 @@ void PaintText(CPixelBuffer& buffer, int x, int y, const std::string& text, Rgb 
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(text));
 }
 
-int ButtonFlags(Qt::MouseButtons buttons) {
+// The toolkit flags of an event: the buttons held and the Shift and Ctrl keys.
+int ButtonFlags(const QMouseEvent& event) {
+    const Qt::MouseButtons buttons = event.buttons();
     int flags = 0;
+    if (event.modifiers() & Qt::ShiftModifier)
+        flags |= kShiftKeyFlag;
+    if (event.modifiers() & Qt::ControlModifier)
+        flags |= kControlKeyFlag;
     if (buttons & Qt::LeftButton)
         flags |= kLeftButtonFlag;
     if (buttons & Qt::RightButton)
@@ -102,8 +108,7 @@ void CViewWidget::mousePressEvent(QMouseEvent* event) {
     if (!ToButton(event->button(), button))
         return;
     const QPoint at = event->position().toPoint();
-    const MouseRoutingResult result =
-        RouteButtonDown(button, ButtonFlags(event->buttons()), at.x(), at.y());
+    const MouseRoutingResult result = RouteButtonDown(button, ButtonFlags(*event), at.x(), at.y());
     m_capturing = result.captureMouse;
     if (m_capturing)
         grabMouse();
@@ -114,8 +119,7 @@ void CViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (!ToButton(event->button(), button))
         return;
     const QPoint at = event->position().toPoint();
-    const MouseRoutingResult result =
-        RouteButtonUp(button, ButtonFlags(event->buttons()), at.x(), at.y());
+    const MouseRoutingResult result = RouteButtonUp(button, ButtonFlags(*event), at.x(), at.y());
     if (m_capturing && !result.captureMouse)
         releaseMouse();
     m_capturing = result.captureMouse;
@@ -126,12 +130,12 @@ void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!ToButton(event->button(), button))
         return;
     const QPoint at = event->position().toPoint();
-    RouteDoubleClick(button, ButtonFlags(event->buttons()), at.x(), at.y());
+    RouteDoubleClick(button, ButtonFlags(*event), at.x(), at.y());
 }
 
 void CViewWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    RouteMouseMove(ButtonFlags(event->buttons()), at.x(), at.y());
+    RouteMouseMove(ButtonFlags(*event), at.x(), at.y());
 }
 
 }  // namespace orvane

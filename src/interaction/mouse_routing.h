@@ -10,6 +10,9 @@ enum class MouseButton { Left, Middle, Right };
 inline constexpr int kLeftButtonFlag = 1;
 inline constexpr int kRightButtonFlag = 2;
 inline constexpr int kMiddleButtonFlag = 16;
+// Keys held with the event, in the same flags word.
+inline constexpr int kShiftKeyFlag = 4;
+inline constexpr int kControlKeyFlag = 8;
 
 // The routing flags: tracking from a press until no button is held any more, and whether the
 // view window holds the mouse capture.

@@ -20,44 +20,35 @@
 #include "model/model_builders.h"
 #include "model/object_list.h"
 #include "support/fake_toolkit.h"
+#include "support/view_test.h"
 
 namespace orvane {
 namespace {
 
+using testing::CViewTest;
 using testing::MakeCurve;
+using testing::Pixel;
 
 constexpr int kXform = 32866;
 constexpr int kUndo = 57643;
 constexpr int kRedo = 57644;
 constexpr int kPick = 32768;
 
-class XformCommands : public ::testing::Test {
+class XformCommands : public CViewTest {
 protected:
-    testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
-    CWinView m_view;
-    int m_snapshots = 0;
     int m_undoSteps = 0;
     int m_redoSteps = 0;
     CCurve* m_curve = nullptr;  // picked: (0, 0, 5) and (0, -5, 0) and (4, 0, 0)
     CCurve* m_shown = nullptr;  // shown, its first point picked
 
     void SetUp() override {
-        m_program.m_writeSnapshot = [this] { ++m_snapshots; };
+        CViewTest::SetUp();
         m_program.m_undoStep = [this] { ++m_undoSteps; };
         m_program.m_redoStep = [this] { ++m_redoSteps; };
-        ConnectViews(m_view.Views(), nullptr);
-        m_view.Resize(404, 304);
         m_curve = static_cast<CCurve*>(AppendObject(MakeCurve({{0, 0, 5}, {0, -5, 0}, {4, 0, 0}})));
         m_shown = static_cast<CCurve*>(AppendObject(MakeCurve({{1, 0, 1}, {2, 0, 2}})));
         m_shown->m_state = kStateShown;
         m_shown->Flags()[0] = 1;
-    }
-
-    void TearDown() override {
-        InstallMode(nullptr);
-        DisconnectViews();
-        m_program.m_writeSnapshot = nullptr;
     }
 
     // Opens the dialog and answers it with code, choosing originMode.
@@ -69,23 +60,8 @@ protected:
         ASSERT_TRUE(DispatchCommand(kXform));
     }
 
-    static void PixelOf(Vec3f p, int& x, int& y) {
-        Views().PrepareViewport();
-        const Vec3f pixel = Views().Device().ToPixel(p);
-        x = static_cast<int>(std::lround(pixel.x));
-        y = static_cast<int>(std::lround(pixel.y));
-    }
-
     static void Drag(Vec3f a, Vec3f b, bool right = false) {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        PixelOf(a, x0, y0);
-        PixelOf(b, x1, y1);
-        const MouseButton button = right ? MouseButton::Right : MouseButton::Left;
-        const int flag = right ? kRightButtonFlag : kLeftButtonFlag;
-        RouteButtonDown(button, flag, x0, y0);
-        for (int step = 1; step <= 4; ++step)
-            RouteMouseMove(flag, x0 + (x1 - x0) * step / 4, y0 + (y1 - y0) * step / 4);
-        RouteButtonUp(button, 0, x1, y1);
+        CViewTest::Drag(a, b, right ? MouseButton::Right : MouseButton::Left, 4);
     }
 
     static CXformTool& Tool() {
@@ -160,9 +136,8 @@ TEST_F(XformCommands, SizeScalesFromTheStartAndRefusesStartsNearTheOrigin) {
     EXPECT_NEAR(Tool().Total().x, f, 1e-6f);
 
     // Both buttons: the two axes of the drawing plane, not the depth.
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    PixelOf({2, 0, 0}, x0, y0);
-    PixelOf({4, 0, 0}, x1, y1);
+    const auto [x0, y0] = PixelOf({2, 0, 0});
+    const auto [x1, y1] = PixelOf({4, 0, 0});
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x0, y0);
     RouteButtonDown(MouseButton::Right, kLeftButtonFlag | kRightButtonFlag, x0, y0);
     RouteMouseMove(kLeftButtonFlag | kRightButtonFlag, (x0 + x1) / 2, y0);
@@ -203,6 +178,28 @@ TEST_F(XformCommands, RollAndFlipMakeTheModelFollowThePointer) {
     EXPECT_EQ(Tool().Current().x, 0.0f);
     EXPECT_GT(m_curve->m_points[1].x, near.x);
     EXPECT_EQ(m_curve->m_points[1].z, near.z);
+}
+
+TEST_F(XformCommands, ShiftPressesPickWithoutLeavingTheToolOrMovingAnything) {
+    Start(CXformRequest::kMoveCode);
+    CInteractionMode* tool = CurrentMode();
+    const std::vector<Vec3f> points = m_shown->m_points;
+    const Pixel on = PixelOf({1.8f, 0, 1.8f});  // on the shown line, away from the picked curve
+    RouteButtonDown(MouseButton::Left, kLeftButtonFlag | kShiftKeyFlag, on.x, on.y);
+    RouteMouseMove(kLeftButtonFlag | kShiftKeyFlag, on.x, on.y);
+    RouteButtonUp(MouseButton::Left, kShiftKeyFlag, on.x, on.y);
+    EXPECT_EQ(m_shown->m_state, kStatePicked);
+    EXPECT_EQ(m_curve->m_state, kStatePicked);
+    EXPECT_EQ(m_shown->m_points, points);
+    EXPECT_EQ(CurrentMode(), tool);
+
+    // A Shift right press unpicks everything, and the next plain drag moves again.
+    const Pixel at = PixelOf({3, 0, 3});
+    RouteButtonDown(MouseButton::Right, kRightButtonFlag | kShiftKeyFlag, at.x, at.y);
+    RouteButtonUp(MouseButton::Right, kShiftKeyFlag, at.x, at.y);
+    EXPECT_EQ(m_shown->m_state, kStateShown);
+    EXPECT_EQ(m_curve->m_state, kStateShown);
+    EXPECT_EQ(CurrentMode(), tool);
 }
 
 }  // namespace

@@ -88,11 +88,21 @@ Vec3f CXformTool::WorldAt(int x, int y) const {
     return p;
 }
 
-int CXformTool::OnLeftDown(int /*flags*/, int x, int y) {
+int CXformTool::OnLeftDown(int flags, int x, int y) {
+    if (m_state == 0 && (flags & kShiftKeyFlag)) {
+        m_state = 101;
+        m_picker.m_viewport = m_viewport;
+        return m_picker.OnLeftDown(flags, x, y);
+    }
     return Press(1, x, y);
 }
 
-int CXformTool::OnRightDown(int /*flags*/, int x, int y) {
+int CXformTool::OnRightDown(int flags, int x, int y) {
+    if (m_state == 0 && (flags & kShiftKeyFlag)) {
+        m_state = 102;
+        m_picker.m_viewport = m_viewport;
+        return m_picker.OnRightDown(flags, x, y);
+    }
     return Press(2, x, y);
 }
 
@@ -144,6 +154,8 @@ int CXformTool::Press(int state, int x, int y) {
 }
 
 int CXformTool::OnDrag(int flags, int x, int y) {
+    if (m_state > 100)
+        return m_picker.OnDrag(flags, x, y);
     if (m_state == 0 || !m_viewport || (flags & (kLeftButtonFlag | kRightButtonFlag)) == 0)
         return 0;
     const Vec3f point = WorldAt(x, y);
@@ -205,12 +217,20 @@ int CXformTool::OnDrag(int flags, int x, int y) {
     return 0;
 }
 
-int CXformTool::OnLeftUp(int /*flags*/, int /*x*/, int /*y*/) {
-    return Release();
+int CXformTool::OnLeftUp(int flags, int x, int y) {
+    if (m_state == 101) {
+        m_state = 0;
+        return m_picker.OnLeftUp(flags, x, y);
+    }
+    return m_state > 100 ? 0 : Release();
 }
 
-int CXformTool::OnRightUp(int /*flags*/, int /*x*/, int /*y*/) {
-    return Release();
+int CXformTool::OnRightUp(int flags, int x, int y) {
+    if (m_state == 102) {
+        m_state = 0;
+        return m_picker.OnRightUp(flags, x, y);
+    }
+    return m_state > 100 ? 0 : Release();
 }
 
 int CXformTool::Release() {

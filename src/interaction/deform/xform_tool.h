@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interaction/interaction_mode.h"
+#include "interaction/pick_mode.h"
 #include "modelling/xform_math.h"
 
 namespace orvane {
@@ -41,7 +42,10 @@ private:
 
     XformOp m_op;
     int m_originMode;
-    int m_state = 0;  // 0 idle, 1 left, 2 right, 3 both (Size)
+    // 0 idle, 1 left, 2 right, 3 both (Size); 101 and 102: a Shift-press of the left or right
+    // button handed to the picker until its release.
+    int m_state = 0;
+    CPickMode m_picker;  // picks objects without leaving the tool
     int m_planeAxis = 2;
     AxisLockDrag m_drag;
     Vec3f m_start;

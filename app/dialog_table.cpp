@@ -15,6 +15,7 @@
 #include "material_editor_dialog.h"
 #include "rail_dialog.h"
 #include "xform_dialog.h"
+#include "jewel_dialog.h"
 
 namespace orvane {
 namespace {
@@ -44,6 +45,7 @@ constexpr DialogRow kDialogs[] = {
     {CMaterialEditorRequest::kDialogId, &CMaterialEditorDialog::Run},
     {CRailRequest::kDialogId, &CRailDialog::Run},
     {CXformRequest::kDialogId, &CXformDialog::Run},
+    {CJewelRequest::kDialogId, &CJewelDialog::Run},
 };
 
 }  // namespace

@@ -17,5 +17,6 @@ void RegisterCurveCreationCommands(CCommandRegistry& registry);  // Curve menu d
 void RegisterMaterialCommands(CCommandRegistry& registry);       // Edit > Material
 void RegisterSurfaceConstructionCommands(CCommandRegistry& registry);  // Surface menu builders
 void RegisterDeformCommands(CCommandRegistry& registry);  // Deform menu: deformations, Flip 90
+void RegisterJewelCommands(CCommandRegistry& registry);  // Misc > Jewel
 
 }  // namespace orvane

@@ -17,6 +17,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterMaterialCommands(registry);
     RegisterSurfaceConstructionCommands(registry);
     RegisterDeformCommands(registry);
+    RegisterJewelCommands(registry);
 }
 
 }  // namespace orvane

@@ -16,6 +16,7 @@
 #include "rail_dialog.h"
 #include "xform_dialog.h"
 #include "jewel_dialog.h"
+#include "block_dialog.h"
 
 namespace orvane {
 namespace {
@@ -46,6 +47,7 @@ constexpr DialogRow kDialogs[] = {
     {CRailRequest::kDialogId, &CRailDialog::Run},
     {CXformRequest::kDialogId, &CXformDialog::Run},
     {CJewelRequest::kDialogId, &CJewelDialog::Run},
+    {CBlockRequest::kDialogId, &CBlockDialog::Run},
 };
 
 }  // namespace

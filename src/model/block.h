@@ -23,6 +23,10 @@ public:
 
     int OutlineCount() const { return static_cast<int>(m_outlineSizes.size()); }
 
+    // Rebuilds both generated lists from the outline fields (the old lists go). Outlines whose
+    // point count runs past the stored points, or that have fewer than three, add nothing.
+    void Generate();
+
     std::vector<std::unique_ptr<CCurve>> m_generatedCurves;      // rebuilt, never stored
     std::vector<std::unique_ptr<CSurface>> m_generatedSurfaces;  // rebuilt, never stored
     std::vector<Vec3f> m_outlinePoints;         // all outlines, outline after outline

@@ -19,8 +19,8 @@ bool IsAxis(std::int32_t axis) {
 
 }  // namespace
 
-// The generated curves and surfaces are not stored; they stay empty until they are rebuilt
-// from the outline fields.
+// The generated curves and surfaces are not stored; a block read whole rebuilds them from its
+// outline fields.
 bool CBlock::ReadBody(CByteReader& reader) {
     std::int32_t outlineCount = 0;
     if (!ReadPlacementSection(reader, *this) || !reader.ReadInt32(outlineCount) ||
@@ -48,7 +48,11 @@ bool CBlock::ReadBody(CByteReader& reader) {
         reader.ReadVec3f(point);
     m_generatedCurves.clear();
     m_generatedSurfaces.clear();
-    return IsAxis(m_planeAxis1) && IsAxis(m_planeAxis2) && IsAxis(m_extrusionAxis);
+    if (reader.Failed() || !IsAxis(m_planeAxis1) || !IsAxis(m_planeAxis2) ||
+        !IsAxis(m_extrusionAxis))
+        return false;
+    Generate();
+    return true;
 }
 
 void CBlock::WriteBody(CByteWriter& writer) const {

@@ -18,5 +18,6 @@ void RegisterMaterialCommands(CCommandRegistry& registry);       // Edit > Mater
 void RegisterSurfaceConstructionCommands(CCommandRegistry& registry);  // Surface menu builders
 void RegisterDeformCommands(CCommandRegistry& registry);  // Deform menu: deformations, Flip 90
 void RegisterJewelCommands(CCommandRegistry& registry);  // Misc > Jewel
+void RegisterBlockCommands(CCommandRegistry& registry);  // Misc > Block
 
 }  // namespace orvane

@@ -18,6 +18,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterSurfaceConstructionCommands(registry);
     RegisterDeformCommands(registry);
     RegisterJewelCommands(registry);
+    RegisterBlockCommands(registry);
 }
 
 }  // namespace orvane

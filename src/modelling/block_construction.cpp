@@ -1,0 +1,48 @@
+// The Block command's work on the object list.
+#include "modelling/block_construction.h"
+
+#include <memory>
+
+#include "model/block.h"
+#include "model/object_list.h"
+#include "modelling/curve_shapes.h"
+
+namespace orvane {
+
+BlockBuilt BuildBlockFromPickedCurves(CObjectList& list, const BlockSettings& settings,
+                                      const Matrix4f& view) {
+    auto block = std::make_unique<CBlock>();
+    block->m_planeAxis1 = WorldAxisOfScreen(view, 0);
+    block->m_planeAxis2 = WorldAxisOfScreen(view, 1);
+    block->m_extrusionAxis = WorldAxisOfScreen(view, 2);
+    block->m_frontEnd = settings.frontEnd;
+    block->m_rearEnd = settings.rearEnd;
+    block->m_extendLength = settings.length;
+    block->m_radius = settings.radius;
+    list.PushDeleteLevels();
+    const int consumed = list.ForEachObject(
+        [&](CModelObject& object) {
+            object.m_state = kStateDeleted;
+            const auto& curve = static_cast<const CCurve&>(object);
+            if (curve.PointCount() < 3)
+                return;
+            block->m_outlinePoints.insert(block->m_outlinePoints.end(), curve.m_points.begin(),
+                                          curve.m_points.end());
+            block->m_outlineSizes.push_back(curve.PointCount());
+            block->m_outlineSteps.push_back(curve.m_steps);
+        },
+        kStatePicked, kTypeCurve);
+    BlockBuilt built;
+    built.consumed = consumed;
+    if (consumed == 0) {
+        list.PopDeleteLevels();
+        return built;
+    }
+    if (block->OutlineCount() == 0)
+        return built;
+    block->Generate();
+    built.block = static_cast<CBlock*>(list.AppendObject(std::move(block)));
+    return built;
+}
+
+}  // namespace orvane

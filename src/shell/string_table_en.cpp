@@ -38,6 +38,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61234, "Estimated Volume"},
     {61235, "Estimated Mass"},
     {61236, "Distance"},
+    {61241, "Copying..."},
     {61242, "Picking..."},
     {61243, "Picking CV's..."},
     {61244, "Backup file contains no object!"},
@@ -86,6 +87,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61366, "Pick a curve for section"},
     {61380, "The material values must be whole numbers!"},
     {61381, "The material file could not be written!"},
+    {61390, "No object to be copied!!!"},
 };
 
 }  // namespace

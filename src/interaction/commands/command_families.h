@@ -19,5 +19,6 @@ void RegisterSurfaceConstructionCommands(CCommandRegistry& registry);  // Surfac
 void RegisterDeformCommands(CCommandRegistry& registry);  // Deform menu: deformations, Flip 90
 void RegisterJewelCommands(CCommandRegistry& registry);  // Misc > Jewel
 void RegisterBlockCommands(CCommandRegistry& registry);  // Misc > Block
+void RegisterCopyCommands(CCommandRegistry& registry);  // Copy menu
 
 }  // namespace orvane

@@ -19,6 +19,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterDeformCommands(registry);
     RegisterJewelCommands(registry);
     RegisterBlockCommands(registry);
+    RegisterCopyCommands(registry);
 }
 
 }  // namespace orvane

@@ -13,13 +13,6 @@ namespace {
 constexpr double kSixthTurn = 60.0 * kDegreesToRadians;
 const float kCircleRadius = static_cast<float>(3.0 / (std::cos(kSixthTurn) + 2.0));
 
-void CopyVFrom(CSurface& surface, const CCurve& curve) {
-    surface.m_vClosed = curve.m_closed;
-    surface.m_vStartFree = curve.m_startFree;
-    surface.m_vEndFree = curve.m_endFree;
-    surface.m_vSteps = curve.m_steps;
-}
-
 std::unique_ptr<CSurface> NewSurface(std::vector<Vec3f> points, int nU, int nV) {
     auto surface = std::make_unique<CSurface>();
     surface->SetPoints(std::move(points));
@@ -64,6 +57,20 @@ std::unique_ptr<CSurface> SixRowsOfTwo(Top top) {
 }
 
 }  // namespace
+
+void CopyVFrom(CSurface& surface, const CCurve& curve) {
+    surface.m_vClosed = curve.m_closed;
+    surface.m_vStartFree = curve.m_startFree;
+    surface.m_vEndFree = curve.m_endFree;
+    surface.m_vSteps = curve.m_steps;
+}
+
+void CopyUFrom(CSurface& surface, const CCurve& rail) {
+    surface.m_uClosed = rail.m_closed;
+    surface.m_uStartFree = rail.m_startFree;
+    surface.m_uEndFree = rail.m_endFree;
+    surface.m_uSteps = rail.m_steps;
+}
 
 std::unique_ptr<CSurface> ExtendCurve(const CCurve& curve, int count, const Matrix4f& step) {
     if (count < 2 || curve.m_points.empty())

@@ -16,6 +16,11 @@ namespace orvane {
 
 class CObjectList;
 
+// The V flags (closed, start-free, end-free, steps) of a new surface copied from the curve its
+// rows repeat; the U flags from the rail that gives the U direction.
+void CopyVFrom(CSurface& surface, const CCurve& curve);
+void CopyUFrom(CSurface& surface, const CCurve& rail);
+
 // A new surface of nU rows of the curve's nV points, V flags and V steps copied from the curve;
 // row 0 is the curve, row k is row k-1 under step. nullptr when count < 2 or the curve is empty.
 std::unique_ptr<CSurface> ExtendCurve(const CCurve& curve, int count, const Matrix4f& step);

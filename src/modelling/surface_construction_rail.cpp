@@ -285,14 +285,8 @@ std::unique_ptr<CSurface> RailSurface(const RailOptions& options,
     const CCurve& section = *used[0];
     surface->m_uCount = n;
     surface->m_vCount = section.PointCount();
-    surface->m_uClosed = rail.m_closed;
-    surface->m_uStartFree = rail.m_startFree;
-    surface->m_uEndFree = rail.m_endFree;
-    surface->m_uSteps = rail.m_steps;
-    surface->m_vClosed = section.m_closed;
-    surface->m_vStartFree = section.m_startFree;
-    surface->m_vEndFree = section.m_endFree;
-    surface->m_vSteps = section.m_steps;
+    CopyUFrom(*surface, rail);
+    CopyVFrom(*surface, section);
     return surface;
 }
 

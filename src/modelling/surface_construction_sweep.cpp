@@ -133,14 +133,8 @@ std::unique_ptr<CSurface> PipeAlongRail(const CCurve& rail, const CCurve& sectio
     surface->SetPoints(std::move(net));
     surface->m_uCount = rail.PointCount();
     surface->m_vCount = static_cast<int>(localSection.size());
-    surface->m_uClosed = rail.m_closed;
-    surface->m_uStartFree = rail.m_startFree;
-    surface->m_uEndFree = rail.m_endFree;
-    surface->m_uSteps = rail.m_steps;
-    surface->m_vClosed = section.m_closed;
-    surface->m_vStartFree = section.m_startFree;
-    surface->m_vEndFree = section.m_endFree;
-    surface->m_vSteps = section.m_steps;
+    CopyUFrom(*surface, rail);
+    CopyVFrom(*surface, section);
     return surface;
 }
 

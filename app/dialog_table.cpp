@@ -15,6 +15,8 @@
 #include "material_editor_dialog.h"
 #include "rail_dialog.h"
 #include "xform_dialog.h"
+#include "text_dialog.h"
+#include "light_dialog.h"
 #include "jewel_dialog.h"
 #include "block_dialog.h"
 
@@ -46,6 +48,8 @@ constexpr DialogRow kDialogs[] = {
     {CMaterialEditorRequest::kDialogId, &CMaterialEditorDialog::Run},
     {CRailRequest::kDialogId, &CRailDialog::Run},
     {CXformRequest::kDialogId, &CXformDialog::Run},
+    {CTextRequest::kDialogId, &CTextDialog::Run},
+    {CLightRequest::kDialogId, &CLightDialog::Run},
     {CJewelRequest::kDialogId, &CJewelDialog::Run},
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
 };

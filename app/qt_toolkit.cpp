@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 
 #include "dialog_table.h"
 #include "file_filter.h"
+#include "glyph_outlines.h"
 #include "interaction/command_registry.h"
 #include "main_window.h"
 
@@ -116,6 +118,25 @@ std::optional<ColourValue> CQtToolkit::RunColourDialog(ColourValue initial,
     const QColor c = dialog.currentColor();
     return static_cast<ColourValue>(c.red()) | static_cast<ColourValue>(c.green()) << 8 |
            static_cast<ColourValue>(c.blue()) << 16;
+}
+
+std::optional<std::string> CQtToolkit::RunFontDialog(const std::string& initial) {
+    QFont font;
+    if (!initial.empty())
+        font.fromString(QString::fromStdString(initial));
+    QFontDialog dialog(font, m_frame);
+    dialog.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFont().toString().toStdString();
+}
+
+std::optional<GlyphOutline> CQtToolkit::GlyphOutlineOf(const std::string& font,
+                                                       std::uint32_t code) {
+    QFont qfont;
+    if (!qfont.fromString(QString::fromStdString(font)))
+        return {};
+    return QtGlyphOutline(qfont, code);
 }
 
 void CQtToolkit::PostCommand(int id) {

@@ -29,6 +29,9 @@ public:
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override;
     std::optional<ColourValue> RunColourDialog(ColourValue initial,
                                                CustomColours& customColours) override;
+    std::optional<std::string> RunFontDialog(const std::string& initial) override;
+    std::optional<GlyphOutline> GlyphOutlineOf(const std::string& font,
+                                               std::uint32_t code) override;
     void PostCommand(int id) override;
     bool InterruptRequested() override;
     void OpenHelp(const std::string& path) override;

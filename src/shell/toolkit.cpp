@@ -13,6 +13,10 @@ public:
     int RunDialog(CDialogRequest&) override { return kDialogCancel; }
     std::optional<std::string> RunFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<ColourValue> RunColourDialog(ColourValue, CustomColours&) override { return {}; }
+    std::optional<std::string> RunFontDialog(const std::string&) override { return {}; }
+    std::optional<GlyphOutline> GlyphOutlineOf(const std::string&, std::uint32_t) override {
+        return {};
+    }
     void PostCommand(int) override {}
     bool InterruptRequested() override { return false; }
     void OpenHelp(const std::string&) override {}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -35,6 +36,34 @@ using ColourValue = std::uint32_t;
 // The custom colours a colour dialog offers and may change, shared by its callers.
 using CustomColours = std::array<ColourValue, 16>;
 
+// A glyph outline's point: 16.16 fixed-point glyph units, y upwards.
+struct GlyphPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+enum class GlyphRecordKind {
+    Line,             // straight lines to each point
+    QuadraticSpline,  // control points; the last lies on the curve
+};
+
+struct GlyphRecord {
+    GlyphRecordKind kind = GlyphRecordKind::Line;
+    std::vector<GlyphPoint> points;
+};
+
+// One closed contour: its start point and the records that follow it.
+struct GlyphContour {
+    GlyphPoint start;
+    std::vector<GlyphRecord> records;
+};
+
+// A glyph's native outline at the identity transformation and its horizontal advance.
+struct GlyphOutline {
+    std::vector<GlyphContour> contours;  // none for a blank glyph such as a space
+    std::int32_t advance = 0;            // whole glyph units
+};
+
 class CToolkit {
 public:
     virtual ~CToolkit() = default;
@@ -53,6 +82,14 @@ public:
     // The full colour chooser preset to initial; the chosen colour, or nothing when cancelled.
     virtual std::optional<ColourValue> RunColourDialog(ColourValue initial,
                                                        CustomColours& customColours) = 0;
+    // The font chooser, limited to scalable outline fonts and opened on the description
+    // initial (empty: the toolkit's choice); the chosen font's description, or nothing when
+    // cancelled. Descriptions are the toolkit's own text.
+    virtual std::optional<std::string> RunFontDialog(const std::string& initial) = 0;
+    // The outline of the glyph of character code (a Unicode code point) in the font described
+    // by font; nothing when that font cannot be made.
+    virtual std::optional<GlyphOutline> GlyphOutlineOf(const std::string& font,
+                                                       std::uint32_t code) = 0;
     // Delivers id to the command dispatcher after the current event has finished.
     virtual void PostCommand(int id) = 0;
     // True when Escape or a click in the top 32 client rows is pending; never blocks.

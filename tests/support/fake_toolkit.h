@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/toolkit.h"
@@ -49,6 +51,22 @@ public:
         if (answer) customColours[0] = *answer;  // as if the user kept it as a custom colour
         return answer;
     }
+    std::optional<std::string> RunFontDialog(const std::string& initial) override {
+        fontDialogs.push_back(initial);
+        if (fontAnswers.empty()) return std::nullopt;
+        std::optional<std::string> answer = fontAnswers.front();
+        fontAnswers.pop_front();
+        return answer;
+    }
+    // Every font has the glyphs of glyphs; others are blank with advance blankAdvance.
+    std::optional<GlyphOutline> GlyphOutlineOf(const std::string& font,
+                                               std::uint32_t code) override {
+        glyphRequests.emplace_back(font, code);
+        if (const auto found = glyphs.find(code); found != glyphs.end()) return found->second;
+        GlyphOutline blank;
+        blank.advance = blankAdvance;
+        return blank;
+    }
     void PostCommand(int id) override { postedCommands.push_back(id); }
     bool InterruptRequested() override {
         if (interruptAfter < 0) return false;
@@ -70,6 +88,11 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<ColourValue> colourDialogs;  // the preset of each colour dialog
     std::deque<std::optional<ColourValue>> colourAnswers;
+    std::vector<std::string> fontDialogs;  // the description each font dialog opened on
+    std::deque<std::optional<std::string>> fontAnswers;
+    std::map<std::uint32_t, GlyphOutline> glyphs;
+    std::int32_t blankAdvance = 10;
+    std::vector<std::pair<std::string, std::uint32_t>> glyphRequests;
     std::vector<int> postedCommands;
     int interruptAfter = -1;  // >= 0: InterruptRequested answers true on that call (0 = first)
     std::vector<std::string> helpPages;

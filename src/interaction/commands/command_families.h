@@ -20,5 +20,6 @@ void RegisterDeformCommands(CCommandRegistry& registry);  // Deform menu: deform
 void RegisterJewelCommands(CCommandRegistry& registry);  // Misc > Jewel
 void RegisterBlockCommands(CCommandRegistry& registry);  // Misc > Block
 void RegisterCopyCommands(CCommandRegistry& registry);  // Copy menu
+void RegisterTextLightCommands(CCommandRegistry& registry);  // Misc: Text, Light, T-Line
 
 }  // namespace orvane

@@ -20,6 +20,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterJewelCommands(registry);
     RegisterBlockCommands(registry);
     RegisterCopyCommands(registry);
+    RegisterTextLightCommands(registry);
 }
 
 }  // namespace orvane

@@ -221,7 +221,8 @@ TEST(BlockGeneration, OffsetLeavesPointsItCannotMove) {
     EXPECT_EQ(wall[0], (Vec3f{-1, -1, 0}));
     EXPECT_EQ(wall[7], (Vec3f{-1, 5, 0}));
     // A clockwise outline shrinks for a positive radius.
-    const std::vector<Vec3f> clockwise(Square().rbegin(), Square().rend());
+    const std::vector<Vec3f> square = Square();
+    const std::vector<Vec3f> clockwise(square.rbegin(), square.rend());
     EXPECT_EQ(OffsetOutline(clockwise, 0, 1, 0.5f)[0], (Vec3f{-0.5f, 0.5f, 7}));
 }
 

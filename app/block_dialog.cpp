@@ -18,8 +18,8 @@ namespace orvane {
 namespace {
 
 // A group of "Sharp", "Fillet" and "Chamfer" with the button of kind checked; each button's
-// id is its end kind, its object name prefix + the kind's English word.
-QButtonGroup* AddEndGroup(QVBoxLayout* column, const QString& title, const QString& prefix,
+// group id is its end kind, its object name "control" + its control id (firstControl + kind).
+QButtonGroup* AddEndGroup(QVBoxLayout* column, const QString& title, int firstControl,
                           std::int32_t kind, QWidget* parent) {
     auto* box = new QGroupBox(title, parent);
     auto* row = new QHBoxLayout(box);
@@ -28,7 +28,7 @@ QButtonGroup* AddEndGroup(QVBoxLayout* column, const QString& title, const QStri
         {{"Sharp", "尖角"}, {"Fillet", "圓角"}, {"Chamfer", "倒角"}}};
     for (int id = 0; id < 3; ++id) {
         auto* button = new QRadioButton(LocalText(texts[id].first, texts[id].second), box);
-        button->setObjectName(prefix + QString::fromUtf8(texts[id].first));
+        button->setObjectName(QStringLiteral("control%1").arg(firstControl + id));
         group->addButton(button, id);
         row->addWidget(button);
     }
@@ -46,16 +46,14 @@ CBlockDialog::CBlockDialog(CBlockRequest& request, QWidget* parent)
     auto* column = new QVBoxLayout;
     auto* form = new QFormLayout;
     m_radius = new QLineEdit(QString::fromStdString(request.m_radiusText), this);
-    m_radius->setObjectName(QStringLiteral("radius"));
+    m_radius->setObjectName(QStringLiteral("control127"));
     m_length = new QLineEdit(QString::fromStdString(request.m_lengthText), this);
-    m_length->setObjectName(QStringLiteral("length"));
+    m_length->setObjectName(QStringLiteral("control128"));
     form->addRow(LocalText("Fillet/Chamfer radius:", "圓角/倒角半徑："), m_radius);
     form->addRow(LocalText("Extending length:", "延伸長度："), m_length);
     column->addLayout(form);
-    m_front = AddEndGroup(column, LocalText("Front end", "前端"), QStringLiteral("front"),
-                          request.m_frontEnd, this);
-    m_rear = AddEndGroup(column, LocalText("Rear end", "後端"), QStringLiteral("rear"),
-                         request.m_rearEnd, this);
+    m_front = AddEndGroup(column, LocalText("Front end", "前端"), 155, request.m_frontEnd, this);
+    m_rear = AddEndGroup(column, LocalText("Rear end", "後端"), 163, request.m_rearEnd, this);
     LayOutWithOkCancel(*this, column);
 }
 

@@ -122,6 +122,18 @@ TEST_F(CopyCommands, ExtendCopiesFormARowFromTheDialogAndKeepItsValues) {
     EXPECT_EQ(Program().KeptDialogSettings<CCopyExtendSettings>().m_count, 1);
 }
 
+TEST_F(CopyCommands, ExtendSetupKeepsTheDraggedOffsetsForTheCopyMenuAndAsksAgain) {
+    Answer<CExtendRequest>([](CExtendRequest&) {}, CExtendRequest::kSetupCode);
+    ASSERT_TRUE(DispatchCommand(kExtend));
+    Drag(Vec3f{1, 0, 1}, Vec3f{4, 0, -1});
+    const CCopyExtendSettings& kept = Program().KeptDialogSettings<CCopyExtendSettings>();
+    EXPECT_EQ(kept.m_offsets[0], 3.0f);
+    EXPECT_EQ(kept.m_offsets[1], -2.0f);
+    EXPECT_EQ(m_toolkit.postedCommands, (std::vector<int>{kExtend}));
+    // The Curve menu's own values are not touched.
+    EXPECT_EQ(Program().KeptDialogSettings<CCurveExtendSettings>().m_offsets[0], 1.0f);
+}
+
 TEST_F(CopyCommands, RevolveOpensWithFullRevolutionCheckedAndRingsTheCopies) {
     Append(MakeCurve({{2, 0, 0}}), kStatePicked);
     Program().KeptDialogSettings<CCopyRevolveSettings>().m_fullRevolution = false;

@@ -1,6 +1,7 @@
 // The Block command's work on the object list.
 #include "modelling/block_construction.h"
 
+#include <cmath>
 #include <memory>
 
 #include "model/block.h"
@@ -8,13 +9,29 @@
 #include "modelling/curve_shapes.h"
 
 namespace orvane {
+namespace {
+
+// The view's depth axis, then the other two in the order of the screen's horizontal and
+// vertical directions. Taken column by column, a turned 3D view can give one world axis twice,
+// which would flatten the block.
+void SetBlockAxes(CBlock& block, const Matrix4f& view) {
+    const int depth = WorldAxisOfScreen(view, 2);
+    int horizontal = (depth + 1) % 3;
+    const int other = (depth + 2) % 3;
+    if (std::fabs(view(other, 0)) > std::fabs(view(horizontal, 0)) ||
+        (std::fabs(view(other, 0)) == std::fabs(view(horizontal, 0)) && other > horizontal))
+        horizontal = other;
+    block.m_planeAxis1 = horizontal;
+    block.m_planeAxis2 = 3 - depth - horizontal;
+    block.m_extrusionAxis = depth;
+}
+
+}  // namespace
 
 BlockBuilt BuildBlockFromPickedCurves(CObjectList& list, const BlockSettings& settings,
                                       const Matrix4f& view) {
     auto block = std::make_unique<CBlock>();
-    block->m_planeAxis1 = WorldAxisOfScreen(view, 0);
-    block->m_planeAxis2 = WorldAxisOfScreen(view, 1);
-    block->m_extrusionAxis = WorldAxisOfScreen(view, 2);
+    SetBlockAxes(*block, view);
     block->m_frontEnd = settings.frontEnd;
     block->m_rearEnd = settings.rearEnd;
     block->m_extendLength = settings.length;

@@ -25,8 +25,8 @@ struct BlockBuilt {
 
 // Every picked curve is deleted at a new delete level (none is pushed when no curve is picked);
 // those with three or more control points become the outlines, in list order, with the view's
-// horizontal, vertical and depth axes as the block's axes. The generated block is appended
-// (picked).
+// horizontal, vertical and depth axes as the block's axes (three different axes even in a
+// turned 3D view). The generated block is appended (picked).
 BlockBuilt BuildBlockFromPickedCurves(CObjectList& list, const BlockSettings& settings,
                                       const Matrix4f& view);
 

@@ -272,6 +272,23 @@ TEST(BlockConstruction, GrowsTowardsMinusYInFrontAndPlusXOrZInTheOthers) {
     }
 }
 
+TEST(BlockConstruction, ATurnedViewGivesThreeDifferentAxes) {
+    // Screen directions: horizontal (0.7, 0.7, 0.14), vertical (-0.6, 0.6, 0.53) and depth
+    // (0.39, -0.39, 0.84) in world axes; taken one by one both in-plane ones would be Y.
+    Matrix4f view;
+    const float columns[3][3] = {{0.7f, 0.7f, 0.14f}, {-0.6f, 0.6f, 0.53f}, {0.39f, -0.39f, 0.84f}};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            view(r, c) = columns[c][r];
+    CObjectList list;
+    list.AppendObject(MakeCurve(Circle()))->m_state = kStatePicked;
+    const BlockBuilt built = BuildBlockFromPickedCurves(list, {}, view);
+    ASSERT_NE(built.block, nullptr);
+    EXPECT_EQ(built.block->m_extrusionAxis, 2);
+    EXPECT_EQ(built.block->m_planeAxis1, 1);
+    EXPECT_EQ(built.block->m_planeAxis2, 0);
+}
+
 TEST(BlockConstruction, ConsumesEveryPickedCurveAndUsesThoseWithThreePointsInListOrder) {
     CObjectList list;
     list.AppendObject(MakeCurve(Square()))->m_state = kStatePicked;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "display/viewport.h"
@@ -159,6 +160,69 @@ TEST_F(CopyObjects, VertMirrorCopiesEveryPickedClassMirroredWithItsMaterial) {
     ExpectNear(TransformPoint(jewelCopy.m_placement.current, Vec3f{}), {-6, 0, 2});
     EXPECT_FLOAT_EQ(jewelCopy.m_placement.current(0, 0), -1.0f);
     ExpectNear(TransformPoint(copies[4]->m_objectFrame.current, Vec3f{}), {-7, 1, 1});
+}
+
+TEST_F(CopyObjects, EveryCopyKindCopiesEveryClassByItsMatrixKeepingMaterials) {
+    const Matrix4f top = ResetViewMatrix(kTopView);
+    struct Kind {
+        const char* name;
+        std::vector<CopyTransform> transforms;
+    };
+    const Kind kinds[] = {
+        {"vert-mirror", MirrorCopies(top, true)},
+        {"hori-mirror", MirrorCopies(top, false)},
+        {"cycle", CycleCopies(top)},
+        {"extend", StepCopies(ExtendStep(2, 1, 3, top), 4)},
+        {"revolve", StepCopies(RevolveStep(45, 1, -1, top), 3)},
+        {"flip", Flip90Copies(top, 0, 1)},
+    };
+    for (const Kind& kind : kinds) {
+        m_list.PurgeObjects(9999);
+        const Vec3f p{1, 2, 3};
+        Add(MakeCurve({p}));
+        Add(MakeSurface(p));
+        std::vector<std::unique_ptr<CModelObject>> operands;
+        operands.push_back(MakeSurface(p));
+        Add(MakeBoolean(3, std::move(operands)));
+        auto* jewel = static_cast<CJewel*>(Add(std::make_unique<CJewel>()));
+        Set(jewel->m_placement, Matrix4f{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, p.x, p.y, p.z, 1}});
+        for (CModelObject* o = m_list.First(); o; o = o->m_next)
+            o->m_materialName = "PLATINUM.MTL";
+
+        const std::vector<CModelObject*> copies = MakeTransformedCopies(m_list, kind.transforms);
+        const std::size_t k = kind.transforms.size();
+        ASSERT_EQ(copies.size(), 4 * k) << kind.name;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            SCOPED_TRACE(std::string(kind.name) + " copy " + std::to_string(i));
+            const CopyTransform& t = kind.transforms[i % k];
+            const CModelObject& copy = *copies[i];
+            EXPECT_EQ(copy.m_state, kStatePicked);
+            EXPECT_EQ(copy.m_materialName, "PLATINUM.MTL");
+            const Vec3f expected = TransformPoint(t.matrix, p);
+            const int orientation = t.mirrored ? -1 : 1;
+            switch (i / k) {
+                case 0:
+                    ExpectNear(static_cast<const CCurve&>(copy).m_points[0], expected);
+                    break;
+                case 1:
+                    ExpectNear(static_cast<const CSurface&>(copy).At(0, 0), expected);
+                    EXPECT_EQ(static_cast<const CSurface&>(copy).m_orientation, orientation);
+                    break;
+                case 2: {
+                    const auto& operand = static_cast<const CSurface&>(
+                        *static_cast<const CBoolean&>(copy).m_operands[0]);
+                    ExpectNear(operand.At(0, 0), expected);
+                    EXPECT_EQ(operand.m_orientation, orientation);
+                    break;
+                }
+                default:
+                    ExpectNear(TransformPoint(static_cast<const CJewel&>(copy).m_placement.current,
+                                              Vec3f{}),
+                               expected);
+            }
+        }
+        EXPECT_EQ(m_list.ForEachObject(nullptr, kStatePicked, 0), static_cast<int>(4 + 4 * k));
+    }
 }
 
 TEST_F(CopyObjects, CycleInTheTopViewTurnsOrientationOfTheTwoReflectionsOnly) {

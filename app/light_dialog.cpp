@@ -29,6 +29,7 @@ CLightDialog::CLightDialog(CLightRequest& request, QWidget* parent)
     }
     auto* browse = new QPushButton(LocalText("Browse", "瀏覽"), colour);
     browse->setObjectName(QStringLiteral("browseColour"));
+    browse->setAutoDefault(false);  // Enter creates rather than opening the colour chooser
     form->addRow(browse);
     auto* highlight = new QGroupBox(LocalText("Highlite", "高光"), this);
     auto* radios = new QHBoxLayout(highlight);
@@ -54,6 +55,7 @@ CLightDialog::CLightDialog(CLightRequest& request, QWidget* parent)
         auto* button = new QPushButton(LocalText(b.english, b.chinese), this);
         button->setObjectName(QString::fromLatin1(b.name));
         buttons->addWidget(button);
+        button->setDefault(b.code == CLightRequest::kCreateButton);
         const int code = b.code;
         connect(button, &QPushButton::clicked, this, [this, code] { CloseWith(code); });
     }

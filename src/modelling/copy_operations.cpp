@@ -95,10 +95,8 @@ std::vector<std::unique_ptr<CModelObject>> CutPicked(CObjectList& list) {
         [&](CModelObject& object) {
             object.m_state = kStateDeleted;
             object.Commit(1);
+            // Clone carries the material name, mapping kind and mapping frame with the header.
             std::unique_ptr<CModelObject> clone = object.Clone();
-            clone->m_materialName = object.m_materialName;
-            clone->m_mappingKind = object.m_mappingKind;
-            clone->m_mappingFrame = object.m_mappingFrame;
             clone->m_state = kStateDissolved;
             clones.push_back(std::move(clone));
         },

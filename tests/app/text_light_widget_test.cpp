@@ -14,8 +14,10 @@
 
 #include "display/draw_device.h"
 #include "display/viewport_set.h"
+#include "interaction/commands/text_light_dialogs.h"
 #include "interaction/program.h"
 #include "interaction/undo_history.h"
+#include "light_dialog.h"
 #include "main_window.h"
 #include "model/curve.h"
 #include "model/light.h"
@@ -23,6 +25,8 @@
 #include "model/tline.h"
 #include "program_window_test.h"
 #include "shell/prompt.h"
+#include "shell/resource_strings.h"
+#include "text_dialog.h"
 #include "view_widget.h"
 
 namespace orvane {
@@ -142,6 +146,22 @@ private slots:
         QCOMPARE(lines[0]->m_objectFrame.current[14], -2.0f);
         QCOMPARE(lines[0]->m_state, kStatePicked);
         QCOMPARE(QString::fromStdString(PromptText()), QStringLiteral("    Z  -2"));
+    }
+
+    void chineseTexts() {
+        SetLanguage(Language::TraditionalChinese);
+        CTextRequest text;
+        CTextDialog textDialog(text);
+        CLightRequest light;
+        CLightDialog lightDialog(light);
+        SetLanguage(Language::English);
+        QCOMPARE(textDialog.windowTitle(), QStringLiteral("文字"));
+        QCOMPARE(textDialog.findChild<QPushButton*>(QStringLiteral("setFont"))->text(),
+                 QStringLiteral("設定字型..."));
+        QCOMPARE(lightDialog.findChild<QPushButton*>(QStringLiteral("create"))->text(),
+                 QStringLiteral("建立"));
+        QCOMPARE(lightDialog.findChild<QRadioButton*>(QStringLiteral("highlightOff"))->text(),
+                 QStringLiteral("關"));
     }
 };
 

@@ -6,13 +6,15 @@
 #include <QString>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <vector>
 
 namespace orvane {
 namespace {
 
 // Far beyond any glyph, so that the fixed-point conversion never overflows.
 constexpr double kMaxGlyphUnits = 30000.0;
+// How often a true cubic (of an outline font that is not TrueType) is halved at most.
+constexpr int kMaxCubicSplits = 3;
 
 GlyphPoint ToFixed(QPointF p) {
     auto fixed = [](double v) {
@@ -57,6 +59,23 @@ void AddLine(GlyphContour& contour, GlyphPoint end) {
     contour.records.back().points.push_back(end);
 }
 
+// The cubic p0 c1 c2 p3 as quadratics: one when it is a raised quadratic (both control points
+// name the same quadratic one), else its halves in turn, at most depth times.
+void AddCubic(GlyphContour& contour, QPointF p0, QPointF c1, QPointF c2, QPointF p3, int depth) {
+    constexpr double kQuadraticSlack = 1.0 / 64.0;
+    const QPointF fromStart = p0 + 1.5 * (c1 - p0);
+    const QPointF fromEnd = p3 + 1.5 * (c2 - p3);
+    const QPointF gap = fromStart - fromEnd;
+    if (depth == 0 || std::fabs(gap.x()) + std::fabs(gap.y()) <= kQuadraticSlack) {
+        AddQuadratic(contour, ToFixed((fromStart + fromEnd) / 2.0), ToFixed(p3));
+        return;
+    }
+    const QPointF a = (p0 + c1) / 2.0, b = (c1 + c2) / 2.0, c = (c2 + p3) / 2.0;
+    const QPointF ab = (a + b) / 2.0, bc = (b + c) / 2.0, mid = (ab + bc) / 2.0;
+    AddCubic(contour, p0, a, ab, mid, depth - 1);
+    AddCubic(contour, mid, bc, c, p3, depth - 1);
+}
+
 }  // namespace
 
 GlyphOutline QtGlyphOutline(const QFont& font, std::uint32_t code) {
@@ -84,12 +103,13 @@ GlyphOutline QtGlyphOutline(const QFont& font, std::uint32_t code) {
             const QPointF c1 = e;
             const QPointF c2 = path.elementAt(i + 1);
             const QPointF end = path.elementAt(i + 2);
-            const QPointF control = (3.0 * (c1 + c2) - current - end) / 4.0;
-            AddQuadratic(outline.contours.back(), ToFixed(control), ToFixed(end));
+            AddCubic(outline.contours.back(), current, c1, c2, end, kMaxCubicSplits);
             current = end;
             i += 2;
         }
     }
+    // Qt starts a path for a blank glyph too; a move alone is no contour.
+    std::erase_if(outline.contours, [](const GlyphContour& c) { return c.records.empty(); });
     return outline;
 }
 

@@ -184,6 +184,17 @@ TEST_F(TextLightCommands, BrowseOpensOnTheTextsColourAndTakesTheChosenOne) {
     BrowseLightColour(request);
     EXPECT_EQ(m_toolkit.colourDialogs, (std::vector<ColourValue>{0x1000FF, 0x1000FF}));
     EXPECT_EQ(request.m_colours, (std::array<std::string, 3>{"1", "2", "3"}));
+
+    // Through the dialog: the chosen colour makes the light and stays a custom colour.
+    m_toolkit.colourAnswers = {ColourValue{0x0A0B0C}};
+    Answer<CLightRequest>([](CLightRequest& open) {
+        BrowseLightColour(open);
+        return CLightRequest::kCreateButton;
+    });
+    DispatchCommand(kLightCommand);
+    ASSERT_EQ(ObjectsOf<CLight>().size(), 1u);
+    EXPECT_EQ(ObjectsOf<CLight>()[0]->m_red, 0x0C);
+    EXPECT_EQ(m_program.KeptDialogSettings<CLightRequest>().m_customColours[0], 0x0A0B0Cu);
 }
 
 TEST_F(TextLightCommands, PickButtonTakesALightsSettingsForTheNextCreate) {

@@ -55,7 +55,9 @@ void EditLights() {
     const int code = Toolkit().RunDialog(request);
     if (code == kDialogCancel || code == kDialogOk)
         return;
-    kept = request;  // the texts, the Highlite choice and the custom colours
+    // The custom colours are Browse's, kept in place while the dialog was open.
+    kept.m_colours = request.m_colours;
+    kept.m_highlight = request.m_highlight;
     if (code == CLightRequest::kPickButton) {
         InstallMode(std::make_unique<CLightPickMode>(kLightCommand));
         return;

@@ -7,8 +7,8 @@
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/copy_dialogs.h"
+#include "interaction/commands/extend_dialog_run.h"
 #include "interaction/copy/paste_mode.h"
-#include "interaction/curve_drawing/step_setup_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
 #include "model/object_list.h"
@@ -56,26 +56,12 @@ void Flip90Copy(int column, int sign) {
 }
 
 void ExtendCopy() {
-    CCopyExtendSettings request = Program().KeptDialogSettings<CCopyExtendSettings>();
-    const int code = Toolkit().RunDialog(request);
-    if (code == CExtendRequest::kSetupCode) {
-        PushStepSetupMode(
-            [](float horizontal, float vertical) {
-                auto& kept = Program().KeptDialogSettings<CCopyExtendSettings>();
-                kept.m_offsets[0] = horizontal;
-                kept.m_offsets[1] = vertical;
-                kept.m_offsets[2] = 0.0f;
-            },
-            kExtendCommand);
+    const std::optional<CCopyExtendSettings> request =
+        RunExtendDialog<CCopyExtendSettings>(kExtendCommand);
+    if (!request || request->m_count <= 1)
         return;
-    }
-    if (code != kDialogOk)
-        return;
-    Program().KeptDialogSettings<CCopyExtendSettings>() = request;
-    if (request.m_count <= 1)
-        return;
-    const Matrix4f step = ExtendStepOf(request, ActiveViewMatrix());
-    RunOneShot([&] { CopyPicked(StepCopies(step, request.m_count)); });
+    const Matrix4f step = ExtendStepOf(*request, ActiveViewMatrix());
+    RunOneShot([&] { CopyPicked(StepCopies(step, request->m_count)); });
 }
 
 void RevolveCopy() {

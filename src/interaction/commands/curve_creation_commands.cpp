@@ -7,10 +7,10 @@
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/curve_creation_dialogs.h"
+#include "interaction/commands/extend_dialog_run.h"
 #include "interaction/curve_drawing/curve_adjust_mode.h"
 #include "interaction/curve_drawing/curve_drawing_mode.h"
 #include "interaction/curve_drawing/sketch_mode.h"
-#include "interaction/curve_drawing/step_setup_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
 #include "model/curve.h"
@@ -49,24 +49,12 @@ void StartDrawing(bool adjust, CurveSymmetry kind, int copies = 1,
 // The Extend dialog on the Curve menu's values; a count above 1 starts the mode. "Setup..."
 // takes the offsets from a drag and issues the command again.
 void ExtendThenDraw(bool adjust) {
-    CCurveExtendSettings request = Program().KeptDialogSettings<CCurveExtendSettings>();
-    const int code = Toolkit().RunDialog(request);
-    if (code == CExtendRequest::kSetupCode) {
-        PushStepSetupMode(
-            [](float horizontal, float vertical) {
-                CCurveExtendSettings& kept = Program().KeptDialogSettings<CCurveExtendSettings>();
-                kept.m_offsets[0] = horizontal;
-                kept.m_offsets[1] = vertical;
-                kept.m_offsets[2] = 0.0f;
-            },
-            adjust ? kAdjustExtendCommand : kExtendCommand);
+    const std::optional<CCurveExtendSettings> request =
+        RunExtendDialog<CCurveExtendSettings>(adjust ? kAdjustExtendCommand : kExtendCommand);
+    if (!request)
         return;
-    }
-    if (code != kDialogOk)
-        return;
-    Program().KeptDialogSettings<CCurveExtendSettings>() = request;
-    if (request.m_count > 1)
-        StartDrawing(adjust, CurveSymmetry::Extend, request.m_count, ExtendStepOf(request));
+    if (request->m_count > 1)
+        StartDrawing(adjust, CurveSymmetry::Extend, request->m_count, ExtendStepOf(*request));
 }
 
 // The Revolve dialog, Full Revolution checked again; a number above 1 starts the mode.

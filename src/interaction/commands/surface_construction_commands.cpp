@@ -5,8 +5,8 @@
 #include "display/viewport_set.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
+#include "interaction/commands/extend_dialog_run.h"
 #include "interaction/commands/surface_construction_dialogs.h"
-#include "interaction/curve_drawing/step_setup_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
 #include "interaction/surface_construction_modes.h"
@@ -41,26 +41,12 @@ void BuildFromPickedCurves(const std::function<std::unique_ptr<CSurface>(const C
 // The Extend dialog on the Surface menu's values; "Setup..." takes the offsets from a drag and
 // opens the dialog again.
 void ExtendCurves() {
-    CSurfaceExtendSettings request = Program().KeptDialogSettings<CSurfaceExtendSettings>();
-    const int code = Toolkit().RunDialog(request);
-    if (code == CExtendRequest::kSetupCode) {
-        PushStepSetupMode(
-            [](float horizontal, float vertical) {
-                auto& kept = Program().KeptDialogSettings<CSurfaceExtendSettings>();
-                kept.m_offsets[0] = horizontal;
-                kept.m_offsets[1] = vertical;
-                kept.m_offsets[2] = 0.0f;
-            },
-            kExtendCommand);
+    const std::optional<CSurfaceExtendSettings> request =
+        RunExtendDialog<CSurfaceExtendSettings>(kExtendCommand);
+    if (!request || request->m_count <= 1)
         return;
-    }
-    if (code != kDialogOk)
-        return;
-    Program().KeptDialogSettings<CSurfaceExtendSettings>() = request;
-    if (request.m_count <= 1)
-        return;
-    const Matrix4f step = ExtendStepOf(request, ActiveViewMatrix());
-    const int count = request.m_count;
+    const Matrix4f step = ExtendStepOf(*request, ActiveViewMatrix());
+    const int count = request->m_count;
     RunOneShot([&] {
         BuildFromPickedCurves([&](const CCurve& c) { return ExtendCurve(c, count, step); });
     });

@@ -1,7 +1,6 @@
 // The Misc menu's Text, Light and T-Line: closed curves from a line of text, coloured lights
 // from the Light dialog, and construction lines placed with the mouse.
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -92,7 +91,6 @@ bool ChooseTextFont(CTextRequest& request) {
 int LightColourValue(const std::string& text) {
     const char* start = text.c_str();
     char* end = nullptr;
-    errno = 0;
     const long value = std::strtol(start, &end, 10);
     if (end == start)
         return 0;

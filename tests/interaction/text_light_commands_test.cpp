@@ -14,12 +14,14 @@
 #include "interaction/pick_mode.h"
 #include "interaction/placement/tline_mode.h"
 #include "interaction/program.h"
+#include "interaction/undo_history.h"
 #include "model/curve.h"
 #include "model/light.h"
 #include "model/tline.h"
 #include "shell/prompt.h"
 #include "shell/resource_strings.h"
 #include "support/fake_toolkit.h"
+#include "temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -282,6 +284,49 @@ TEST_F(TextLightCommands, ALineStillMovingWhenAnotherCommandComesIsPutDown) {
     EXPECT_EQ(lines[0]->m_axis, 2);
     EXPECT_EQ(lines[0]->m_state, kStatePicked);
     EXPECT_EQ(m_snapshots, 1);
+}
+
+// Each made object is one undo step of the real snapshot ring.
+TEST(TextLightUndo, UndoTakesBackALightATLineAndText) {
+    testing::CTempFolder folder;
+    testing::CFakeToolkit toolkit;
+    CProgram program;
+    CWinView view;
+    view.Resize(404, 304);
+    StartUndoHistory(folder.Path());
+    WriteSnapshot();
+    GlyphContour box{{0, 0}, {}};
+    box.records.push_back({GlyphRecordKind::Line, {{20 << 16, 0}, {20 << 16, 20 << 16}}});
+    toolkit.glyphs['I'] = GlyphOutline{{box}, 30};
+    toolkit.fontAnswers = {std::string("Serif,20")};
+    toolkit.dialogAnswers.push_back([](CDialogRequest& request) {
+        static_cast<CTextRequest&>(request).m_text = "I";
+        return kDialogOk;
+    });
+    DispatchCommand(kTextCommand);
+    DispatchCommand(kTLineCommand);
+    RouteButtonDown(MouseButton::Left, kLeftButtonFlag, 100, 100);
+    RouteButtonUp(MouseButton::Left, 0, 100, 100);
+    toolkit.dialogAnswers.push_back([](CDialogRequest&) { return CLightRequest::kCreateButton; });
+    DispatchCommand(kLightCommand);
+    auto types = [] {
+        std::vector<int> found;
+        ForEachObject([&](CModelObject& o) { found.push_back(o.TypeTag()); }, -100, 0);
+        return found;
+    };
+    ASSERT_EQ(types(), (std::vector<int>{kTypeCurve, kTypeTLine, kTypeLight}));
+    int lights = 0;
+    ForEachLight([&](CLight&) { ++lights; });
+    EXPECT_EQ(lights, 1);
+    DispatchCommand(57643);
+    EXPECT_EQ(types(), (std::vector<int>{kTypeCurve, kTypeTLine}));
+    lights = 0;
+    ForEachLight([&](CLight&) { ++lights; });
+    EXPECT_EQ(lights, 0);
+    DispatchCommand(57643);
+    EXPECT_EQ(types(), std::vector<int>{kTypeCurve});
+    DispatchCommand(57643);
+    EXPECT_TRUE(types().empty());
 }
 
 TEST(TLinePositionText, AxisLetterAndShortestNumber) {

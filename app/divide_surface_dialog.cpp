@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "dialog_buttons.h"
@@ -20,28 +19,14 @@ CDivideSurfaceDialog::CDivideSurfaceDialog(CDivideSurfaceRequest& request, QWidg
     auto* form = new QFormLayout;
     form->addRow(LocalText("Division no.:", "分割數："), m_division);
 
-    struct Choice {
-        int id;
-        const char* english;
-        const char* chinese;
-        const char* name;
-    };
-    const Choice choices[] = {
+    static constexpr RadioChoice kDirections[] = {
         {kDivideBoth, "Divide Both", "兩向細分", "divideBoth"},
         {kDivideUCurve, "Divide U-curve", "細分 U 曲線", "divideUCurve"},
         {kDivideVCurve, "Divide V-curve", "細分 V 曲線", "divideVCurve"},
     };
-    m_directions = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    for (const Choice& choice : choices) {
-        auto* button = new QRadioButton(LocalText(choice.english, choice.chinese));
-        button->setObjectName(QString::fromLatin1(choice.name));
-        m_directions->addButton(button, choice.id);
-        layout->addWidget(button);
-    }
-    QAbstractButton* chosen = m_directions->button(request.m_directions);
-    (chosen ? chosen : m_directions->button(kDivideBoth))->setChecked(true);
+    m_directions = AddRadioChoices(*this, *layout, kDirections, request.m_directions, kDivideBoth);
 
     AddOkCancelButtons(*this, *layout);
 }

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -41,28 +40,14 @@ CSurfaceStepDialog::CSurfaceStepDialog(CSurfaceStepRequest& request, QWidget* pa
     grid->addWidget(m_vStep, 1, 0);
     grid->addWidget(m_vNumber, 1, 1);
 
-    struct Choice {
-        int id;
-        const char* english;
-        const char* chinese;
-        const char* name;
-    };
-    const Choice choices[] = {
+    static constexpr RadioChoice kMethods[] = {
         {kStepAssign, "Assign", "指定", "assign"},
         {kStepMultiple, "Multiple", "倍增", "multiple"},
         {kStepDivide, "Divide", "等分", "divide"},
     };
-    m_method = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    for (const Choice& choice : choices) {
-        auto* button = new QRadioButton(LocalText(choice.english, choice.chinese));
-        button->setObjectName(QString::fromLatin1(choice.name));
-        m_method->addButton(button, choice.id);
-        layout->addWidget(button);
-    }
-    QAbstractButton* chosen = m_method->button(request.m_method);
-    (chosen ? chosen : m_method->button(kStepAssign))->setChecked(true);
+    m_method = AddRadioChoices(*this, *layout, kMethods, request.m_method, kStepAssign);
 
     AddOkCancelButtons(*this, *layout);
 }

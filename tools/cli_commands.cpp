@@ -6,6 +6,8 @@ namespace {
 
 constexpr CliCommand kCommands[] = {
     {"info", "DESIGN.orv", "list the objects of a design, nested operands indented", RunInfo},
+    {"export-stl", "DESIGN.orv OUT.stl", "write the surfaces, meshes, bodies and jewels as ASCII STL",
+     RunExportStl},
 };
 
 void PrintUsage(std::ostream& out) {

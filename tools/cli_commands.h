@@ -33,4 +33,8 @@ int RunCli(std::span<const std::string> arguments, Streams streams);
 // info DESIGN: one line per object, nested operands indented.
 int RunInfo(std::span<const std::string> arguments, Streams streams);
 
+// export-stl DESIGN OUT: the design as an ASCII STL solid, jewels cut from the gem library
+// beside the program.
+int RunExportStl(std::span<const std::string> arguments, Streams streams);
+
 }  // namespace orvane::cli

@@ -21,5 +21,7 @@ void RegisterJewelCommands(CCommandRegistry& registry);  // Misc > Jewel
 void RegisterBlockCommands(CCommandRegistry& registry);  // Misc > Block
 void RegisterCopyCommands(CCommandRegistry& registry);  // Copy menu
 void RegisterTextLightCommands(CCommandRegistry& registry);  // Misc: Text, Light, T-Line
+void RegisterExchangeCommands(CCommandRegistry& registry);  // File: Export, Import
+void RegisterBooleanCommands(CCommandRegistry& registry);  // Misc > Boolean
 
 }  // namespace orvane

@@ -21,6 +21,8 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterBlockCommands(registry);
     RegisterCopyCommands(registry);
     RegisterTextLightCommands(registry);
+    RegisterExchangeCommands(registry);
+    RegisterBooleanCommands(registry);
 }
 
 }  // namespace orvane

@@ -1,0 +1,189 @@
+#include "exchange/stl_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "geometry/bspline_surface.h"
+#include "geometry/step_basis.h"
+#include "model/boolean_body.h"
+#include "model/design_file.h"
+#include "model/gem_library.h"
+#include "model/jewel.h"
+#include "model/poly_mesh.h"
+#include "model/surface.h"
+
+namespace orvane {
+namespace {
+
+// Far deeper than any real gem or body; only a library whose gem is a jewel of itself gets here.
+constexpr int kMaxDepth = 1000;
+
+float Round4(float v) {
+    return static_cast<float>(std::floor(static_cast<double>(v) * 10000.0 + 0.5) * 0.0001);
+}
+
+Vec3f Round4(Vec3f p) {
+    return {Round4(p.x), Round4(p.y), Round4(p.z)};
+}
+
+bool NearZero(Vec3f v) {
+    return std::fabs(v.x) < 0.0001f && std::fabs(v.y) < 0.0001f && std::fabs(v.z) < 0.0001f;
+}
+
+void AppendLine(std::string& text, const char* format, Vec3f v) {
+    char line[160];
+    const int n = std::snprintf(line, sizeof line, format, static_cast<double>(v.x),
+                                static_cast<double>(v.y), static_cast<double>(v.z));
+    text.append(line, static_cast<size_t>(n));
+    text += "\r\n";
+}
+
+// The surface's display grid with exact seams where it is closed.
+PointGrid SurfaceGrid(const CSurface& s) {
+    if (s.m_uCount <= 0 || s.m_vCount <= 0 ||
+        static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) != s.m_points.size())
+        return {};
+    const PointGrid net = BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount,
+                                              {s.m_uStartFree, s.m_uEndFree, s.m_uClosed},
+                                              {s.m_vStartFree, s.m_vEndFree, s.m_vClosed});
+    if (net.empty())
+        return {};
+    PointGrid g = EvaluateSurfaceGrid(BsplineBasis, net.points.data(), net.rows, net.cols,
+                                      s.m_uSteps, s.m_vSteps);
+    if (g.empty())
+        return g;
+    if (s.m_uClosed) {
+        for (int c = 0; c < g.cols; ++c)
+            g.at(g.rows - 1, c) = g.at(0, c);
+    }
+    if (s.m_vClosed) {
+        for (int r = 0; r < g.rows; ++r)
+            g.at(r, g.cols - 1) = g.at(r, 0);
+    }
+    return g;
+}
+
+}  // namespace
+
+CStlWriter::CStlWriter(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}
+
+void CStlWriter::ExportChain(const CModelObject* first) {
+    for (const CModelObject* o = first; o != nullptr; o = o->m_next)
+        ExportObject(*o);
+}
+
+void CStlWriter::ExportObject(const CModelObject& object) {
+    if (m_depth > kMaxDepth)
+        return;
+    switch (object.TypeTag()) {
+        case kTypeSurface: {
+            // Trim loops are not cut out yet: a trimmed surface is written whole.
+            const auto& s = static_cast<const CSurface&>(object);
+            const PointGrid g = SurfaceGrid(s);
+            for (int r = 0; r + 1 < g.rows; ++r) {
+                for (int c = 0; c + 1 < g.cols; ++c) {
+                    const Vec3f a = g.at(r, c), b = g.at(r + 1, c), d = g.at(r + 1, c + 1),
+                                e = g.at(r, c + 1);
+                    if (s.m_orientation >= 0) {
+                        StlFacet(a, b, d);
+                        StlFacet(a, d, e);
+                    } else {
+                        StlFacet(a, d, b);
+                        StlFacet(a, e, d);
+                    }
+                }
+            }
+            break;
+        }
+        case kTypePolyMesh: {
+            const auto& m = static_cast<const CPolyMesh&>(object);
+            size_t start = 0;
+            for (const std::int32_t size : m.m_faceSizes) {
+                if (size < 0 || start + static_cast<size_t>(size) > m.m_faceIndices.size())
+                    break;
+                auto vertex = [&](size_t k, Vec3f& out) {
+                    const std::int32_t index = m.m_faceIndices[start + k];
+                    if (index < 0 || index >= m.PointCount())
+                        return false;
+                    out = m.m_points[static_cast<size_t>(index)];
+                    return true;
+                };
+                Vec3f w0, w1, w2;
+                for (size_t k = 2; k < static_cast<size_t>(size); ++k) {
+                    if (vertex(0, w0) && vertex(k - 1, w1) && vertex(k, w2))
+                        StlFacet(w0, w1, w2);
+                }
+                start += static_cast<size_t>(size);
+            }
+            break;
+        }
+        case kTypeBoolean:
+            ++m_depth;
+            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
+                ExportObject(*operand);
+            --m_depth;
+            break;
+        case kTypeJewel: {
+            const auto& j = static_cast<const CJewel&>(object);
+            const CModelObject* gem = m_gems.Gem(j.m_gemIndex);
+            if (gem == nullptr)
+                break;
+            m_stack.push_back(Multiply(j.m_placement.current, m_stack.back()));
+            ++m_depth;
+            ExportObject(*gem);
+            --m_depth;
+            m_stack.pop_back();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CStlWriter::StlFacet(Vec3f p1, Vec3f p2, Vec3f p3) {
+    const Matrix4f& top = m_stack.back();
+    p1 = Round4(TransformPoint(top, p1));
+    p2 = Round4(TransformPoint(top, p2));
+    p3 = Round4(TransformPoint(top, p3));
+    const Vec3f e1 = p2 - p1;
+    const Vec3f e2 = p3 - p1;
+    if (NearZero(e1) || NearZero(e2))
+        return;
+    Vec3f n = Cross(e1, e2);
+    if (NearZero(n))
+        return;
+    const double squared = static_cast<double>(n.x) * n.x + static_cast<double>(n.y) * n.y +
+                           static_cast<double>(n.z) * n.z;
+    if (squared > 1e-10)
+        n = n / static_cast<float>(std::sqrt(squared));
+    n = Round4(n);
+    AppendLine(m_text, "    facet normal %g %g %g", n);
+    m_text += "        outer loop\r\n";
+    AppendLine(m_text, "            vertex %g %g %g", p1);
+    AppendLine(m_text, "            vertex %g %g %g", p2);
+    AppendLine(m_text, "            vertex %g %g %g", p3);
+    m_text += "        endloop\r\n";
+    m_text += "    endfacet\r\n";
+}
+
+std::string CStlWriter::Document() const {
+    return "solid vozurazev\r\n" + m_text + "endsolid\r\n";
+}
+
+std::string StlText(const CModelObject* first, const CGemLibrary& gems) {
+    CStlWriter writer(gems);
+    writer.ExportChain(first);
+    return writer.Document();
+}
+
+bool WriteStlFile(const std::string& path, const std::string& text) {
+    return ReplaceFileBytes(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool ExportStl(const CModelObject* first, const std::string& path) {
+    return WriteStlFile(path, StlText(first, GemLibrary()));
+}
+
+}  // namespace orvane

@@ -1,0 +1,113 @@
+// File > Export and Import: the save or open dialog, then the writer or reader of the chosen
+// type. Both run as one-shot commands, so an undo snapshot follows.
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "exchange/bitmap_trace.h"
+#include "exchange/stl_writer.h"
+#include "interaction/command_registry.h"
+#include "interaction/commands/command_families.h"
+#include "interaction/commands/exchange_dialogs.h"
+#include "interaction/program.h"
+#include "model/object_list.h"
+#include "shell/prompt.h"
+#include "shell/resource_strings.h"
+#include "shell/shell_services.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kExportCommand = 32926;
+constexpr int kImportCommand = 33019;
+constexpr int kCannotWrite = 61231;
+constexpr int kExportNotAvailable = 61400;
+constexpr int kDxfImportNotAvailable = 61401;
+
+std::string LowerSuffix(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string s = path.substr(dot + 1);
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+void RunExportCommand() {
+    CExchangeTypes& kept = Program().KeptDialogSettings<CExchangeTypes>();
+    static const char* const kSuffixes[] = {"dxf", "dxf", "dxf", "igs", "rib", "stl"};
+    FileDialogRequest dialog;
+    dialog.kind = FileDialogKind::Save;
+    dialog.title = "Export";
+    dialog.filter =
+        "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
+        "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|";
+    dialog.defaultSuffix = kSuffixes[std::clamp(kept.m_exportType, 1, 6) - 1];
+    const std::optional<std::string> path = Toolkit().RunFileDialog(dialog);
+    if (!path)
+        return;
+    const int type = ExportTypeOfPath(*path, kept.m_exportType);
+    kept.m_exportType = type;
+    if (type != kExportStl) {
+        // The DXF, IGES and RIB writers are not built yet: say so rather than write anything.
+        Complain(LoadResourceString(kExportNotAvailable));
+        return;
+    }
+    CBusyScope busy;
+    PurgeObjects(-1);
+    if (!ExportStl(ObjectList().First(), *path))
+        Complain(LoadResourceString(kCannotWrite));
+}
+
+void RunImportCommand() {
+    CExchangeTypes& kept = Program().KeptDialogSettings<CExchangeTypes>();
+    FileDialogRequest dialog;
+    dialog.kind = FileDialogKind::Open;
+    dialog.title = "Import";
+    dialog.filter = "DXF (*.dxf)|*.dxf|Windows BMP (*.bmp)|*.bmp|";
+    const std::optional<std::string> path = Toolkit().RunFileDialog(dialog);
+    if (!path)
+        return;
+    const int type = ImportTypeOfPath(*path, kept.m_importType);
+    kept.m_importType = type;
+    if (type != kImportBitmap) {
+        Complain(LoadResourceString(kDxfImportNotAvailable));
+        return;
+    }
+    CBusyScope busy;
+    ImportBitmap(*path, ObjectList());
+    RedrawAll();
+}
+
+}  // namespace
+
+int ExportTypeOfPath(const std::string& path, int remembered) {
+    const std::string suffix = LowerSuffix(path);
+    if (suffix == "stl")
+        return 6;
+    if (suffix == "rib")
+        return 5;
+    if (suffix == "igs" || suffix == "iges")
+        return 4;
+    if (suffix == "dxf")
+        return remembered >= 1 && remembered <= 3 ? remembered : 1;
+    return std::clamp(remembered, 1, 6);
+}
+
+int ImportTypeOfPath(const std::string& path, int remembered) {
+    const std::string suffix = LowerSuffix(path);
+    if (suffix == "bmp")
+        return 2;
+    if (suffix == "dxf")
+        return 1;
+    return std::clamp(remembered, 1, 2);
+}
+
+void RegisterExchangeCommands(CCommandRegistry& registry) {
+    registry.Register(kExportCommand, RunKind::OneShot, RunExportCommand);
+    registry.Register(kImportCommand, RunKind::OneShot, RunImportCommand);
+}
+
+}  // namespace orvane

@@ -40,6 +40,20 @@ void CObjectList::AppendChain(CModelObject* first) {
     }
 }
 
+std::unique_ptr<CModelObject> CObjectList::Unlink(CModelObject* object) {
+    assert(object != nullptr && object != &m_sentinel && object->m_prev);
+    m_scanCursor = nullptr;
+    m_scanStepPending = false;
+    object->m_prev->m_next = object->m_next;
+    if (object->m_next)
+        object->m_next->m_prev = object->m_prev;
+    if (m_tail == object)
+        m_tail = object->m_prev;
+    object->m_prev = nullptr;
+    object->m_next = nullptr;
+    return std::unique_ptr<CModelObject>(object);
+}
+
 CModelObject* CObjectList::CopyObject(const CModelObject& src) {
     CModelObject* copy = AppendObject(src.Clone());
     copy->m_materialName = src.m_materialName;

@@ -25,6 +25,9 @@ public:
     CModelObject* AppendObject(std::unique_ptr<CModelObject> obj);
     // Links a free chain (first's m_prev empty) after the tail, keeping order and states.
     void AppendChain(CModelObject* first);
+    // Takes object out of the list (its neighbours close up) and hands it to the caller with
+    // its links cleared. A scan in progress starts anew.
+    std::unique_ptr<CModelObject> Unlink(CModelObject* object);
     // Clone of src appended, then given src's material, mapping kind and mapping frame.
     CModelObject* CopyObject(const CModelObject& src);
     // Calls fn on each match from the first object to the tail as it was when the walk began.

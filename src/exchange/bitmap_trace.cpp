@@ -57,7 +57,8 @@ private:
     void Add(int x, int y, int dir) { m_edges[Corner(x, y)] |= static_cast<uint8_t>(1u << dir); }
 
     // One loop from corner (x, y); where two edges leave a corner (pixels touching at a
-    // corner only) it turns right, which keeps diagonal neighbours apart.
+    // corner only) it turns left, staying with the pixel it ran along, so diagonal neighbours
+    // get outlines of their own.
     std::vector<Vec3f> Follow(int x, int y) {
         std::vector<Vec3f> loop;
         int dir = 0;
@@ -75,7 +76,7 @@ private:
             if (x == startX && y == startY)
                 break;
             const uint8_t out = m_edges[Corner(x, y)];
-            const int tries[3] = {(dir + 3) % 4, dir, (dir + 1) % 4};
+            const int tries[3] = {(dir + 1) % 4, dir, (dir + 3) % 4};
             int next = -1;
             for (int t : tries) {
                 if (out & (1u << t)) {

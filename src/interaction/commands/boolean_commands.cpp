@@ -22,11 +22,10 @@ constexpr int kSubtractCommand = 32975;
 constexpr int kDisBooleanCommand = 32973;
 constexpr int kPickMinuendPromptId = 61233;
 
+// One-shot bodies: the dispatcher installs the pick mode before and writes the snapshot after.
 void FormFromPicked(BooleanOperation op) {
-    RunOneShot([op] {
-        if (FormBoolean(ObjectList(), op, nullptr))
-            RedrawAll();
-    });
+    if (FormBoolean(ObjectList(), op, nullptr))
+        RedrawAll();
 }
 
 // Waits for a pick of a solid, which becomes the minuend of the objects picked before; a press
@@ -62,10 +61,8 @@ private:
 };
 
 void DisBoolean() {
-    RunOneShot([] {
-        if (DissolvePickedBodies(ObjectList()) > 0)
-            RedrawAll();
-    });
+    if (DissolvePickedBodies(ObjectList()) > 0)
+        RedrawAll();
 }
 
 }  // namespace

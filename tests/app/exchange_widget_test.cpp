@@ -1,0 +1,101 @@
+// File > Export and Import on the real main window: an STL written through the save dialog and
+// a bitmap traced into a curve through the open dialog.
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "interaction/program.h"
+#include "interaction/undo_history.h"
+#include "main_window.h"
+#include "model/curve.h"
+#include "model/object_list.h"
+#include "model/poly_mesh.h"
+#include "program_window_test.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kExportCommand = 32926;
+constexpr int kImportCommand = 33019;
+
+// Picks path in the next file dialog, under the entry named filter.
+void WhenFileDialogOpens(const QString& path, const QString& filter) {
+    WhenDialogOpens([path, filter](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        QVERIFY(files);
+        files->selectNameFilter(filter);
+        files->selectFile(path);
+    });
+}
+
+}  // namespace
+
+class ExchangeWidgetTest : public CProgramWindowTest {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+
+private slots:
+    void init() {
+        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
+        m_frame->RefreshCommandStates();
+        ShowFrame();
+        WriteSnapshot();
+    }
+
+    void cleanup() { StopProgram(); }
+
+    void exportWritesTheModelAsStl() {
+        RunOneShot([] {
+            auto mesh = std::make_unique<CPolyMesh>();
+            mesh->m_points = {{0, 0, 0}, {2, 0, 0}, {0, 0, 2}};
+            mesh->m_basePoints = mesh->m_points;
+            mesh->m_faceSizes = {3};
+            mesh->m_faceIndices = {0, 1, 2};
+            AppendObject(std::move(mesh));
+        });
+        const QString path = m_folder.filePath("triangle.stl");
+        WhenFileDialogOpens(path, "STL (*.stl)");
+        Choose(kExportCommand);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("solid vozurazev\r\n"
+                                            "    facet normal 0 -1 0\r\n"
+                                            "        outer loop\r\n"
+                                            "            vertex 0 0 0\r\n"
+                                            "            vertex 2 0 0\r\n"
+                                            "            vertex 0 0 2\r\n"
+                                            "        endloop\r\n"
+                                            "    endfacet\r\n"
+                                            "endsolid\r\n"));
+    }
+
+    void importTracesABitmapIntoACurve() {
+        QImage picture(40, 20, QImage::Format_RGB888);
+        picture.fill(Qt::white);
+        for (int y = 5; y < 15; ++y)
+            for (int x = 10; x < 20; ++x)
+                picture.setPixelColor(x, y, Qt::black);
+        const QString path = m_folder.filePath("mark.bmp");
+        QVERIFY(picture.save(path, "BMP"));
+        WhenFileDialogOpens(path, "Windows BMP (*.bmp)");
+        Choose(kImportCommand);
+        auto* curve = dynamic_cast<CCurve*>(ObjectList().First());
+        QVERIFY(curve);
+        QCOMPARE(curve->m_points.size(), size_t{4});
+        QCOMPARE(curve->m_closed, 1);
+        // 20 pixels high become 50 units: the 10-pixel square is 25 across, left of centre.
+        QCOMPARE(curve->m_points[0].x, -25.0f);
+        QCOMPARE(curve->m_points[1].x, 0.0f);
+        QCOMPARE(curve->m_points[2].y - curve->m_points[0].y, 25.0f);
+    }
+};
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::ExchangeWidgetTest)
+#include "exchange_widget_test.moc"

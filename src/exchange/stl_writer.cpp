@@ -168,7 +168,7 @@ void CStlWriter::StlFacet(Vec3f p1, Vec3f p2, Vec3f p3) {
 }
 
 std::string CStlWriter::Document() const {
-    return "solid vozurazev\r\n" + m_text + "endsolid\r\n";
+    return "solid kervmodel\r\n" + m_text + "endsolid\r\n";
 }
 
 std::string StlText(const CModelObject* first, const CGemLibrary& gems) {

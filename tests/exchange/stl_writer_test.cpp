@@ -133,12 +133,12 @@ std::string Text(const CModelObject& object, const CGemLibrary& gems = CGemLibra
 }
 
 TEST(StlWriter, EmptyModelIsTheTwoLines) {
-    EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid vozurazev\r\nendsolid\r\n");
+    EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid kervmodel\r\nendsolid\r\n");
 }
 
 TEST(StlWriter, MeshFanIsWrittenExactlyWithRoundedCoordinates) {
     EXPECT_EQ(Text(*Quad()),
-              "solid vozurazev\r\n"
+              "solid kervmodel\r\n"
               "    facet normal 0 0 1\r\n"
               "        outer loop\r\n"
               "            vertex 0 0 0\r\n"
@@ -157,7 +157,7 @@ TEST(StlWriter, MeshFanIsWrittenExactlyWithRoundedCoordinates) {
 }
 
 TEST(StlWriter, FlatSurfaceGivesTwoFacetsPerCellAndOrientationReversesThem) {
-    std::string expected = "solid vozurazev\r\n";
+    std::string expected = "solid kervmodel\r\n";
     auto facet = [&](const char* normal, Vec3f a, Vec3f b, Vec3f c) {
         char buffer[400];
         std::snprintf(buffer, sizeof buffer,
@@ -203,10 +203,10 @@ TEST(StlWriter, DegenerateFacetsAndOtherClassesWriteNothing) {
     mesh->m_points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0.00001f, 0, 0}, {0, 1, 0}};
     mesh->m_faceSizes = {3, 3, 3, 2};
     mesh->m_faceIndices = {0, 0, 1, 0, 1, 2, 0, 3, 4, 0, 1};
-    EXPECT_EQ(Text(*mesh), "solid vozurazev\r\nendsolid\r\n");
+    EXPECT_EQ(Text(*mesh), "solid kervmodel\r\nendsolid\r\n");
     CCurve curve;
     curve.m_points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
-    EXPECT_EQ(Text(curve), "solid vozurazev\r\nendsolid\r\n");
+    EXPECT_EQ(Text(curve), "solid kervmodel\r\nendsolid\r\n");
 }
 
 TEST(StlWriter, BodyWritesItsOperandsAndJewelsGoThroughTheirPlacement) {
@@ -225,7 +225,7 @@ TEST(StlWriter, BodyWritesItsOperandsAndJewelsGoThroughTheirPlacement) {
     ASSERT_EQ(facets.size(), 2u);
     EXPECT_EQ(facets[0].v[1], (Vec3f{6.2346f, 0, 0}));
     jewel.m_gemIndex = 1;
-    EXPECT_EQ(Text(jewel, gems), "solid vozurazev\r\nendsolid\r\n");
+    EXPECT_EQ(Text(jewel, gems), "solid kervmodel\r\nendsolid\r\n");
 }
 
 // A cut gem placed as a jewel is a closed solid with outward normals, and admesh agrees.

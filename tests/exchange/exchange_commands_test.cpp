@@ -80,7 +80,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
 
 TEST_F(ExchangeCommandsTest, FormatsNotBuiltYetWriteNothingAndSaySo) {
     AddTriangle(kStateShown);
-    for (const char* name : {"model.dxf", "model.igs", "model.rib"}) {
+    for (const char* name : {"model.dxf", "model.igs"}) {
         const std::string path = m_folder.Path() + name;
         m_toolkit.fileAnswers.push_back(path);
         const int beeps = m_toolkit.beeps;

@@ -4,11 +4,15 @@
 #include <cctype>
 #include <optional>
 
+#include "display/viewport_set.h"
 #include "exchange/bitmap_trace.h"
+#include "exchange/rib_writer.h"
 #include "exchange/stl_writer.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/exchange_dialogs.h"
+#include "interaction/interaction_mode.h"
+#include "interaction/mode_manager.h"
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
@@ -35,6 +39,14 @@ std::string LowerSuffix(const std::string& path) {
     return s;
 }
 
+// The view of the viewport the current mode works in; before any press, the active one.
+Matrix4f ModeViewMatrix() {
+    const CInteractionMode* mode = CurrentMode();
+    if (mode != nullptr && mode->m_viewport != nullptr)
+        return mode->m_viewport->m_viewMatrix;
+    return Views().Active().m_viewMatrix;
+}
+
 void RunExportCommand() {
     CExchangeTypes& kept = Program().KeptDialogSettings<CExchangeTypes>();
     static const char* const kSuffixes[] = {"dxf", "dxf", "dxf", "igs", "rib", "stl"};
@@ -50,8 +62,15 @@ void RunExportCommand() {
         return;
     const int type = ExportTypeOfPath(*path, kept.m_exportType);
     kept.m_exportType = type;
+    if (type == kExportRib) {
+        CBusyScope busy;
+        PurgeObjects(-1);
+        if (!ExportRib(ObjectList().First(), *path, ModeViewMatrix()))
+            Complain(LoadResourceString(kCannotWrite));
+        return;
+    }
     if (type != kExportStl) {
-        // The DXF, IGES and RIB writers are not built yet: say so rather than write anything.
+        // The DXF and IGES writers are not built yet: say so rather than write anything.
         Complain(LoadResourceString(kExportNotAvailable));
         return;
     }

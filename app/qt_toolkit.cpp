@@ -87,6 +87,8 @@ std::optional<std::string> CQtToolkit::RunFileDialog(const FileDialogRequest& re
     const QStringList filters = QtNameFilters(request.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
+    if (request.initialFilter >= 1 && request.initialFilter <= filters.size())
+        dialog.selectNameFilter(filters[request.initialFilter - 1]);
     if (!request.defaultSuffix.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
     if (!request.directory.empty())
@@ -95,6 +97,8 @@ std::optional<std::string> CQtToolkit::RunFileDialog(const FileDialogRequest& re
         dialog.selectFile(QString::fromStdString(request.defaultName.substr(0, 255)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (request.chosenFilter != nullptr)
+        *request.chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return dialog.selectedFiles().front().toStdString();
 }
 

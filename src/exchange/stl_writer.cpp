@@ -39,8 +39,9 @@ void AppendLine(std::string& text, const char* format, Vec3f v) {
     text += "\r\n";
 }
 
-// The surface's display grid with exact seams where it is closed.
-PointGrid SurfaceGrid(const CSurface& s) {
+}  // namespace
+
+PointGrid ExportSurfaceGrid(const CSurface& s) {
     if (s.m_uCount <= 0 || s.m_vCount <= 0 ||
         static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) != s.m_points.size())
         return {};
@@ -64,8 +65,6 @@ PointGrid SurfaceGrid(const CSurface& s) {
     return g;
 }
 
-}  // namespace
-
 CStlWriter::CStlWriter(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}
 
 void CStlWriter::ExportChain(const CModelObject* first) {
@@ -80,7 +79,7 @@ void CStlWriter::ExportObject(const CModelObject& object) {
         case kTypeSurface: {
             // Trim loops are not cut out yet: a trimmed surface is written whole.
             const auto& s = static_cast<const CSurface&>(object);
-            const PointGrid g = SurfaceGrid(s);
+            const PointGrid g = ExportSurfaceGrid(s);
             for (int r = 0; r + 1 < g.rows; ++r) {
                 for (int c = 0; c + 1 < g.cols; ++c) {
                     const Vec3f a = g.at(r, c), b = g.at(r + 1, c), d = g.at(r + 1, c + 1),

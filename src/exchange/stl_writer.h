@@ -12,6 +12,12 @@ namespace orvane {
 
 class CModelObject;
 class CGemLibrary;
+class CSurface;
+struct PointGrid;
+
+// The surface's display grid with exact seams where it is closed; every exchange writer
+// triangulates it the same way. Empty for a damaged net.
+PointGrid ExportSurfaceGrid(const CSurface& s);
 
 class CStlWriter {
 public:

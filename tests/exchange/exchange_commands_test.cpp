@@ -80,7 +80,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
 
 TEST_F(ExchangeCommandsTest, FormatsNotBuiltYetWriteNothingAndSaySo) {
     AddTriangle(kStateShown);
-    for (const char* name : {"model.dxf", "model.igs"}) {
+    for (const char* name : {"model.igs"}) {
         const std::string path = m_folder.Path() + name;
         m_toolkit.fileAnswers.push_back(path);
         const int beeps = m_toolkit.beeps;
@@ -91,7 +91,6 @@ TEST_F(ExchangeCommandsTest, FormatsNotBuiltYetWriteNothingAndSaySo) {
     }
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "drawing.dxf");
     ASSERT_TRUE(DispatchCommand(kImportCommand));
-    EXPECT_EQ(m_toolkit.LastStatus(), "DXF import is not available yet!");
     EXPECT_EQ(m_toolkit.fileDialogs.back().title, "Import");
     EXPECT_EQ(m_toolkit.fileDialogs.back().filter, "DXF (*.dxf)|*.dxf|Windows BMP (*.bmp)|*.bmp|");
 }

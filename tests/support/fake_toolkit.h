@@ -37,6 +37,7 @@ public:
     }
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override {
         fileDialogs.push_back(request);
+        if (request.chosenFilter != nullptr) *request.chosenFilter = chosenFilter;
         if (fileAnswers.empty()) return std::nullopt;
         std::optional<std::string> answer = fileAnswers.front();
         fileAnswers.pop_front();
@@ -86,6 +87,7 @@ public:
     std::deque<DialogAnswer> dialogAnswers;
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::optional<std::string>> fileAnswers;
+    int chosenFilter = 0;  // the filter entry a file dialog reports as chosen; 0 unknown
     std::vector<ColourValue> colourDialogs;  // the preset of each colour dialog
     std::deque<std::optional<ColourValue>> colourAnswers;
     std::vector<std::string> fontDialogs;  // the description each font dialog opened on

@@ -6,6 +6,8 @@
 
 #include "display/viewport_set.h"
 #include "exchange/bitmap_trace.h"
+#include "exchange/dxf_reader.h"
+#include "exchange/dxf_writer.h"
 #include "exchange/rib_writer.h"
 #include "exchange/stl_writer.h"
 #include "interaction/command_registry.h"
@@ -26,7 +28,6 @@ constexpr int kExportCommand = 32926;
 constexpr int kImportCommand = 33019;
 constexpr int kCannotWrite = 61231;
 constexpr int kExportNotAvailable = 61400;
-constexpr int kDxfImportNotAvailable = 61401;
 
 std::string LowerSuffix(const std::string& path) {
     const size_t dot = path.find_last_of('.');
@@ -57,10 +58,15 @@ void RunExportCommand() {
         "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
         "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|";
     dialog.defaultSuffix = kSuffixes[std::clamp(kept.m_exportType, 1, 6) - 1];
+    // The three DXF kinds share a suffix, so the chosen entry tells them apart.
+    int chosen = 0;
+    dialog.initialFilter = std::clamp(kept.m_exportType, 1, 6);
+    dialog.chosenFilter = &chosen;
     const std::optional<std::string> path = Toolkit().RunFileDialog(dialog);
     if (!path)
         return;
-    const int type = ExportTypeOfPath(*path, kept.m_exportType);
+    const int type =
+        ExportTypeOfPath(*path, chosen >= 1 && chosen <= 6 ? chosen : kept.m_exportType);
     kept.m_exportType = type;
     if (type == kExportRib) {
         CBusyScope busy;
@@ -69,8 +75,19 @@ void RunExportCommand() {
             Complain(LoadResourceString(kCannotWrite));
         return;
     }
+    if (type >= 1 && type <= 3) {
+        CBusyScope busy;
+        PurgeObjects(-1);
+        const CModelObject* first = ObjectList().First();
+        const bool written = type == 1   ? ExportDxfFaces(first, *path)
+                             : type == 2 ? ExportDxfMeshes(first, *path)
+                                         : ExportCurveLists(first, *path);
+        if (!written)
+            Complain(LoadResourceString(kCannotWrite));
+        return;
+    }
     if (type != kExportStl) {
-        // The DXF and IGES writers are not built yet: say so rather than write anything.
+        // The IGES writer is not built yet: say so rather than write anything.
         Complain(LoadResourceString(kExportNotAvailable));
         return;
     }
@@ -91,12 +108,11 @@ void RunImportCommand() {
         return;
     const int type = ImportTypeOfPath(*path, kept.m_importType);
     kept.m_importType = type;
-    if (type != kImportBitmap) {
-        Complain(LoadResourceString(kDxfImportNotAvailable));
-        return;
-    }
     CBusyScope busy;
-    ImportBitmap(*path, ObjectList());
+    if (type == kImportBitmap)
+        ImportBitmap(*path, ObjectList());
+    else
+        ImportDxf(*path, ObjectList());
     RedrawAll();
 }
 

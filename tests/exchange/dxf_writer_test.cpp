@@ -1,0 +1,134 @@
+// DXF texts of tiny models: 3DFACE triangles, polyface meshes and curve point lists.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "exchange/dxf_writer.h"
+#include "model/curve.h"
+#include "model/gem_library.h"
+#include "model/poly_mesh.h"
+#include "model/surface.h"
+
+namespace orvane {
+namespace {
+
+// "a\nb" with CR LF line ends, as the writers end their lines.
+std::string Crlf(const std::string& lines) {
+    std::string out;
+    for (const char c : lines) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+size_t Occurrences(const std::string& text, const std::string& word) {
+    size_t n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+std::unique_ptr<CPolyMesh> Triangle() {
+    auto mesh = std::make_unique<CPolyMesh>();
+    mesh->m_points = {{0, 0, 0}, {1, 0, 0}, {0, 1.5f, 0}};
+    mesh->m_basePoints = mesh->m_points;
+    mesh->m_faceSizes = {3};
+    mesh->m_faceIndices = {0, 1, 2};
+    return mesh;
+}
+
+TEST(DxfWriter, EmptyModels) {
+    const CGemLibrary gems;
+    EXPECT_EQ(DxfFacesText(nullptr, gems), Crlf("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"));
+    EXPECT_EQ(DxfMeshesText(nullptr, gems), Crlf("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"));
+    EXPECT_EQ(CurveListsText(nullptr), "-2\r\n");
+}
+
+TEST(DxfWriter, TriangleAsFaceRepeatsTheThirdCornerOnTheSecondObjectsLayer) {
+    const CGemLibrary gems;
+    CCurve first;  // writes nothing but still takes layer 1
+    const std::unique_ptr<CPolyMesh> mesh = Triangle();
+    first.m_next = mesh.get();
+    EXPECT_EQ(DxfFacesText(&first, gems), Crlf("0\nSECTION\n2\nENTITIES\n0\n3DFACE\n8\n2\n"
+                                               "10\n   0.000\n20\n   0.000\n30\n   0.000\n"
+                                               "11\n   1.000\n21\n   0.000\n31\n   0.000\n"
+                                               "12\n   0.000\n22\n   1.500\n32\n   0.000\n"
+                                               "13\n   0.000\n23\n   1.500\n33\n   0.000\n"
+                                               "0\nENDSEC\n0\nEOF\n"));
+    first.m_next = nullptr;
+}
+
+TEST(DxfWriter, TriangleAsPolyfaceMesh) {
+    const CGemLibrary gems;
+    const std::unique_ptr<CPolyMesh> mesh = Triangle();
+    EXPECT_EQ(DxfMeshesText(mesh.get(), gems),
+              Crlf("0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n1\n66\n1\n70\n64\n71\n3\n72\n1\n"
+                   "0\nVERTEX\n8\n1\n10\n   0.000\n20\n   0.000\n30\n   0.000\n70\n192\n"
+                   "0\nVERTEX\n8\n1\n10\n   1.000\n20\n   0.000\n30\n   0.000\n70\n192\n"
+                   "0\nVERTEX\n8\n1\n10\n   0.000\n20\n   1.500\n30\n   0.000\n70\n192\n"
+                   "0\nVERTEX\n8\n1\n10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n2\n73\n3\n"
+                   "0\nSEQEND\n8\n1\n0\nENDSEC\n0\nEOF\n"));
+}
+
+TEST(DxfWriter, QuadFansAndBrokenFacesLeaveCountsTrue) {
+    const CGemLibrary gems;
+    auto mesh = std::make_unique<CPolyMesh>();
+    mesh->m_points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    mesh->m_faceSizes = {4, 3};
+    mesh->m_faceIndices = {0, 1, 2, 3, 0, 2, 9};  // the second face names a missing point
+    const std::string text = DxfMeshesText(mesh.get(), gems);
+    EXPECT_NE(text.find(Crlf("71\n4\n72\n2\n")), std::string::npos);
+    EXPECT_NE(text.find(Crlf("71\n1\n72\n2\n73\n3\n")), std::string::npos);
+    EXPECT_NE(text.find(Crlf("71\n1\n72\n3\n73\n4\n")), std::string::npos);
+    EXPECT_EQ(Occurrences(DxfFacesText(mesh.get(), gems), "3DFACE"), 2u);
+}
+
+TEST(DxfWriter, SurfaceGridDeclaresItsPointsAndTwoFacesPerCell) {
+    // A 4 x 4 net at 1 step per span gives a 4 x 3 grid only with these steps; count what the
+    // grid gives and check faces against it.
+    const CGemLibrary gems;
+    auto s = std::make_unique<CSurface>();
+    s->m_uCount = 4;
+    s->m_vCount = 3;
+    for (int u = 0; u < 4; ++u)
+        for (int v = 0; v < 3; ++v)
+            s->m_points.push_back({static_cast<float>(v), static_cast<float>(u), 0});
+    s->m_basePoints = s->m_points;
+    s->m_uSteps = 1;
+    s->m_vSteps = 1;
+    const std::string meshes = DxfMeshesText(s.get(), gems);
+    const size_t vertices = Occurrences(meshes, "\r\n70\r\n192\r\n");
+    const size_t faces = Occurrences(meshes, "\r\n70\r\n128\r\n");
+    ASSERT_GT(vertices, 0u);
+    EXPECT_NE(meshes.find("71\r\n" + std::to_string(vertices) + "\r\n72\r\n" +
+                          std::to_string(faces) + "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(Occurrences(DxfFacesText(s.get(), gems), "3DFACE"), faces);
+    s->m_orientation = -1;  // reversed cells keep their number
+    EXPECT_EQ(Occurrences(DxfFacesText(s.get(), gems), "3DFACE"), faces);
+}
+
+TEST(DxfWriter, CurveListsGiveEachCurvesPolylineInXY) {
+    CCurve polygon;  // 0 steps: its control polygon
+    polygon.m_points = {{0, 0, 5}, {1.5f, 0, 5}, {1.5f, 2, 5}};
+    polygon.m_steps = 0;
+    const std::unique_ptr<CPolyMesh> mesh = Triangle();
+    polygon.m_next = mesh.get();
+    EXPECT_EQ(CurveListsText(&polygon), "3\r\n0 0\r\n1.5 0\r\n1.5 2\r\n-2\r\n");
+    polygon.m_next = nullptr;
+
+    CCurve smooth;
+    smooth.m_points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    smooth.m_steps = 4;
+    const std::string text = CurveListsText(&smooth);
+    // Three spans of four steps from the pinned first control point: 13 points, no z.
+    EXPECT_EQ(text.rfind("13\r\n0 0\r\n", 0), 0u);
+    EXPECT_EQ(Occurrences(text, "\r\n"), 15u);
+    EXPECT_EQ(Occurrences(text, " "), 13u);
+}
+
+}  // namespace
+}  // namespace orvane

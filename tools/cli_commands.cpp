@@ -6,8 +6,11 @@ namespace {
 
 constexpr CliCommand kCommands[] = {
     {"info", "DESIGN.orv", "list the objects of a design, nested operands indented", RunInfo},
-    {"export-stl", "DESIGN.orv OUT.stl", "write the surfaces, meshes, bodies and jewels as ASCII STL",
-     RunExportStl},
+    {"export-stl", "DESIGN.orv OUT.stl",
+     "write the surfaces, meshes, bodies and jewels as ASCII STL", RunExportStl},
+    {"export-dxf", "faces|meshes|curves DESIGN.orv OUT.dxf",
+     "write the model as DXF triangles or polyface meshes, or its curves as point lists",
+     RunExportDxf},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -36,5 +36,6 @@ int RunInfo(std::span<const std::string> arguments, Streams streams);
 // export-stl DESIGN OUT: the design as an ASCII STL solid, jewels cut from the gem library
 // beside the program.
 int RunExportStl(std::span<const std::string> arguments, Streams streams);
+int RunExportDxf(std::span<const std::string> arguments, Streams streams);
 
 }  // namespace orvane::cli

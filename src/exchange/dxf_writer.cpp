@@ -221,12 +221,12 @@ private:
     int m_depth = 0;
 };
 
-bool WriteText(const std::string& path, const std::string& text) {
+}  // namespace
+
+bool WriteDxfFile(const std::string& path, const std::string& text) {
     return ReplaceFileBytes(
         path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
-
-}  // namespace
 
 std::string DxfFacesText(const CModelObject* first, const CGemLibrary& gems) {
     CDxfWriter writer(gems, CDxfWriter::Kind::Faces);
@@ -266,15 +266,15 @@ std::string CurveListsText(const CModelObject* first) {
 }
 
 bool ExportDxfFaces(const CModelObject* first, const std::string& path) {
-    return WriteText(path, DxfFacesText(first, GemLibrary()));
+    return WriteDxfFile(path, DxfFacesText(first, GemLibrary()));
 }
 
 bool ExportDxfMeshes(const CModelObject* first, const std::string& path) {
-    return WriteText(path, DxfMeshesText(first, GemLibrary()));
+    return WriteDxfFile(path, DxfMeshesText(first, GemLibrary()));
 }
 
 bool ExportCurveLists(const CModelObject* first, const std::string& path) {
-    return WriteText(path, CurveListsText(first));
+    return WriteDxfFile(path, CurveListsText(first));
 }
 
 }  // namespace orvane

@@ -17,6 +17,8 @@ std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems);
 // Every curve's polyline as a point count and "x y" lines, ended by "-2".
 std::string CurveListsText(const CModelObject* first);
 
+// Writes text to path through a safe replacement; false when it cannot be written.
+bool WriteDxfFile(const std::string& path, const std::string& text);
 // The texts above with the program's gem library, written through a safe replacement; false
 // when the file cannot be written.
 bool ExportDxfFaces(const CModelObject* first, const std::string& path);

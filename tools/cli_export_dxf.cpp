@@ -1,0 +1,59 @@
+// orvane-cli export-dxf: a design file written as DXF faces, polyface meshes or curve lists.
+#include <cerrno>
+#include <cstring>
+
+#include "cli_commands.h"
+#include "exchange/dxf_writer.h"
+#include "model/design_file.h"
+#include "model/gem_library.h"
+#include "model/gem_library_loader.h"
+#include "model/object_list.h"
+#include "shell/program_directory.h"
+
+namespace orvane::cli {
+
+int RunExportDxf(std::span<const std::string> arguments, Streams streams) {
+    const bool known =
+        arguments.size() == 3 &&
+        (arguments[0] == "faces" || arguments[0] == "meshes" || arguments[0] == "curves");
+    if (!known) {
+        streams.err << "usage: orvane-cli export-dxf faces|meshes|curves DESIGN.orv OUT.dxf\n";
+        return kExitUsage;
+    }
+    const std::string& path = arguments[1];
+    CObjectChain chain;
+    errno = 0;
+    const DesignFileRead read = ReadDesignFile(path, chain);
+    if (!read.opened) {
+        streams.err << "orvane-cli: " << path << ": cannot read the file"
+                    << (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "") << '\n';
+        return kExitUnreadable;
+    }
+    if (read.count < 0) {
+        streams.err << "orvane-cli: " << path << ": not a design file (invalid file format)\n";
+        return kExitUnreadable;
+    }
+    const int dropped = chain.m_droppedRecords;
+    CObjectList list;
+    for (auto& object : chain.ReleaseObjects())
+        list.AppendObject(std::move(object));
+    // Jewels are written with the same gems the program would cut them from.
+    CGemLibrary gems;
+    SetCurrentGemLibrary(&gems);
+    LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
+    const std::string text = arguments[0] == "faces"    ? DxfFacesText(list.First(), gems)
+                             : arguments[0] == "meshes" ? DxfMeshesText(list.First(), gems)
+                                                        : CurveListsText(list.First());
+    SetCurrentGemLibrary(nullptr);
+    if (!WriteDxfFile(arguments[2], text)) {
+        streams.err << "orvane-cli: " << arguments[2] << ": cannot write the file\n";
+        return kExitUnreadable;
+    }
+    if (dropped > 0) {
+        streams.err << "orvane-cli: " << path << ": damaged; " << dropped << " record(s) dropped\n";
+        return kExitDamaged;
+    }
+    return kExitOk;
+}
+
+}  // namespace orvane::cli

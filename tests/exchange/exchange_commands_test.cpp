@@ -1,5 +1,4 @@
-// File > Export and Import through dispatch: the dialogs, the purge, the remembered types and
-// the formats that are not available yet.
+// File > Export and Import through dispatch: the dialogs, the purge and the remembered types.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -78,17 +77,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "stl");
 }
 
-TEST_F(ExchangeCommandsTest, FormatsNotBuiltYetWriteNothingAndSaySo) {
-    AddTriangle(kStateShown);
-    for (const char* name : {"model.igs"}) {
-        const std::string path = m_folder.Path() + name;
-        m_toolkit.fileAnswers.push_back(path);
-        const int beeps = m_toolkit.beeps;
-        ASSERT_TRUE(DispatchCommand(kExportCommand));
-        EXPECT_FALSE(std::ifstream(path).good()) << name;
-        EXPECT_EQ(m_toolkit.LastStatus(), "This export format is not available yet!");
-        EXPECT_EQ(m_toolkit.beeps, beeps + 1);
-    }
+TEST_F(ExchangeCommandsTest, ImportOffersDxfAndBitmaps) {
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "drawing.dxf");
     ASSERT_TRUE(DispatchCommand(kImportCommand));
     EXPECT_EQ(m_toolkit.fileDialogs.back().title, "Import");

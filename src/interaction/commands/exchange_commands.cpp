@@ -8,6 +8,7 @@
 #include "exchange/bitmap_trace.h"
 #include "exchange/dxf_reader.h"
 #include "exchange/dxf_writer.h"
+#include "exchange/iges_writer.h"
 #include "exchange/rib_writer.h"
 #include "exchange/stl_writer.h"
 #include "interaction/command_registry.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kExportCommand = 32926;
 constexpr int kImportCommand = 33019;
 constexpr int kCannotWrite = 61231;
-constexpr int kExportNotAvailable = 61400;
 
 std::string LowerSuffix(const std::string& path) {
     const size_t dot = path.find_last_of('.');
@@ -68,10 +68,13 @@ void RunExportCommand() {
     const int type =
         ExportTypeOfPath(*path, chosen >= 1 && chosen <= 6 ? chosen : kept.m_exportType);
     kept.m_exportType = type;
-    if (type == kExportRib) {
+    if (type == kExportRib || type == kExportIges) {
         CBusyScope busy;
         PurgeObjects(-1);
-        if (!ExportRib(ObjectList().First(), *path, ModeViewMatrix()))
+        const bool written = type == kExportRib
+                                 ? ExportRib(ObjectList().First(), *path, ModeViewMatrix())
+                                 : ExportIges(ObjectList().First(), *path);
+        if (!written)
             Complain(LoadResourceString(kCannotWrite));
         return;
     }
@@ -84,11 +87,6 @@ void RunExportCommand() {
                                          : ExportCurveLists(first, *path);
         if (!written)
             Complain(LoadResourceString(kCannotWrite));
-        return;
-    }
-    if (type != kExportStl) {
-        // The IGES writer is not built yet: say so rather than write anything.
-        Complain(LoadResourceString(kExportNotAvailable));
         return;
     }
     CBusyScope busy;

@@ -14,6 +14,7 @@ struct CExchangeTypes : CDialogRequest {
     int m_importType = 1;  // 1 DXF, 2 bitmap
 };
 
+inline constexpr int kExportIges = 4;
 inline constexpr int kExportRib = 5;
 inline constexpr int kExportStl = 6;
 inline constexpr int kImportBitmap = 2;

@@ -1,10 +1,12 @@
 // DXF texts of tiny models: 3DFACE triangles, polyface meshes and curve point lists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "exchange/dxf_writer.h"
+#include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/gem_library.h"
 #include "model/poly_mesh.h"
@@ -128,6 +130,39 @@ TEST(DxfWriter, CurveListsGiveEachCurvesPolylineInXY) {
     EXPECT_EQ(text.rfind("13\r\n0 0\r\n", 0), 0u);
     EXPECT_EQ(Occurrences(text, "\r\n"), 15u);
     EXPECT_EQ(Occurrences(text, " "), 13u);
+}
+
+// Another reader takes both files: ezdxf sees the triangles and a polyface mesh whose faces
+// name the declared vertices.
+TEST(DxfWriter, EzdxfReadsTheFacesAndTheMesh) {
+    const CGemLibrary gems;
+    auto s = std::make_unique<CSurface>();
+    s->m_uCount = 3;
+    s->m_vCount = 3;
+    for (int u = 0; u < 3; ++u)
+        for (int v = 0; v < 3; ++v)
+            s->m_points.push_back({static_cast<float>(v), static_cast<float>(u), u * v * 0.5f});
+    s->m_basePoints = s->m_points;
+    const std::unique_ptr<CPolyMesh> mesh = Triangle();
+    s->m_next = mesh.get();
+    testing::CTempFolder folder;
+    const std::string faces = folder.Path() + "faces.dxf";
+    const std::string meshes = folder.Path() + "meshes.dxf";
+    ASSERT_TRUE(WriteDxfFile(faces, DxfFacesText(s.get(), gems)));
+    ASSERT_TRUE(WriteDxfFile(meshes, DxfMeshesText(s.get(), gems)));
+    const size_t triangles = Occurrences(DxfFacesText(s.get(), gems), "3DFACE");
+    s->m_next = nullptr;
+    const std::string script =
+        "import sys, ezdxf\n"
+        "from ezdxf.render import MeshBuilder\n"
+        "f = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+        "assert len(f.query('3DFACE')) == int(sys.argv[3])\n"
+        "m = ezdxf.readfile(sys.argv[2]).modelspace().query('POLYLINE')\n"
+        "assert len(m) == 2 and all(p.get_mode() == 'AcDbPolyFaceMesh' for p in m)\n"
+        "assert sum(len(MeshBuilder.from_polyface(p).faces) for p in m) == int(sys.argv[3])\n";
+    const std::string command = "/usr/bin/python3 -c \"" + script + "\" '" + faces + "' '" +
+                                meshes + "' " + std::to_string(triangles);
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace

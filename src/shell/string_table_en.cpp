@@ -89,7 +89,6 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61381, "The material file could not be written!"},
     {61390, "No object to be copied!!!"},
     {61400, "This export format is not available yet!"},
-    {61401, "DXF import is not available yet!"},
 };
 
 }  // namespace

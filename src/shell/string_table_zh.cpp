@@ -89,7 +89,6 @@ constexpr ResourceStringEntry kChinese[] = {
     {61381, "無法寫入材質檔案！"},
     {61390, "沒有可複製的物件!!!"},
     {61400, "這種匯出格式尚未提供！"},
-    {61401, "DXF 匯入尚未提供！"},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The subcommand table and the dispatch with its usage text.
 #include "cli_commands.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace orvane::cli {
 namespace {
 
@@ -45,6 +48,21 @@ int RunCli(std::span<const std::string> arguments, Streams streams) {
     streams.err << "orvane-cli: unknown command '" << arguments[0] << "'\n";
     PrintUsage(streams.err);
     return kExitUsage;
+}
+
+int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams streams) {
+    errno = 0;
+    const DesignFileRead read = ReadDesignFile(path, chain);
+    if (!read.opened) {
+        streams.err << "orvane-cli: " << path << ": cannot read the file"
+                    << (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "") << '\n';
+        return kExitUnreadable;
+    }
+    if (read.count < 0) {
+        streams.err << "orvane-cli: " << path << ": not a design file (invalid file format)\n";
+        return kExitUnreadable;
+    }
+    return kExitOk;
 }
 
 }  // namespace orvane::cli

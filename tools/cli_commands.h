@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "model/design_file.h"
+
 namespace orvane::cli {
 
 // Exit codes shared by every subcommand.
@@ -26,6 +28,10 @@ struct CliCommand {
 };
 
 std::span<const CliCommand> CliCommands();
+
+// Reads the design named on the command line into chain: kExitOk, or kExitUnreadable after
+// saying on streams.err why the file cannot be used.
+int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams streams);
 
 // The whole command line after the program name: a subcommand and its arguments, or --help.
 int RunCli(std::span<const std::string> arguments, Streams streams);

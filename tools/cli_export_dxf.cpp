@@ -1,6 +1,4 @@
 // orvane-cli export-dxf: a design file written as DXF faces, polyface meshes or curve lists.
-#include <cerrno>
-#include <cstring>
 
 #include "cli_commands.h"
 #include "exchange/dxf_writer.h"
@@ -22,17 +20,8 @@ int RunExportDxf(std::span<const std::string> arguments, Streams streams) {
     }
     const std::string& path = arguments[1];
     CObjectChain chain;
-    errno = 0;
-    const DesignFileRead read = ReadDesignFile(path, chain);
-    if (!read.opened) {
-        streams.err << "orvane-cli: " << path << ": cannot read the file"
-                    << (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "") << '\n';
-        return kExitUnreadable;
-    }
-    if (read.count < 0) {
-        streams.err << "orvane-cli: " << path << ": not a design file (invalid file format)\n";
-        return kExitUnreadable;
-    }
+    if (const int status = ReadDesignArgument(path, chain, streams); status != kExitOk)
+        return status;
     const int dropped = chain.m_droppedRecords;
     CObjectList list;
     for (auto& object : chain.ReleaseObjects())

@@ -1,6 +1,4 @@
 // orvane-cli export-stl: a design file written as an ASCII STL solid.
-#include <cerrno>
-#include <cstring>
 
 #include "cli_commands.h"
 #include "exchange/stl_writer.h"
@@ -18,17 +16,8 @@ int RunExportStl(std::span<const std::string> arguments, Streams streams) {
     }
     const std::string& path = arguments[0];
     CObjectChain chain;
-    errno = 0;
-    const DesignFileRead read = ReadDesignFile(path, chain);
-    if (!read.opened) {
-        streams.err << "orvane-cli: " << path << ": cannot read the file"
-                    << (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "") << '\n';
-        return kExitUnreadable;
-    }
-    if (read.count < 0) {
-        streams.err << "orvane-cli: " << path << ": not a design file (invalid file format)\n";
-        return kExitUnreadable;
-    }
+    if (const int status = ReadDesignArgument(path, chain, streams); status != kExitOk)
+        return status;
     // Jewels are written with the same gems the program would cut them from.
     CGemLibrary gems;
     SetCurrentGemLibrary(&gems);

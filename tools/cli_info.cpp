@@ -1,6 +1,4 @@
 // orvane-cli info: what a design file holds, one line per object.
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "cli_commands.h"
@@ -118,22 +116,13 @@ int RunInfo(std::span<const std::string> arguments, Streams streams) {
     }
     const std::string& path = arguments[0];
     CObjectChain chain;
-    errno = 0;
-    const DesignFileRead read = ReadDesignFile(path, chain);
-    if (!read.opened) {
-        streams.err << "orvane-cli: " << path << ": cannot read the file"
-                    << (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "") << '\n';
-        return kExitUnreadable;
-    }
-    if (read.count < 0) {
-        streams.err << "orvane-cli: " << path << ": not a design file (invalid file format)\n";
-        return kExitUnreadable;
-    }
+    if (const int status = ReadDesignArgument(path, chain, streams); status != kExitOk)
+        return status;
     for (const auto& object : chain.Objects())
         DescribeTree(*object, streams.out);
     if (chain.m_droppedRecords > 0) {
         streams.err << "orvane-cli: " << path << ": damaged; " << chain.m_droppedRecords
-                    << " record(s) dropped, " << read.count << " object(s) read\n";
+                    << " record(s) dropped, " << chain.Count() << " object(s) read\n";
         return kExitDamaged;
     }
     return kExitOk;

@@ -6,23 +6,19 @@
 #include <span>
 #include <vector>
 
+#include "exchange/solid_walk.h"
 #include "exchange/stl_writer.h"
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/matrix4f.h"
-#include "model/boolean_body.h"
 #include "model/curve.h"
 #include "model/design_file.h"
 #include "model/gem_library.h"
-#include "model/jewel.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 
 namespace orvane {
 namespace {
-
-// Far deeper than any real gem or body; only a library whose gem is a jewel of itself gets here.
-constexpr int kMaxDepth = 1000;
 
 void AppendFormatted(std::string& text, const char* format, double value) {
     char line[64];
@@ -78,19 +74,12 @@ std::array<std::array<int, 3>, 2> CellTriangles(const PointGrid& g, int r, int c
     return {{{a, d, b}, {a, e, d}}};
 }
 
-class CDxfWriter {
+class CDxfWriter : public CSolidWalk {
 public:
     enum class Kind { Faces, Meshes };
 
-    CDxfWriter(const CGemLibrary& gems, Kind kind) : m_gems(gems), m_kind(kind) {
-        m_stack.push_back(Identity());
+    CDxfWriter(const CGemLibrary& gems, Kind kind) : CSolidWalk(gems), m_kind(kind) {
         AppendLines(m_text, "0\nSECTION\n2\nENTITIES\n");
-    }
-
-    void ExportChain(const CModelObject* first) {
-        m_layer = 1;
-        for (const CModelObject* o = first; o != nullptr; o = o->m_next, ++m_layer)
-            ExportObject(*o);
     }
 
     std::string Document() {
@@ -99,64 +88,37 @@ public:
     }
 
 private:
-    void ExportObject(const CModelObject& object) {
-        if (m_depth > kMaxDepth)
+    void BeginTopLevelObject() override { ++m_layer; }
+
+    void ExportSurface(const CSurface& s) override {
+        // Trim loops are not cut out yet: a trimmed surface is written whole, as in STL.
+        const PointGrid g = ExportSurfaceGrid(s);
+        if (g.rows < 2 || g.cols < 2)
             return;
-        switch (object.TypeTag()) {
-            case kTypeSurface: {
-                // Trim loops are not cut out yet: a trimmed surface is written whole, as in STL.
-                const auto& s = static_cast<const CSurface&>(object);
-                const PointGrid g = ExportSurfaceGrid(s);
-                if (g.rows < 2 || g.cols < 2)
-                    break;
-                std::vector<std::array<int, 3>> triples;
-                for (int r = 0; r + 1 < g.rows; ++r) {
-                    for (int c = 0; c + 1 < g.cols; ++c) {
-                        for (const auto& t : CellTriangles(g, r, c, s.m_orientation))
-                            triples.push_back(t);
-                    }
-                }
-                if (m_kind == Kind::Faces) {
-                    for (const auto& t : triples)
-                        Face(g.points[t[0]], g.points[t[1]], g.points[t[2]]);
-                } else {
-                    for (auto& t : triples)
-                        t = {t[0] + 1, t[1] + 1, t[2] + 1};
-                    Polyface(g.points, triples);
-                }
-                break;
+        std::vector<std::array<int, 3>> triples;
+        for (int r = 0; r + 1 < g.rows; ++r) {
+            for (int c = 0; c + 1 < g.cols; ++c) {
+                for (const auto& t : CellTriangles(g, r, c, s.m_orientation))
+                    triples.push_back(t);
             }
-            case kTypePolyMesh: {
-                const auto& m = static_cast<const CPolyMesh&>(object);
-                const std::vector<std::array<int, 3>> triples = MeshFanTriples(m);
-                if (m_kind == Kind::Faces) {
-                    for (const auto& t : triples)
-                        Face(m.m_points[t[0] - 1], m.m_points[t[1] - 1], m.m_points[t[2] - 1]);
-                } else {
-                    Polyface(m.m_points, triples);
-                }
-                break;
-            }
-            case kTypeBoolean:
-                ++m_depth;
-                for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
-                    ExportObject(*operand);
-                --m_depth;
-                break;
-            case kTypeJewel: {
-                const auto& j = static_cast<const CJewel&>(object);
-                const CModelObject* gem = m_gems.Gem(j.m_gemIndex);
-                if (gem == nullptr)
-                    break;
-                m_stack.push_back(Multiply(j.m_placement.current, m_stack.back()));
-                ++m_depth;
-                ExportObject(*gem);
-                --m_depth;
-                m_stack.pop_back();
-                break;
-            }
-            default:
-                break;
+        }
+        if (m_kind == Kind::Faces) {
+            for (const auto& t : triples)
+                Face(g.points[t[0]], g.points[t[1]], g.points[t[2]]);
+        } else {
+            for (auto& t : triples)
+                t = {t[0] + 1, t[1] + 1, t[2] + 1};
+            Polyface(g.points, triples);
+        }
+    }
+
+    void ExportMesh(const CPolyMesh& m) override {
+        const std::vector<std::array<int, 3>> triples = MeshFanTriples(m);
+        if (m_kind == Kind::Faces) {
+            for (const auto& t : triples)
+                Face(m.m_points[t[0] - 1], m.m_points[t[1] - 1], m.m_points[t[2] - 1]);
+        } else {
+            Polyface(m.m_points, triples);
         }
     }
 
@@ -167,7 +129,7 @@ private:
 
     // Point index b: group codes 10 + b, 20 + b and 30 + b, through the top of the stack.
     void Point(int b, Vec3f p) {
-        p = TransformPoint(m_stack.back(), p);
+        p = TransformPoint(ToFile(), p);
         AppendInt(m_text, 10 + b);
         AppendFormatted(m_text, "%8.3f", static_cast<double>(p.x));
         AppendInt(m_text, 20 + b);
@@ -213,12 +175,9 @@ private:
         Layer();
     }
 
-    const CGemLibrary& m_gems;
     Kind m_kind;
-    std::vector<Matrix4f> m_stack;
     std::string m_text;
-    int m_layer = 1;
-    int m_depth = 0;
+    int m_layer = 0;  // the number of the top-level object being written
 };
 
 }  // namespace

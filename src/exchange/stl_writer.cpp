@@ -6,18 +6,13 @@
 
 #include "geometry/bspline_surface.h"
 #include "geometry/step_basis.h"
-#include "model/boolean_body.h"
 #include "model/design_file.h"
 #include "model/gem_library.h"
-#include "model/jewel.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 
 namespace orvane {
 namespace {
-
-// Far deeper than any real gem or body; only a library whose gem is a jewel of itself gets here.
-constexpr int kMaxDepth = 1000;
 
 float Round4(float v) {
     return static_cast<float>(std::floor(static_cast<double>(v) * 10000.0 + 0.5) * 0.0001);
@@ -65,83 +60,49 @@ PointGrid ExportSurfaceGrid(const CSurface& s) {
     return g;
 }
 
-CStlWriter::CStlWriter(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}
+CStlWriter::CStlWriter(const CGemLibrary& gems) : CSolidWalk(gems) {}
 
-void CStlWriter::ExportChain(const CModelObject* first) {
-    for (const CModelObject* o = first; o != nullptr; o = o->m_next)
-        ExportObject(*o);
+void CStlWriter::ExportSurface(const CSurface& s) {
+    // Trim loops are not cut out yet: a trimmed surface is written whole.
+    const PointGrid g = ExportSurfaceGrid(s);
+    for (int r = 0; r + 1 < g.rows; ++r) {
+        for (int c = 0; c + 1 < g.cols; ++c) {
+            const Vec3f a = g.at(r, c), b = g.at(r + 1, c), d = g.at(r + 1, c + 1),
+                        e = g.at(r, c + 1);
+            if (s.m_orientation >= 0) {
+                StlFacet(a, b, d);
+                StlFacet(a, d, e);
+            } else {
+                StlFacet(a, d, b);
+                StlFacet(a, e, d);
+            }
+        }
+    }
 }
 
-void CStlWriter::ExportObject(const CModelObject& object) {
-    if (m_depth > kMaxDepth)
-        return;
-    switch (object.TypeTag()) {
-        case kTypeSurface: {
-            // Trim loops are not cut out yet: a trimmed surface is written whole.
-            const auto& s = static_cast<const CSurface&>(object);
-            const PointGrid g = ExportSurfaceGrid(s);
-            for (int r = 0; r + 1 < g.rows; ++r) {
-                for (int c = 0; c + 1 < g.cols; ++c) {
-                    const Vec3f a = g.at(r, c), b = g.at(r + 1, c), d = g.at(r + 1, c + 1),
-                                e = g.at(r, c + 1);
-                    if (s.m_orientation >= 0) {
-                        StlFacet(a, b, d);
-                        StlFacet(a, d, e);
-                    } else {
-                        StlFacet(a, d, b);
-                        StlFacet(a, e, d);
-                    }
-                }
-            }
+void CStlWriter::ExportMesh(const CPolyMesh& m) {
+    size_t start = 0;
+    for (const std::int32_t size : m.m_faceSizes) {
+        if (size < 0 || start + static_cast<size_t>(size) > m.m_faceIndices.size())
             break;
+        auto vertex = [&](size_t k, Vec3f& out) {
+            const std::int32_t index = m.m_faceIndices[start + k];
+            if (index < 0 || index >= m.PointCount())
+                return false;
+            out = m.m_points[static_cast<size_t>(index)];
+            return true;
+        };
+        Vec3f w0, w1, w2;
+        for (size_t k = 2; k < static_cast<size_t>(size); ++k) {
+            if (vertex(0, w0) && vertex(k - 1, w1) && vertex(k, w2))
+                StlFacet(w0, w1, w2);
         }
-        case kTypePolyMesh: {
-            const auto& m = static_cast<const CPolyMesh&>(object);
-            size_t start = 0;
-            for (const std::int32_t size : m.m_faceSizes) {
-                if (size < 0 || start + static_cast<size_t>(size) > m.m_faceIndices.size())
-                    break;
-                auto vertex = [&](size_t k, Vec3f& out) {
-                    const std::int32_t index = m.m_faceIndices[start + k];
-                    if (index < 0 || index >= m.PointCount())
-                        return false;
-                    out = m.m_points[static_cast<size_t>(index)];
-                    return true;
-                };
-                Vec3f w0, w1, w2;
-                for (size_t k = 2; k < static_cast<size_t>(size); ++k) {
-                    if (vertex(0, w0) && vertex(k - 1, w1) && vertex(k, w2))
-                        StlFacet(w0, w1, w2);
-                }
-                start += static_cast<size_t>(size);
-            }
-            break;
-        }
-        case kTypeBoolean:
-            ++m_depth;
-            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
-                ExportObject(*operand);
-            --m_depth;
-            break;
-        case kTypeJewel: {
-            const auto& j = static_cast<const CJewel&>(object);
-            const CModelObject* gem = m_gems.Gem(j.m_gemIndex);
-            if (gem == nullptr)
-                break;
-            m_stack.push_back(Multiply(j.m_placement.current, m_stack.back()));
-            ++m_depth;
-            ExportObject(*gem);
-            --m_depth;
-            m_stack.pop_back();
-            break;
-        }
-        default:
-            break;
+        start += static_cast<size_t>(size);
     }
 }
 
 void CStlWriter::StlFacet(Vec3f p1, Vec3f p2, Vec3f p3) {
-    const Matrix4f& top = m_stack.back();
+    const Matrix4f& top = ToFile();
     p1 = Round4(TransformPoint(top, p1));
     p2 = Round4(TransformPoint(top, p2));
     p3 = Round4(TransformPoint(top, p3));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/solid_walk.h"
 #include "geometry/matrix4f.h"
 #include "geometry/vec3f.h"
 
@@ -12,6 +13,7 @@ namespace orvane {
 
 class CModelObject;
 class CGemLibrary;
+class CPolyMesh;
 class CSurface;
 struct PointGrid;
 
@@ -19,24 +21,22 @@ struct PointGrid;
 // triangulates it the same way. Empty for a damaged net.
 PointGrid ExportSurfaceGrid(const CSurface& s);
 
-class CStlWriter {
+class CStlWriter : public CSolidWalk {
 public:
     explicit CStlWriter(const CGemLibrary& gems);
 
-    // Every object from first along its chain, whatever its state.
-    void ExportChain(const CModelObject* first);
-    void ExportObject(const CModelObject& object);
     // One facet through the top of the stack, rounded to four decimals; degenerate ones are
     // left out.
     void StlFacet(Vec3f p1, Vec3f p2, Vec3f p3);
     // The header, the facets so far and the closing line.
     std::string Document() const;
 
+protected:
+    void ExportSurface(const CSurface& s) override;
+    void ExportMesh(const CPolyMesh& m) override;
+
 private:
-    const CGemLibrary& m_gems;
-    std::vector<Matrix4f> m_stack;
     std::string m_text;
-    int m_depth = 0;  // nested jewels and bodies, bounded so a damaged gem library cannot loop
 };
 
 // The whole solid: the header, the facets of first's chain and the closing line.

@@ -1,0 +1,57 @@
+#include "exchange/solid_walk.h"
+
+#include "model/boolean_body.h"
+#include "model/gem_library.h"
+#include "model/jewel.h"
+#include "model/poly_mesh.h"
+#include "model/surface.h"
+
+namespace orvane {
+namespace {
+
+// Far deeper than any real gem or body; only a library whose gem is a jewel of itself gets here.
+constexpr int kMaxDepth = 1000;
+
+}  // namespace
+
+void CSolidWalk::ExportChain(const CModelObject* first) {
+    for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
+        BeginTopLevelObject();
+        ExportObject(*o);
+    }
+}
+
+void CSolidWalk::ExportObject(const CModelObject& object) {
+    if (m_depth > kMaxDepth)
+        return;
+    switch (object.TypeTag()) {
+        case kTypeSurface:
+            ExportSurface(static_cast<const CSurface&>(object));
+            break;
+        case kTypePolyMesh:
+            ExportMesh(static_cast<const CPolyMesh&>(object));
+            break;
+        case kTypeBoolean:
+            ++m_depth;
+            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
+                ExportObject(*operand);
+            --m_depth;
+            break;
+        case kTypeJewel: {
+            const auto& j = static_cast<const CJewel&>(object);
+            const CModelObject* gem = m_gems.Gem(j.m_gemIndex);
+            if (gem == nullptr)
+                break;
+            m_stack.push_back(Multiply(j.m_placement.current, m_stack.back()));
+            ++m_depth;
+            ExportObject(*gem);
+            --m_depth;
+            m_stack.pop_back();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace orvane

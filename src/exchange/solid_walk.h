@@ -1,0 +1,44 @@
+// The walk every solid exporter makes over a model: a Boolean body passes on to its operands
+// and a jewel to its gem under its placement, so surfaces and polygon meshes reach the writer
+// with the matrix from their coordinates to the file's on top of a stack.
+#pragma once
+
+#include <vector>
+
+#include "geometry/matrix4f.h"
+
+namespace orvane {
+
+class CGemLibrary;
+class CModelObject;
+class CPolyMesh;
+class CSurface;
+
+class CSolidWalk {
+public:
+    virtual ~CSolidWalk() = default;
+
+    // Every object from first along its chain, whatever its state.
+    void ExportChain(const CModelObject* first);
+    // One object; curves, lights and T-lines give nothing. The nesting of jewels and bodies
+    // is bounded, so a gem library whose gem is a jewel of itself cannot loop.
+    void ExportObject(const CModelObject& object);
+
+protected:
+    explicit CSolidWalk(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}
+
+    virtual void ExportSurface(const CSurface& surface) = 0;
+    virtual void ExportMesh(const CPolyMesh& mesh) = 0;
+    // Called before each top-level object of a chain (DXF numbers its layers by them).
+    virtual void BeginTopLevelObject() {}
+
+    // Model coordinates to the file's: the placements of the jewels being walked.
+    const Matrix4f& ToFile() const { return m_stack.back(); }
+
+private:
+    const CGemLibrary& m_gems;
+    std::vector<Matrix4f> m_stack;
+    int m_depth = 0;
+};
+
+}  // namespace orvane

@@ -71,10 +71,7 @@ private:
 
 private slots:
     void init() {
-        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
-        m_frame->RefreshCommandStates();
-        ShowFrame();
-        WriteSnapshot();  // the new document's
+        StartShownWithUndoHistory(m_folder.path().toStdString() + "/");
         RunOneShot([this] {
             m_a = AppendFlatSurface(-6, kStatePicked);
             m_b = AppendFlatSurface(-3, kStatePicked);

@@ -46,10 +46,7 @@ private:
 
 private slots:
     void init() {
-        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
-        m_frame->RefreshCommandStates();
-        ShowFrame();
-        WriteSnapshot();  // the new document's
+        StartShownWithUndoHistory(m_folder.path().toStdString() + "/");
         RunOneShot([this] {
             auto curve = std::make_unique<CCurve>();
             curve->SetPoints({{1, 0, 1}, {3, 0, 1}, {3, 0, 2}});

@@ -45,10 +45,7 @@ private:
 
 private slots:
     void init() {
-        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
-        m_frame->RefreshCommandStates();
-        ShowFrame();
-        WriteSnapshot();  // the new document's
+        StartShownWithUndoHistory(m_folder.path().toStdString() + "/");
         RunOneShot([this] {
             auto curve = std::make_unique<CCurve>();
             curve->SetPoints({{-6, 0, 0}, {-2, 0, 0}, {2, 0, 0}, {6, 0, 0}});

@@ -20,16 +20,6 @@ namespace {
 constexpr int kExportCommand = 32926;
 constexpr int kImportCommand = 33019;
 
-// Picks path in the next file dialog, under the entry named filter.
-void WhenFileDialogOpens(const QString& path, const QString& filter) {
-    WhenDialogOpens([path, filter](QDialog& dialog) {
-        auto* files = qobject_cast<QFileDialog*>(&dialog);
-        QVERIFY(files);
-        files->selectNameFilter(filter);
-        files->selectFile(path);
-    });
-}
-
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -44,12 +34,7 @@ private:
     QTemporaryDir m_folder;
 
 private slots:
-    void init() {
-        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
-        m_frame->RefreshCommandStates();
-        ShowFrame();
-        WriteSnapshot();
-    }
+    void init() { StartShownWithUndoHistory(m_folder.path().toStdString() + "/"); }
 
     void cleanup() { StopProgram(); }
 

@@ -21,16 +21,6 @@ namespace {
 constexpr int kExportCommand = 32926;
 constexpr int kImportCommand = 33019;
 
-// Picks path in the next file dialog, under the entry named filter.
-void WhenFileDialogOpens(const QString& path, const QString& filter) {
-    WhenDialogOpens([path, filter](QDialog& dialog) {
-        auto* files = qobject_cast<QFileDialog*>(&dialog);
-        QVERIFY(files);
-        files->selectNameFilter(filter);
-        files->selectFile(path);
-    });
-}
-
 }  // namespace
 
 class ExchangeWidgetTest : public CProgramWindowTest {
@@ -40,12 +30,7 @@ private:
     QTemporaryDir m_folder;
 
 private slots:
-    void init() {
-        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
-        m_frame->RefreshCommandStates();
-        ShowFrame();
-        WriteSnapshot();
-    }
+    void init() { StartShownWithUndoHistory(m_folder.path().toStdString() + "/"); }
 
     void cleanup() { StopProgram(); }
 

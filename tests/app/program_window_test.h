@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QObject>
 #include <QString>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "interaction/program.h"
+#include "interaction/undo_history.h"
 #include "main_window.h"
 #include "qt_toolkit.h"
 #include "shell/resource_strings.h"
@@ -39,6 +41,14 @@ protected:
         m_frame->resize(900, 700);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+
+    // The program with its undo history in folder, shown, holding the new document's snapshot.
+    void StartShownWithUndoHistory(const std::string& folder) {
+        StartProgram([folder] { StartUndoHistory(folder); });
+        m_frame->RefreshCommandStates();
+        ShowFrame();
+        WriteSnapshot();
     }
 
     void StopProgram() {
@@ -68,6 +78,16 @@ inline void WhenDialogOpens(std::function<void(QDialog&)> fill) {
         QVERIFY(dialog);
         fill(*dialog);
         dialog->accept();
+    });
+}
+
+// Picks path in the next file dialog, under the entry named filter.
+inline void WhenFileDialogOpens(const QString& path, const QString& filter) {
+    WhenDialogOpens([path, filter](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        QVERIFY(files);
+        files->selectNameFilter(filter);
+        files->selectFile(path);
     });
 }
 

@@ -37,24 +37,14 @@ private:
             AppendObject(std::move(s));
         });
         const QString path = m_folder.filePath(name);
-        WhenDialogOpens([path, filter](QDialog& dialog) {
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
-            QVERIFY(files);
-            files->selectNameFilter(filter);
-            files->selectFile(path);
-        });
+        WhenFileDialogOpens(path, filter);
         Choose(kExportCommand);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
-    void init() {
-        StartProgram([this] { StartUndoHistory(m_folder.path().toStdString() + "/"); });
-        m_frame->RefreshCommandStates();
-        ShowFrame();
-        WriteSnapshot();
-    }
+    void init() { StartShownWithUndoHistory(m_folder.path().toStdString() + "/"); }
 
     void cleanup() { StopProgram(); }
 

@@ -1,0 +1,21 @@
+// What an export wrote and what it had to leave out, for the prompt line of the window and the
+// standard error of orvane-cli. Every writer of the Export command returns one.
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+struct ExportResult {
+    // True when the whole file was written and replaced the old one.
+    bool written = false;
+    // Why the file could not be written (the system's reason), when written is false.
+    std::string error;
+    // Facets, lines or entities left out because they held a NaN or infinite number.
+    long skippedNonFinite = 0;
+    // Objects the format has no form for, as one line for the user, for example
+    // "3 objects have no IGES form: 2 blocks, 1 jewel"; empty when nothing was left out.
+    std::string leftOut;
+};
+
+}  // namespace orvane

@@ -88,7 +88,7 @@ Entity SurfaceEntity(const PointGrid& net) {
 // The entities of one surface in file order; none when its net cannot make a patch.
 std::vector<Entity> SurfaceEntities(const CSurface& s) {
     const PointGrid net = s.EvalNet();
-    if (net.rows <= 3 || net.cols <= 3)
+    if (net.rows <= 3 || net.cols <= 3 || !BlockIsFinite(net, 0, 0, net.rows, net.cols))
         return {};
     std::vector<Entity> entities{SurfaceEntity(net)};
     const auto polygons = WholeSurfaceTrimPolygons(s, net.rows, net.cols);

@@ -87,7 +87,7 @@ void PutKnots(std::string& text, int count) {
 void PutSurface(std::string& text, const CSurface& s) {
     const PointGrid net = ExtendedNet(s);
     // A patch needs four points each way; anything smaller would be refused by the renderer.
-    if (net.rows < 4 || net.cols < 4)
+    if (net.rows < 4 || net.cols < 4 || !BlockIsFinite(net, 0, 0, net.rows, net.cols))
         return;
     if (const auto polygons = WholeSurfaceTrimPolygons(s, net.rows, net.cols);
         polygons && !polygons->empty())

@@ -29,9 +29,9 @@ public:
 
     std::vector<std::unique_ptr<CCurve>> m_generatedCurves;      // rebuilt, never stored
     std::vector<std::unique_ptr<CSurface>> m_generatedSurfaces;  // rebuilt, never stored
-    std::vector<Vec3f> m_outlinePoints;         // all outlines, outline after outline
-    std::vector<std::int32_t> m_outlineSizes;   // point count of each outline
-    std::vector<std::int32_t> m_outlineSteps;   // steps per span of each outline
+    std::vector<Vec3f> m_outlinePoints;        // all outlines, outline after outline
+    std::vector<std::int32_t> m_outlineSizes;  // point count of each outline
+    std::vector<std::int32_t> m_outlineSteps;  // steps per span of each outline
     std::int32_t m_planeAxis1 = 0;
     std::int32_t m_planeAxis2 = 1;
     std::int32_t m_extrusionAxis = 2;

@@ -44,6 +44,7 @@ std::unique_ptr<CModelObject> CSurface::Clone() const {
     copy->m_secondVSteps = m_secondVSteps;
     copy->m_orientation = m_orientation;
     copy->m_knotNormals = m_knotNormals;
+    copy->m_otherFlagBits = m_otherFlagBits;
     copy->m_trimLoops = m_trimLoops;
     return copy;
 }

@@ -30,8 +30,8 @@ constexpr MenuItem kFile[] = {
     Cmd(kCmdFileRestore, "&Restore", "還原備份(&R)"),
     kSeparator,
     Cmd(kCmdFileExport, "&Export", "匯出(&E)"),
-    // Import is the only way to reach 33019, so both languages list it beside Export.
-    Cmd(kCmdFileImport, "Im&port", "匯入(&P)"),
+    // The menu is the only way to reach Import, so both languages list it beside Export.
+    Cmd(kCmdFileImport, "Im&port", "輸入(&P)"),
     kSeparator,
     Cmd(kCmdFileExit, "E&xit", "結束(&X)"),
 };

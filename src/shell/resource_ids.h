@@ -226,23 +226,23 @@ inline constexpr int kStrBadDivision = 61290;
 inline constexpr int kStrTooManyUserPoints = 61291;
 
 // Surface construction.
-inline constexpr int kStrPickLoftItems = 61350;
-inline constexpr int kStrLoftMismatch = 61351;
-inline constexpr int kStrPickPipeSection = 61352;
-inline constexpr int kStrPickRail = 61353;
-inline constexpr int kStrPickTopRail = 61354;
-inline constexpr int kStrPickLeftRail = 61355;
-inline constexpr int kStrPickBottomRail = 61356;
-inline constexpr int kStrPickRightRail = 61357;
-inline constexpr int kStrPickFirstSection = 61358;
-inline constexpr int kStrPickSecondSection = 61359;
-inline constexpr int kStrPickRailSection = 61360;
-inline constexpr int kStrRailMismatch = 61361;
-inline constexpr int kStrSectionMismatch = 61362;
-inline constexpr int kStrPickOnRail = 61363;
-inline constexpr int kStrPickOnTopRail = 61364;
-inline constexpr int kStrPickOnLeftRail = 61365;
-inline constexpr int kStrPickNextSection = 61366;
+inline constexpr int kStrPickLoftItems = 61227;
+inline constexpr int kStrLoftMismatch = 61248;
+inline constexpr int kStrPickPipeSection = 61249;
+inline constexpr int kStrPickRail = 61250;
+inline constexpr int kStrPickTopRail = 61251;
+inline constexpr int kStrPickLeftRail = 61252;
+inline constexpr int kStrPickBottomRail = 61253;
+inline constexpr int kStrPickRightRail = 61254;
+inline constexpr int kStrPickFirstSection = 61255;
+inline constexpr int kStrPickSecondSection = 61256;
+inline constexpr int kStrPickRailSection = 61257;
+inline constexpr int kStrRailMismatch = 61258;
+inline constexpr int kStrSectionMismatch = 61259;
+inline constexpr int kStrPickOnRail = 61260;
+inline constexpr int kStrPickOnTopRail = 61261;
+inline constexpr int kStrPickOnLeftRail = 61262;
+inline constexpr int kStrPickNextSection = 61263;
 
 // UV-mapping, XForm and the deformation tools. The tool names from kStrBending on follow the
 // deformation kinds in order.

@@ -11,6 +11,7 @@
 
 #include "exchange/stl_writer.h"
 #include "geometry/bspline_surface.h"
+#include "model/gem_library.h"
 #include "model/surface.h"
 
 namespace orvane {
@@ -127,6 +128,20 @@ TEST(SurfaceFacets, LoopsThatBoundNothingAreReportedAndTheRestCut) {
     const SurfaceFacets f = SurfaceFacetsOf(*sheet, ExportSurfaceGrid(*sheet));
     EXPECT_EQ(f.leftOutLoops, std::vector<int>{0});
     EXPECT_GT(f.triangles.size(), 128u);  // the cell with the hole is cut into more facets
+}
+
+TEST(SurfaceFacets, StlLeavesTheTrimmedPartOut) {
+    auto sheet = UnitSheet();
+    sheet->m_trimLoops = {Loop(0, {9, 4, -1, 4})};  // keeps u from 0 to 8, v from 0 to 4
+    CGemLibrary gems;
+    const std::string text = StlText(sheet.get(), gems);
+    size_t facets = 0;
+    for (size_t at = text.find("facet normal"); at != std::string::npos;
+         at = text.find("facet normal", at + 1))
+        ++facets;
+    EXPECT_EQ(facets, 64u);
+    EXPECT_EQ(text.find("vertex 0 0.625 0"), std::string::npos);
+    EXPECT_NE(text.find("vertex 0 0.5 0"), std::string::npos);
 }
 
 }  // namespace

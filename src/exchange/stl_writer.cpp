@@ -37,12 +37,7 @@ void AppendLine(std::string& text, const char* format, Vec3f v) {
 }  // namespace
 
 PointGrid ExportSurfaceGrid(const CSurface& s) {
-    if (s.m_uCount <= 0 || s.m_vCount <= 0 ||
-        static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) != s.m_points.size())
-        return {};
-    const PointGrid net = BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount,
-                                              {s.m_uStartFree, s.m_uEndFree, s.m_uClosed},
-                                              {s.m_vStartFree, s.m_vEndFree, s.m_vClosed});
+    const PointGrid net = s.EvalNet();
     if (net.empty())
         return {};
     PointGrid g = EvaluateSurfaceGrid(BsplineBasis, net.points.data(), net.rows, net.cols,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "exchange/surface_facets.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/step_basis.h"
 #include "model/design_file.h"
@@ -58,23 +59,9 @@ PointGrid ExportSurfaceGrid(const CSurface& s) {
 CStlWriter::CStlWriter(const CGemLibrary& gems) : CSolidWalk(gems) {}
 
 void CStlWriter::ExportSurface(const CSurface& s) {
-    // Trim loops are not cut out yet: a trimmed surface is written whole.
-    const PointGrid g = ExportSurfaceGrid(s);
-    for (int r = 0; r + 1 < g.rows; ++r) {
-        for (int c = 0; c + 1 < g.cols; ++c) {
-            if (!BlockIsFinite(g, r, c, 2, 2))
-                continue;  // a point from a damaged file that is not a number
-            const Vec3f a = g.at(r, c), b = g.at(r + 1, c), d = g.at(r + 1, c + 1),
-                        e = g.at(r, c + 1);
-            if (s.m_orientation >= 0) {
-                StlFacet(a, b, d);
-                StlFacet(a, d, e);
-            } else {
-                StlFacet(a, d, b);
-                StlFacet(a, e, d);
-            }
-        }
-    }
+    const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+    for (const auto& t : facets.triangles)
+        StlFacet(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
 }
 
 void CStlWriter::ExportMesh(const CPolyMesh& m) {

@@ -16,6 +16,7 @@
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "model/tline.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -73,9 +74,9 @@ TEST_F(WireframeTest, ADesignShowsBackgroundGridAxesAndObjectColours) {
     // The frame of the active front view.
     EXPECT_EQ(m_buffer.ColourAt(0, 0), kActiveFrameColour);
     // Quick and Mesh draw no control points; the 3D view no grid.
-    DispatchCommand(20010);
+    DispatchCommand(kCmdViewQuickWire);
     EXPECT_EQ(m_buffer.ColourAt(80, 179), kBackgroundColour);
-    DispatchCommand(32888);
+    DispatchCommand(kCmdView3D);
     EXPECT_EQ(CountColour(kGridColour), 0);
     EXPECT_EQ(m_buffer.ColourAt(150, 181), kVisibleColour);
 }
@@ -106,7 +107,7 @@ TEST_F(WireframeTest, SurfacesDrawTheirGridInMeshAndTheirControlPointsInNormal) 
     // Pinned ends: the iso-curve through the first row runs along z = -15.
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kVisibleColour);  // marker of (-15, -15)
-    DispatchCommand(20013);
+    DispatchCommand(kCmdViewMeshWire);
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kBackgroundColour);
 }
@@ -128,7 +129,7 @@ TEST_F(WireframeTest, DamagedMeshesDrawTheirSoundFaces) {
     damaged->m_faceIndices = {0, 1, 2, 0, 1, 9, 2, 3, 0, 2, 3, 1, 4, 2};
     // The same with the faces that cannot be drawn taken out.
     CModelObject* shown = AppendShown(std::move(sound));
-    for (const int mode : {20011, 20013}) {
+    for (const int mode : {kCmdViewNormalWire, kCmdViewMeshWire}) {
         DispatchCommand(mode);
         RedrawAll();
         const std::vector<std::uint32_t> expected = Pixels();
@@ -154,7 +155,7 @@ TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {
     surface->m_knotNormals = 1;
     surface->SetPoints(net);
     CSurface* shown = static_cast<CSurface*>(AppendShown(std::move(surface)));
-    DispatchCommand(32887);  // top view: the surface is the line y = 0, its normals +Y
+    DispatchCommand(kCmdViewTop);  // top view: the surface is the line y = 0, its normals +Y
     EXPECT_EQ(m_buffer.ColourAt(171, 147), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(171, 155), kBackgroundColour);
     shown->m_orientation = -1;
@@ -203,9 +204,9 @@ TEST_F(WireframeTest, TLinesCrossTheOrthographicViewsThatSeeTheirPlaneEdgeOn) {
     RedrawAll();
     EXPECT_EQ(m_buffer.ColourAt(261, 10), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(261, 290), kVisibleColour);
-    DispatchCommand(32886);  // right view: the X plane faces it
+    DispatchCommand(kCmdViewRight);  // right view: the X plane faces it
     EXPECT_EQ(CountColour(kVisibleColour), 0);
-    DispatchCommand(32888);
+    DispatchCommand(kCmdView3D);
     EXPECT_EQ(CountColour(kVisibleColour), 0);
 }
 

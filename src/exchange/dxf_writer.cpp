@@ -184,7 +184,8 @@ std::string CurveListsText(const CModelObject* first) {
             BuildCurveEvalPoints(curve.m_points.data(), static_cast<int>(curve.m_points.size()), 1,
                                  {curve.m_startFree, curve.m_endFree, curve.m_closed});
         const std::vector<Vec3f> line =
-            EvaluateCurve(e.data(), static_cast<int>(e.size()), curve.m_steps);
+            EvaluateCurve(e.data(), static_cast<int>(e.size()),
+                          FitCurveSteps(static_cast<int>(e.size()), curve.m_steps));
         AppendInt(text, static_cast<int>(line.size()));
         for (const Vec3f p : line) {
             char row[96];

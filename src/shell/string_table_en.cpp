@@ -107,6 +107,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61485, "The bitmap is damaged: its pixel data is cut short!"},
     {61486, "The bitmap is damaged: its compressed pixel data is broken!"},
     {61487, "The bitmap is damaged: its size is given as %d x %d pixels!"},
+    {61510, "Not enough memory for %s: it was stopped and the program goes on!"},
+    {61511, "this edit"},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The View menu: layouts, pan, zoom, zoom box, zoom all, flip, roll, reset, snap, grid settings
-// and the wireframe display modes. They change the viewport set and redraw; no snapshot.
+// and the display modes (wireframes, Shading, Rendering). They change the views and redraw.
 #include "interaction/commands/view_commands.h"
 
 #include "display/grid_settings.h"
@@ -45,6 +45,8 @@ constexpr ViewCommand kViewCommands[] = {
     {20011, [](CViewportSet& v) { v.SetDisplayMode(kNormalMode); }},
     {20010, [](CViewportSet& v) { v.SetDisplayMode(kQuickMode); }},
     {20013, [](CViewportSet& v) { v.SetDisplayMode(kMeshMode); }},
+    {20012, [](CViewportSet& v) { v.SetDisplayMode(kShadingMode); }},
+    {32941, [](CViewportSet& v) { v.SetDisplayMode(kRenderingMode); }},
 };
 // clang-format on
 

@@ -89,6 +89,19 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61381, "The material file could not be written!"},
     {61390, "No object to be copied!!!"},
     {61400, "This export format is not available yet!"},
+    {61430, "%d object has no %s form: %s"},
+    {61431, "%d objects have no %s form: %s"},
+    {61432, "%d block"},
+    {61433, "%d blocks"},
+    {61434, "%d polygon mesh"},
+    {61435, "%d polygon meshes"},
+    {61436, "%d jewel"},
+    {61437, "%d jewels"},
+    {61438, "%d Boolean body"},
+    {61439, "%d Boolean bodies"},
+    {61442, "%d trim loop left out (it bounds nothing): %s"},
+    {61443, "%d trim loops left out (they bound nothing): %s"},
+    {61444, "object %d loop %d"},
 };
 
 }  // namespace

@@ -96,18 +96,20 @@ TEST(IgesWriter, IslandMakesATrimmedSurfaceWithTwoBoundaries) {
     const std::vector<std::string> lines = Lines(IgesText(sheet.get()));
     for (const std::string& line : lines)
         EXPECT_EQ(line.size(), 80u) << line;
-    ASSERT_EQ(lines.size(), 3u + 16 + 79 + 1);
-    // Directory: 128, then 106 / 106 / 142 for the square and for the island, then 144.
+    ASSERT_EQ(lines.size(), 3u + 16 + 119 + 1);
+    // Directory: 128, then 106 / 106 / 142 for the square and for the island, then 144. The
+    // model-space paths follow the boundary once per grid cell: 33 and 17 points.
     const char* directory[] = {
         "     128       1       0       1       0       0       0       0       0D      1",
         "     106      51       0       0       0       0       0       0       0D      3",
-        "     106       0       0       6      12                               1D      6",
-        "     142      63       0       0       0       0       0       0       0D      7",
-        "     106      64       0       0       0       0       0       0       0D      9",
-        "     142      76       0       0       0       0       0       0       0D     13",
-        "     144      77       0       0       0       0       0       0       0D     15",
+        "     106       0       0      34      12                               1D      6",
+        "     142      91       0       0       0       0       0       0       0D      7",
+        "     106      92       0       0       0       0       0       0       0D      9",
+        "     106       0       0      18      12                               1D     12",
+        "     142     116       0       0       0       0       0       0       0D     13",
+        "     144     117       0       0       0       0       0       0       0D     15",
         "     144       0       0       3       0                               1D     16"};
-    const int at[] = {3, 5, 8, 9, 11, 15, 17, 18};
+    const int at[] = {3, 5, 8, 9, 11, 14, 15, 17, 18};
     for (size_t k = 0; k < std::size(at); ++k)
         EXPECT_EQ(lines[static_cast<size_t>(at[k])], directory[k]);
     auto group = [&](int sequence) { return lines[static_cast<size_t>(18 + sequence)]; };
@@ -115,15 +117,19 @@ TEST(IgesWriter, IslandMakesATrimmedSurfaceWithTwoBoundaries) {
     EXPECT_EQ(group(51).substr(64), "       3P     51");
     EXPECT_EQ(group(53).substr(0, 22), "   1.00000,   0.00000,");
     EXPECT_EQ(group(56).substr(0, 22), "   0.00000,   0.00000;");
-    EXPECT_EQ(group(59).substr(0, 33), "   1.00000,   0.00000,   0.00000,");
-    EXPECT_EQ(group(63).substr(0, 14), "142,0,1,3,5,1;");
-    EXPECT_EQ(group(65).substr(0, 22), "   0.25000,   0.25000,");
-    EXPECT_EQ(group(72).substr(0, 33), "   0.75000,   0.25000,   0.00000,");
-    EXPECT_EQ(group(76).substr(0, 15), "142,0,1,9,11,1;");
-    EXPECT_EQ(group(77).substr(0, 11), "144,1,1,1, ");
-    EXPECT_EQ(group(78).substr(0, 3), "7, ");
-    EXPECT_EQ(group(79).substr(0, 4), "13; ");
-    EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D     16P     79");
+    EXPECT_EQ(group(57).substr(0, 10), "106,2,33, ");
+    EXPECT_EQ(group(59).substr(0, 33), "   0.12500,   0.00000,   0.00000,");
+    EXPECT_EQ(group(66).substr(0, 33), "   1.00000,   0.00000,   0.00000,");
+    EXPECT_EQ(group(91).substr(0, 14), "142,0,1,3,5,1;");
+    // The hole runs clockwise.
+    EXPECT_EQ(group(93).substr(0, 22), "   0.25000,   0.75000,");
+    EXPECT_EQ(group(94).substr(0, 22), "   0.75000,   0.75000,");
+    EXPECT_EQ(group(103).substr(0, 33), "   0.75000,   0.75000,   0.00000,");
+    EXPECT_EQ(group(116).substr(0, 15), "142,0,1,9,11,1;");
+    EXPECT_EQ(group(117).substr(0, 11), "144,1,1,1, ");
+    EXPECT_EQ(group(118).substr(0, 3), "7, ");
+    EXPECT_EQ(group(119).substr(0, 4), "13; ");
+    EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D     16P    119");
 }
 
 TEST(IgesWriter, OnlySurfacesWithAPatchAreWrittenBodyOperandsIncluded) {

@@ -88,7 +88,8 @@ TEST(RibWriter, SurfacesAndBodyOperandsArePatchesAndOtherObjectsEmptyBlocks) {
 }
 
 TEST(RibWriter, IslandLoopsFollowTheWholeSquareAsLinearTrimCurves) {
-    // Steps 8 over 1 x 2 patches: the square is 8 x 16 cells; the island spans its middle.
+    // Steps 8 over 1 x 2 patches: the square is 8 x 16 cells; the island spans its middle and,
+    // as a hole, runs clockwise.
     auto sheet = SmallSheet();
     sheet->m_trimLoops.push_back(Loop(1, {2, 4, 6, 4, 6, 12, 2, 12}));
     sheet->m_trimLoops.push_back(Loop(0, {1, 1, 3, 3}));  // open and inside: no cut
@@ -103,19 +104,27 @@ TEST(RibWriter, IslandLoopsFollowTheWholeSquareAsLinearTrimCurves) {
         "[4 4 ]\r\n"
         "[5 5 ]\r\n"
         "[\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0.25\r\n0.75\r\n0.75\r\n0.25\r\n0.25\r\n]\r\n"
-        "[\r\n0\r\n0\r\n2\r\n2\r\n0\r\n0.5\r\n0.5\r\n1.5\r\n1.5\r\n0.5\r\n]\r\n"
+        "[\r\n0\r\n0\r\n2\r\n2\r\n0\r\n1.5\r\n1.5\r\n0.5\r\n0.5\r\n1.5\r\n]\r\n"
         "[\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n]\r\n" +
         kSheetPatch + "AttributeEnd\r\n";
     EXPECT_NE(text.find(trim), std::string::npos) << text;
 }
 
-TEST(RibWriter, LoopsOverTheEdgeAndTooSmallNetsAreNotCut) {
+TEST(RibWriter, LoopsOverTheEdgeAreCutThereAndTooSmallNetsWriteNoPatch) {
+    // A triangle over the edge u = 0 keeps its part inside: one polygon from the edge.
     auto sheet = SmallSheet();
     sheet->m_trimLoops.push_back(Loop(1, {-2, 4, 6, 4, 6, 12}));
     const std::string crossing = RibText(sheet.get(), Matrix4f{});
-    EXPECT_EQ(crossing.find("TrimCurve"), std::string::npos);
-    EXPECT_NE(crossing.find("AttributeBegin\r\n" + kSheetPatch + "AttributeEnd\r\n"),
-              std::string::npos);
+    const std::string trim =
+        "AttributeBegin\r\n"
+        "TrimCurve\r\n"
+        "[1 ]\r\n[2 ]\r\n[\r\n-1\r\n0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n]\r\n"
+        "[0 ]\r\n[4 ]\r\n[5 ]\r\n"
+        "[\r\n0\r\n0.75\r\n0.75\r\n0\r\n0\r\n]\r\n"
+        "[\r\n0.5\r\n0.5\r\n1.5\r\n0.75\r\n0.5\r\n]\r\n"
+        "[\r\n1\r\n1\r\n1\r\n1\r\n1\r\n]\r\n" +
+        kSheetPatch + "AttributeEnd\r\n";
+    EXPECT_NE(crossing.find(trim), std::string::npos) << crossing;
 
     // Free ends leave a 2 x 3 net: no patch can be made of it.
     auto tiny = SmallSheet();

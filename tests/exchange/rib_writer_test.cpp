@@ -2,12 +2,18 @@
 // of an extended net and the trim curve of a trimmed surface.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "exchange/rib_writer.h"
+#include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/curve.h"
+#include "model/jewel.h"
 #include "model/surface.h"
 
 namespace orvane {
@@ -132,6 +138,51 @@ TEST(RibWriter, LoopsOverTheEdgeAreCutThereAndTooSmallNetsWriteNoPatch) {
     const std::string text = RibText(tiny.get(), Matrix4f{});
     EXPECT_NE(text.find("AttributeBegin\r\nAttributeEnd\r\nWorldEnd\r\n"), std::string::npos);
     EXPECT_EQ(text.find("NuPatch"), std::string::npos);
+}
+
+class RibExportTest : public ::testing::Test {
+protected:
+    std::string Path() const { return m_folder.Path() + "scene.rib"; }
+    std::string ReadBack() const {
+        std::ifstream in(Path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    testing::CTempFolder m_folder;
+};
+
+TEST_F(RibExportTest, LoopsThatBoundNothingAreNamedAndTheValidHoleIsKept) {
+    auto sheet = SmallSheet();
+    sheet->m_trimLoops.push_back(Loop(0, {-1, 4, 4, 4}));  // from the border to the middle
+    sheet->m_trimLoops.push_back(Loop(1, {2, 4, 2, 12, 6, 12, 6, 4}));
+    const ExportResult result = ExportRib(sheet.get(), Path(), Matrix4f{});
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.leftOut, "1 trim loop left out (it bounds nothing): object 1 loop 1");
+    const std::string text = ReadBack();
+    EXPECT_EQ(text, RibText(sheet.get(), Matrix4f{}));
+    EXPECT_NE(text.find("TrimCurve\r\n[1 1 ]\r\n"), std::string::npos) << text;
+}
+
+TEST_F(RibExportTest, NonFinitePatchesAndViewAreLeftOutAndObjectsWithNoFormCounted) {
+    auto broken = SmallSheet();
+    broken->m_points[2].x = std::numeric_limits<float>::infinity();
+    CBlock block;
+    CJewel jewel;
+    broken->m_next = &block;
+    block.m_next = &jewel;
+    Matrix4f view;
+    view.m[5] = std::numeric_limits<float>::quiet_NaN();
+    const ExportResult result = ExportRib(broken.get(), Path(), view);
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.skippedNonFinite, 2);
+    EXPECT_EQ(result.leftOut, "2 objects have no RIB form: 1 block, 1 jewel");
+    EXPECT_EQ(ReadBack(), kPrologue + "ConcatTransform [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1]\r\n" +
+                              "AttributeBegin\r\nAttributeEnd\r\n"
+                              "AttributeBegin\r\nAttributeEnd\r\n"
+                              "AttributeBegin\r\nAttributeEnd\r\nWorldEnd\r\n");
+
+    const ExportResult refused = ExportRib(nullptr, m_folder.Path() + "none/scene.rib", view);
+    EXPECT_FALSE(refused.written);
+    EXPECT_FALSE(refused.error.empty());
 }
 
 }  // namespace

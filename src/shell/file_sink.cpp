@@ -129,6 +129,8 @@ std::string FixedText(double v, int decimals, int width) {
 
 CFileSink::CFileSink(const std::string& path, SinkMode mode)
     : m_mode(mode), m_buffer(new char[kSinkBufferBytes]) {
+    if (mode == SinkMode::kMemory)
+        return;
     if (path.empty()) {
         Fail(ENOENT);
         return;
@@ -202,12 +204,18 @@ void CFileSink::Fail(int error) {
 }
 
 void CFileSink::Flush() {
-    if (m_used == 0)
-        return;
-    int error = 0;
-    if (Good() && !WriteAll(m_fd, m_buffer.get(), m_used, error))
-        Fail(error);
+    Send(m_buffer.get(), m_used);
     m_used = 0;
+}
+
+void CFileSink::Send(const char* data, std::size_t size) {
+    int error = 0;
+    if (size == 0 || !Good())
+        return;
+    if (m_mode == SinkMode::kMemory)
+        m_text.append(data, size);
+    else if (!WriteAll(m_fd, data, size, error))
+        Fail(error);
 }
 
 char* CFileSink::Reserve(std::size_t count) {
@@ -229,9 +237,7 @@ void CFileSink::Write(std::string_view text) {
     if (text.size() > kSinkBufferBytes - m_used) {
         Flush();
         if (text.size() >= kSinkBufferBytes) {
-            int error = 0;
-            if (Good() && !WriteAll(m_fd, text.data(), text.size(), error))
-                Fail(error);
+            Send(text.data(), text.size());
             return;
         }
     }

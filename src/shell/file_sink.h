@@ -20,6 +20,16 @@ enum class SinkMode {
     // The path itself, created or truncated, without flushing: for files rewritten at every
     // step (the undo snapshots) where speed matters more than surviving a power cut.
     kTruncate,
+    // No file: the text collects in memory (Text()), for short texts and tests.
+    kMemory,
+};
+
+// What a write to a file came to; converts to written.
+struct FileWriteResult {
+    bool written = false;
+    // The system's reason when written is false, for example "No space left on device".
+    std::string error;
+    explicit operator bool() const { return written; }
 };
 
 // The bytes kept in memory before they go to the file; a sink never holds more.
@@ -30,10 +40,10 @@ std::string GeneralText(double v, int precision = 6);
 // printf's "%{width}.{decimals}f" text of v. Finite values only.
 std::string FixedText(double v, int decimals, int width = 0);
 
-// Streams one file. Writes after a failure do nothing, so a writer may run to its end and
-// look once at Commit's result. A sink that is destroyed without a successful Commit leaves
-// no trace: in kReplace mode the temporary file goes and the target keeps its old content; in
-// kTruncate mode the incomplete file is removed.
+// Streams one file (or collects a text in memory). Writes after a failure do nothing, so a writer
+// may run to its end and look once at Commit's result. A sink that is destroyed without a
+// successful Commit leaves no trace: in kReplace mode the temporary file goes and the target keeps
+// its old content; in kTruncate mode the incomplete file is removed.
 //
 // kReplace follows a symbolic link (its target is replaced and the link kept), keeps the
 // permissions of an existing file, refuses an existing target that is not a regular file or
@@ -42,6 +52,8 @@ std::string FixedText(double v, int decimals, int width = 0);
 class CFileSink {
 public:
     CFileSink(const std::string& path, SinkMode mode);
+    // A kMemory sink.
+    CFileSink() : CFileSink({}, SinkMode::kMemory) {}
     ~CFileSink();
     CFileSink(const CFileSink&) = delete;
     CFileSink& operator=(const CFileSink&) = delete;
@@ -62,6 +74,9 @@ public:
     void WriteFixed(double v, int decimals, int width = 0);
     void WriteInteger(long long v);
 
+    // kMemory: everything written so far, once Commit has run.
+    const std::string& Text() const { return m_text; }
+
     // Sends the rest of the buffer, then kReplace: flushes the file to the disk, checks its
     // size and renames it over the target; kTruncate: closes the file. True when the whole
     // content is in place. A sink commits once; later writes and commits fail.
@@ -80,6 +95,7 @@ private:
     void OpenTruncating(const std::string& path);
     void Fail(int error);
     void Flush();
+    void Send(const char* data, std::size_t size);
     char* Reserve(std::size_t count);
     void Discard();
 
@@ -95,6 +111,7 @@ private:
     std::uint64_t m_written = 0;
     std::size_t m_used = 0;
     std::unique_ptr<char[]> m_buffer;
+    std::string m_text;  // kMemory
 };
 
 }  // namespace orvane

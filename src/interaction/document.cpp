@@ -102,8 +102,9 @@ bool SaveDocument(const std::string& path) {
     CBusyScope busy;
     // What ResetModel(-99) purges has a negative state and is never written, so the file is
     // the same whether the purge comes first or after; after, a failed save changes nothing.
-    if (!WriteDesignFile(path, ObjectList().First())) {
-        Toolkit().MessageBox(std::string(LoadResourceString(kStrCannotWrite)) + "\n" + path,
+    if (const FileWriteResult saved = WriteDesignFile(path, ObjectList().First()); !saved) {
+        Toolkit().MessageBox(std::string(LoadResourceString(kStrCannotWrite)) + "\n" + path +
+                                 "\n" + saved.error,
                              LoadResourceString(kStrAppTitle));
         return false;
     }

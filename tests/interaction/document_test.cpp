@@ -169,11 +169,16 @@ TEST_F(Document, SaveWithoutAPathAsksForOneThenSavesWithoutAsking) {
 
 TEST_F(Document, FailedSaveSaysSoAndChangesNothing) {
     testing::AppendWithStates(ObjectList(), {0, -99});
-    for (const std::string& path : {PathIn("no-such-folder/x.orv"), m_folder.string()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {PathIn("no-such-folder/x.orv"), "No such file or directory"},
+        {m_folder.string(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         m_toolkit.messages.clear();
         EXPECT_FALSE(SaveDocument(path));
         ASSERT_EQ(m_toolkit.messages.size(), 1u);
-        EXPECT_EQ(m_toolkit.messages[0], "Orvane: Cannot write to file!!!\n" + path);
+        EXPECT_EQ(m_toolkit.messages[0],
+                  "Orvane: Cannot write to file!!!\n" + path + "\n" + reason);
         EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, -99}));
         EXPECT_EQ(DocumentPath(), "");
     }

@@ -148,8 +148,8 @@ TEST(DxfWriter, EzdxfReadsTheFacesAndTheMesh) {
     testing::CTempFolder folder;
     const std::string faces = folder.Path() + "faces.dxf";
     const std::string meshes = folder.Path() + "meshes.dxf";
-    ASSERT_TRUE(WriteDxfFile(faces, DxfFacesText(s.get(), gems)));
-    ASSERT_TRUE(WriteDxfFile(meshes, DxfMeshesText(s.get(), gems)));
+    ASSERT_TRUE(ExportDxfFaces(s.get(), faces, gems).written);
+    ASSERT_TRUE(ExportDxfMeshes(s.get(), meshes, gems).written);
     const size_t triangles = Occurrences(DxfFacesText(s.get(), gems), "3DFACE");
     s->m_next = nullptr;
     const std::string script =

@@ -23,6 +23,7 @@
 #include "model/jewel.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
+#include "shell/file_sink.h"
 #include "shell/program_directory.h"
 
 namespace orvane {
@@ -127,18 +128,21 @@ std::unique_ptr<CSurface> Torus() {
 }
 
 std::string Text(const CModelObject& object, const CGemLibrary& gems = CGemLibrary()) {
-    CStlWriter writer(gems);
+    CFileSink sink;
+    CStlWriter writer(gems, sink);
     writer.ExportObject(object);
-    return writer.Document();
+    writer.Finish();
+    sink.Commit();
+    return sink.Text();
 }
 
 TEST(StlWriter, EmptyModelIsTheTwoLines) {
-    EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid orvane\r\nendsolid\r\n");
 }
 
 TEST(StlWriter, MeshFanIsWrittenExactlyWithRoundedCoordinates) {
     EXPECT_EQ(Text(*Quad()),
-              "solid kervmodel\r\n"
+              "solid orvane\r\n"
               "    facet normal 0 0 1\r\n"
               "        outer loop\r\n"
               "            vertex 0 0 0\r\n"
@@ -157,7 +161,7 @@ TEST(StlWriter, MeshFanIsWrittenExactlyWithRoundedCoordinates) {
 }
 
 TEST(StlWriter, FlatSurfaceGivesTwoFacetsPerCellAndOrientationReversesThem) {
-    std::string expected = "solid kervmodel\r\n";
+    std::string expected = "solid orvane\r\n";
     auto facet = [&](const char* normal, Vec3f a, Vec3f b, Vec3f c) {
         char buffer[400];
         std::snprintf(buffer, sizeof buffer,
@@ -203,10 +207,10 @@ TEST(StlWriter, DegenerateFacetsAndOtherClassesWriteNothing) {
     mesh->m_points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0.00001f, 0, 0}, {0, 1, 0}};
     mesh->m_faceSizes = {3, 3, 3, 2};
     mesh->m_faceIndices = {0, 0, 1, 0, 1, 2, 0, 3, 4, 0, 1};
-    EXPECT_EQ(Text(*mesh), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(Text(*mesh), "solid orvane\r\nendsolid\r\n");
     CCurve curve;
     curve.m_points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
-    EXPECT_EQ(Text(curve), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(Text(curve), "solid orvane\r\nendsolid\r\n");
 }
 
 TEST(StlWriter, BodyWritesItsOperandsAndJewelsGoThroughTheirPlacement) {
@@ -225,7 +229,7 @@ TEST(StlWriter, BodyWritesItsOperandsAndJewelsGoThroughTheirPlacement) {
     ASSERT_EQ(facets.size(), 2u);
     EXPECT_EQ(facets[0].v[1], (Vec3f{6.2346f, 0, 0}));
     jewel.m_gemIndex = 1;
-    EXPECT_EQ(Text(jewel, gems), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(Text(jewel, gems), "solid orvane\r\nendsolid\r\n");
 }
 
 // A cut gem placed as a jewel is a closed solid with outward normals, and admesh agrees.
@@ -246,7 +250,7 @@ TEST(StlWriter, GemOfTheLibraryIsOneClosedOutwardSolid) {
 
     testing::CTempFolder folder;
     const std::string stl = folder.Path() + "gem.stl";
-    ASSERT_TRUE(WriteStlFile(stl, text));
+    ASSERT_TRUE(ExportStl(jewel.get(), stl, GemLibrary()).written);
     const std::string report = folder.Path() + "admesh.txt";
     ASSERT_EQ(std::system(("admesh '" + stl + "' > '" + report + "' 2>&1").c_str()), 0);
     std::ifstream in(report);

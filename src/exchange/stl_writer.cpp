@@ -28,17 +28,47 @@ struct RoundedPoint {
     Vec3f p;
 };
 
+// floor(x), without the library call the baseline instruction set needs for std::floor.
+double Floor(double x) {
+    if (!(std::fabs(x) < 4.5e15))
+        return std::floor(x);  // already whole, or not finite
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
+    return whole > x ? whole - 1 : whole;
+}
+
 bool Round4(Vec3f v, RoundedPoint& out) {
     const float in[3] = {v.x, v.y, v.z};
     float rounded[3];
     for (int k = 0; k < 3; ++k) {
-        out.t[k] = std::floor(static_cast<double>(in[k]) * 10000.0 + 0.5);
+        out.t[k] = Floor(static_cast<double>(in[k]) * 10000.0 + 0.5);
         rounded[k] = static_cast<float>(out.t[k] * 0.0001);
         if (!std::isfinite(rounded[k]))
             return false;
     }
     out.p = {rounded[0], rounded[1], rounded[2]};
     return true;
+}
+
+// The text after the point of each four-digit fraction, without trailing zeros ("" for 0).
+struct FractionTexts {
+    char text[10000][4];
+    std::uint8_t length[10000];
+    FractionTexts() {
+        for (int f = 0; f < 10000; ++f) {
+            int digits[4] = {f / 1000, f / 100 % 10, f / 10 % 10, f % 10};
+            int n = 4;
+            while (n > 0 && digits[n - 1] == 0)
+                --n;
+            for (int k = 0; k < 4; ++k)
+                text[f][k] = static_cast<char>('0' + digits[k]);
+            length[f] = static_cast<std::uint8_t>(n);
+        }
+    }
+};
+
+const FractionTexts& Fractions() {
+    static const FractionTexts texts;
+    return texts;
 }
 
 // True when the rounded corners coincide or lie on one line, exactly: on the grid of
@@ -103,21 +133,21 @@ char* FormatTenThousandths(char* out, double t) {
     }
     // Six digits at most: "%g" shows t / 10000 exactly, without trailing zeros, because the
     // float32 error is far below half a unit of the sixth digit.
-    auto whole = static_cast<std::int64_t>(t);
+    auto whole = static_cast<std::int32_t>(t);
     if (whole < 0) {
         *out++ = '-';
         whole = -whole;
     }
-    out = std::to_chars(out, out + 8, whole / 10000).ptr;
-    int fraction = static_cast<int>(whole % 10000);
+    const int units = whole / 10000, fraction = whole % 10000;
+    if (units >= 10)
+        *out++ = static_cast<char>('0' + units / 10);
+    *out++ = static_cast<char>('0' + units % 10);
+    const FractionTexts& texts = Fractions();
     if (fraction == 0)
         return out;
     *out++ = '.';
-    for (int digit = 1000; fraction != 0; digit /= 10) {
-        *out++ = static_cast<char>('0' + fraction / digit);
-        fraction %= digit;
-    }
-    return out;
+    std::memcpy(out, texts.text[fraction], 4);
+    return out + texts.length[fraction];
 }
 
 PointGrid ExportSurfaceGrid(const CSurface& s) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "exchange/surface_facets.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/step_basis.h"
 #include "model/gem_library.h"
@@ -174,21 +175,9 @@ CStlWriter::CStlWriter(const CGemLibrary& gems, CFileSink& sink) : CSolidWalk(ge
 }
 
 void CStlWriter::ExportSurface(const CSurface& s) {
-    // Trim loops are not cut out yet: a trimmed surface is written whole.
-    const PointGrid g = ExportSurfaceGrid(s);
-    for (int r = 0; r + 1 < g.rows; ++r) {
-        for (int c = 0; c + 1 < g.cols; ++c) {
-            const Vec3f a = g.at(r, c), b = g.at(r + 1, c), d = g.at(r + 1, c + 1),
-                        e = g.at(r, c + 1);
-            if (s.m_orientation >= 0) {
-                StlFacet(a, b, d);
-                StlFacet(a, d, e);
-            } else {
-                StlFacet(a, d, b);
-                StlFacet(a, e, d);
-            }
-        }
-    }
+    const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+    for (const auto& t : facets.triangles)
+        StlFacet(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
 }
 
 void CStlWriter::ExportMesh(const CPolyMesh& m) {

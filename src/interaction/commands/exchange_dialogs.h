@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
 
 struct CExchangeTypes : CDialogRequest {
-    static constexpr int kDialogId = 32926;
+    static constexpr int kDialogId = kCmdFileExport;
     CExchangeTypes() : CDialogRequest(kDialogId) {}
     int m_exportType = 1;  // 1-3 DXF kinds, 4 IGES, 5 RIB, 6 STL
     int m_importType = 1;  // 1 DXF, 2 bitmap

@@ -68,10 +68,10 @@ void RunExportCommand() {
     if (type == kExportRib || type == kExportIges) {
         CBusyScope busy;
         PurgeObjects(-1);
-        const bool written = type == kExportRib
-                                 ? ExportRib(ObjectList().First(), *path, ModeViewMatrix())
-                                 : ExportIges(ObjectList().First(), *path);
-        if (!written)
+        const ExportResult result = type == kExportRib
+                                        ? ExportRib(ObjectList().First(), *path, ModeViewMatrix())
+                                        : ExportIges(ObjectList().First(), *path);
+        if (!result.written)
             Complain(LoadResourceString(kStrCannotWrite));
         return;
     }

@@ -100,6 +100,8 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
         }
         have = reader.Next(entity);
     }
+    if (out.TooLarge())  // a polyline that ran over the limit at the end of the text
+        reader.Refuse(DxfFault::DrawingTooLarge);
     if (reader.Groups().Fault() != DxfFault::None) {
         ImportResult refused;
         refused.error = FaultMessage(reader.Groups());

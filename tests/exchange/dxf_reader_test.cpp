@@ -477,6 +477,10 @@ TEST(DxfReader, DamagedAndHostileInputNeverHalfImports) {
          "0\nLWPOLYLINE\n" + Repeated("10\n0\n20\n0\n42\n1e3\n10\n1\n20\n0\n42\n1e3\n", 60000) +
              "0\nLINE\n",
          0, "The drawing is too large to import: it makes more than 8388608 points!", ""},
+        {"a polyline of too many points ended by EOF",
+         "0\nPOLYLINE\n" +
+             Repeated("0\nVERTEX\n10\n0\n42\n1e3\n0\nVERTEX\n10\n1\n42\n1e3\n", 60000) + "0\nEOF\n",
+         0, "The drawing is too large to import: it makes more than 8388608 points!", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

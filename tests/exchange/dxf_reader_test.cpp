@@ -13,6 +13,7 @@
 
 #include "exchange/dxf_reader.h"
 #include "exchange/dxf_writer.h"
+#include "interaction/program.h"
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/object_list.h"
@@ -306,6 +307,7 @@ TEST(DxfReader, FilesWrittenByEzdxfImportTheirCurvesAndCubes) {
 }
 
 TEST(DxfReader, OwnPolyfaceAndFaceExportsReadBackAsTheSameSolid) {
+    CProgram program;  // the writers take placed jewels' shapes from its gem library
     auto mesh = std::make_unique<CPolyMesh>();
     std::vector<Vec3f> points;
     for (const char* v : kCubeVertices) {

@@ -324,7 +324,7 @@ TEST(DxfReader, FilesWrittenByEzdxfImportTheirCurvesAndCubes) {
 }
 
 TEST(DxfReader, OwnPolyfaceAndFaceExportsReadBackAsTheSameSolid) {
-    CProgram program;  // the writers look up gems
+    CProgram program;  // the writers take placed jewels' shapes from its gem library
     auto mesh = std::make_unique<CPolyMesh>();
     std::vector<Vec3f> points;
     for (const char* v : kCubeVertices) {

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shell/build_info.h"
+
 namespace orvane::cli {
 namespace {
 
@@ -18,7 +20,8 @@ constexpr CliCommand kCommands[] = {
 
 void PrintUsage(std::ostream& out) {
     out << "usage: orvane-cli COMMAND ARGUMENTS...\n"
-           "       orvane-cli --help\n\ncommands:\n";
+           "       orvane-cli --help\n"
+           "       orvane-cli --version\n\ncommands:\n";
     for (const CliCommand& command : kCommands)
         out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
             << '\n';
@@ -39,6 +42,10 @@ int RunCli(std::span<const std::string> arguments, Streams streams) {
     }
     if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
         PrintUsage(streams.out);
+        return kExitOk;
+    }
+    if (arguments[0] == "--version") {
+        streams.out << "orvane-cli " << kProgramVersion << '\n';
         return kExitOk;
     }
     for (const CliCommand& command : kCommands) {

@@ -9,22 +9,11 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/patch_eval.h"
 #include "geometry/step_basis.h"
+#include "geometry/trim_cells.h"
 #include "model/surface.h"
 
 namespace orvane {
 namespace {
-
-SplineEnds UEnds(const CSurface& s) {
-    return {s.m_uStartFree, s.m_uEndFree, s.m_uClosed};
-}
-SplineEnds VEnds(const CSurface& s) {
-    return {s.m_vStartFree, s.m_vEndFree, s.m_vClosed};
-}
-
-bool ValidNet(const CSurface& s) {
-    return s.m_uCount > 0 && s.m_vCount > 0 &&
-           static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) == s.m_points.size();
-}
 
 void DrawQuick(CDrawDevice& device, const CSurface& s) {
     const int rows = s.m_uCount;
@@ -36,23 +25,22 @@ void DrawQuick(CDrawDevice& device, const CSurface& s) {
     for (int j = 0; j < cols; ++j) {
         rowPoints[static_cast<size_t>(j)] =
             s.m_uSteps >= 1 ? KnotPointsOf(&s.m_points[static_cast<size_t>(j)], rows, cols,
-                                           UEnds(s), true)[static_cast<size_t>(row)]
+                                           s.UEnds(), true)[static_cast<size_t>(row)]
                             : s.At(row, j);
     }
     std::vector<Vec3f> colPoints(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         colPoints[static_cast<size_t>(i)] =
             s.m_vSteps >= 1 ? KnotPointsOf(&s.m_points[static_cast<size_t>(i) * cols], cols, 1,
-                                           VEnds(s), true)[static_cast<size_t>(col)]
+                                           s.VEnds(), true)[static_cast<size_t>(col)]
                             : s.At(i, col);
     }
-    DrawSplinePolyline(device, rowPoints.data(), cols, 1, VEnds(s), (s.m_vSteps + 1) / 2);
-    DrawSplinePolyline(device, colPoints.data(), rows, 1, UEnds(s), (s.m_uSteps + 1) / 2);
+    DrawSplinePolyline(device, rowPoints.data(), cols, 1, s.VEnds(), (s.m_vSteps + 1) / 2);
+    DrawSplinePolyline(device, colPoints.data(), rows, 1, s.UEnds(), (s.m_uSteps + 1) / 2);
 }
 
 void DrawKnotNormals(CDrawDevice& device, const CSurface& s) {
-    const PointGrid e =
-        BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount, UEnds(s), VEnds(s));
+    const PointGrid e = s.EvalNet();
     const float o = static_cast<float>(s.m_orientation);
     for (int i = 1; i + 1 < e.rows; ++i) {
         for (int j = 1; j + 1 < e.cols; ++j) {
@@ -80,24 +68,24 @@ void DrawNormal(CDrawDevice& device, CSurface& s, int mode) {
     std::vector<Vec3f> rowKnots;
     rowKnots.reserve(s.m_points.size());
     for (int i = 0; i < rows; ++i) {
-        const std::vector<Vec3f> k = KnotPointsOf(&s.At(i, 0), cols, 1, VEnds(s), s.m_vSteps >= 1);
+        const std::vector<Vec3f> k = KnotPointsOf(&s.At(i, 0), cols, 1, s.VEnds(), s.m_vSteps >= 1);
         rowKnots.insert(rowKnots.end(), k.begin(), k.end());
     }
     for (int j = 0; j < cols; ++j) {
-        DrawSplinePolyline(device, &rowKnots[static_cast<size_t>(j)], rows, cols, UEnds(s),
+        DrawSplinePolyline(device, &rowKnots[static_cast<size_t>(j)], rows, cols, s.UEnds(),
                            s.m_uSteps);
     }
     // The same with the roles swapped: column knots, then V-curves row by row.
     std::vector<Vec3f> colKnots(s.m_points.size());
     for (int j = 0; j < cols; ++j) {
         const std::vector<Vec3f> k =
-            KnotPointsOf(&s.At(0, j), rows, cols, UEnds(s), s.m_uSteps >= 1);
+            KnotPointsOf(&s.At(0, j), rows, cols, s.UEnds(), s.m_uSteps >= 1);
         for (int i = 0; i < rows; ++i) {
             colKnots[static_cast<size_t>(i) * cols + j] = k[static_cast<size_t>(i)];
         }
     }
     for (int i = 0; i < rows; ++i) {
-        DrawSplinePolyline(device, &colKnots[static_cast<size_t>(i) * cols], cols, 1, VEnds(s),
+        DrawSplinePolyline(device, &colKnots[static_cast<size_t>(i) * cols], cols, 1, s.VEnds(),
                            s.m_vSteps);
     }
     if (s.m_knotNormals)
@@ -109,21 +97,77 @@ void DrawNormal(CDrawDevice& device, CSurface& s, int mode) {
         DrawPickedControlPoints(device, s);
 }
 
-// Trim loops are not applied yet: a trimmed surface shows its whole grid.
+// The grid of all patches of an extended net, each patch evaluated as the Mesh draws it.
+PointGrid PatchesGrid(const PointGrid& e, int su, int sv) {
+    PointGrid g;
+    g.rows = (e.rows - 3) * su + 1;
+    g.cols = (e.cols - 3) * sv + 1;
+    g.points.resize(static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols));
+    std::vector<Vec3f> patch(static_cast<size_t>(su + 1) * (sv + 1));
+    for (int p = 0; p + 3 < e.rows; ++p) {
+        for (int q = 0; q + 3 < e.cols; ++q) {
+            EvaluatePatch(&e.points[static_cast<size_t>(p) * e.cols + q], e.cols, patch.data());
+            for (int i = 0; i <= su; ++i) {
+                for (int j = 0; j <= sv; ++j)
+                    g.at(p * su + i, q * sv + j) = patch[static_cast<size_t>(i) * (sv + 1) + j];
+            }
+        }
+    }
+    return g;
+}
+
+// A surface with trim loops, cell by cell: whole cells as the outline of their four grid
+// points, cut cells as the outlines of their kept polygons, outside cells not at all.
+void DrawTrimmedMesh(CDrawDevice& device, const CSurface& s, const PointGrid& e, int su, int sv) {
+    const PointGrid g = PatchesGrid(e, su, sv);
+    std::vector<TrimPath> loops;
+    loops.reserve(s.m_trimLoops.size());
+    for (const TrimLoop& loop : s.m_trimLoops)
+        loops.push_back(TrimPathFromPairs(loop.closed != 0, loop.uv));
+    const TrimCellMap cells = TrimCells(loops, g.rows, g.cols);
+    for (int r = 0; r + 1 < g.rows; ++r) {
+        if (InterruptRequested())
+            return;
+        for (int c = 0; c + 1 < g.cols; ++c) {
+            const CellCorners corners{g.at(r, c), g.at(r + 1, c), g.at(r + 1, c + 1),
+                                      g.at(r, c + 1)};
+            switch (cells.Kind(r, c)) {
+                case TrimCellKind::kWhole:
+                    DrawPolyline(device, corners.data(), 4, true);
+                    break;
+                case TrimCellKind::kCut:
+                    for (const TrimPolygon& polygon : cells.Polygons(r, c)) {
+                        const std::vector<Vec3f> outline = PlaceOutlineOnCell(corners, polygon);
+                        DrawPolyline(device, outline.data(), static_cast<int>(outline.size()),
+                                     true);
+                    }
+                    break;
+                case TrimCellKind::kOutside:
+                    break;
+            }
+        }
+    }
+}
+
 void DrawMesh(CDrawDevice& device, const CSurface& s) {
-    const PointGrid e =
-        BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount, UEnds(s), VEnds(s));
+    const PointGrid e = s.EvalNet();
     if (e.rows < 4 || e.cols < 4)
         return;
     SetSurfaceSteps(s.m_uSteps, s.m_vSteps);
     const int su = EffectiveSteps(SurfaceSteps());
     const int sv = EffectiveSteps(CurveSteps());
+    if (!s.m_trimLoops.empty()) {
+        DrawTrimmedMesh(device, s, e, su, sv);
+        return;
+    }
     std::vector<Vec3f> grid(static_cast<size_t>(su + 1) * (sv + 1));
     std::vector<Vec3f> column(static_cast<size_t>(su + 1));
     for (int p = 0; p + 3 < e.rows; ++p) {
         for (int q = 0; q + 3 < e.cols; ++q) {
             if (InterruptRequested())
                 return;
+            if (!BlockIsFinite(e, p, q, 4, 4))
+                continue;  // a point from a damaged file that is not a number
             EvaluatePatch(&e.points[static_cast<size_t>(p) * e.cols + q], e.cols, grid.data());
             for (int i = 0; i <= su; ++i) {
                 DrawPolyline(device, &grid[static_cast<size_t>(i) * (sv + 1)], sv + 1, false);
@@ -142,7 +186,7 @@ void DrawMesh(CDrawDevice& device, const CSurface& s) {
 
 void CSurface::DrawWireframe(CDrawDevice& device, int mode) {
     mode = WireframeMode(mode);
-    if (!ValidNet(*this))
+    if (!NetMatchesCounts())
         return;
     switch (mode) {
         case kQuickMode:

@@ -4,22 +4,17 @@
 
 #include <string>
 
+#include "shell/resource_ids.h"
+
 namespace orvane {
 
 inline constexpr const char* kDesignFilter = "Orvane Files (*.orv)|*.orv|All Files (*.*)|*.*|";
 inline constexpr const char* kDesignSuffix = "orv";
 
-inline constexpr int kInvalidFileFormatString = 61246;
-inline constexpr int kInvalidInsertFileString = 61247;
-inline constexpr int kCannotOpenInsertString = 61264;
-inline constexpr int kCannotWriteFileString = 61231;
-inline constexpr int kDamagedFileString = 61330;  // "%d" records dropped
-
 enum class OpenOutcome {
     kOpened,
     kCannotOpen,     // the file could not be read; no message
     kInvalidFormat,  // the magic does not match; "Invalid file format!" in the prompt line
-    kNoObjects,      // a design without objects; no message
 };
 
 // The path the document was last opened from or saved to; empty for a new document.
@@ -31,7 +26,8 @@ void NewDocument();
 void CloseDocument();
 
 // Reads the design at path. Only kOpened changes the model: ResetModel(9999), the objects read
-// appended in file order with the states they were saved with, an undo snapshot. Records the
+// appended in file order with the states they were saved with (none for a design without
+// objects, which opens as an empty design with its path), an undo snapshot. Records the
 // reader had to drop are reported in the prompt line, so a damaged file is never taken for
 // complete and saved over unawares.
 OpenOutcome OpenDocument(const std::string& path);

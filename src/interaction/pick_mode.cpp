@@ -5,6 +5,7 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
@@ -52,17 +53,15 @@ std::vector<PickHit> CBandPickMode::FinishBand(int room, void (*pass)(CDrawDevic
 }
 
 void CBandPickMode::Undo() {
-    if (Program().m_undoStep)
-        Program().m_undoStep();
+    StepUndoRing(false);
 }
 
 void CBandPickMode::Redo() {
-    if (Program().m_redoStep)
-        Program().m_redoStep();
+    StepUndoRing(true);
 }
 
 void CPickMode::OnInstall() {
-    ShowPromptId(kPickingPromptId);
+    ShowPromptId(kStrPicking);
 }
 
 int CPickMode::OnLeftUp(int /*flags*/, int /*x*/, int /*y*/) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "geometry/bspline_surface.h"
 #include "model/point_set_object.h"
 
 namespace orvane {
@@ -16,6 +17,7 @@ struct TrimLoop {
 
 class CSurface : public CPointSetObject {
 public:
+    CSurface() = default;
     ObjectType TypeTag() const override { return kTypeSurface; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
@@ -26,6 +28,16 @@ public:
     // Point (row u, column v); rows are V-curves.
     Vec3f& At(int u, int v) { return m_points[static_cast<size_t>(u) * m_vCount + v]; }
     Vec3f At(int u, int v) const { return m_points[static_cast<size_t>(u) * m_vCount + v]; }
+
+    // How the U direction (across the rows) and the V direction (along a row) end.
+    SplineEnds UEnds() const { return {m_uStartFree, m_uEndFree, m_uClosed}; }
+    SplineEnds VEnds() const { return {m_vStartFree, m_vEndFree, m_vClosed}; }
+    // True when both counts are positive and the points are exactly m_uCount rows of m_vCount
+    // (a net read from a file may not be): only then may At() and the evaluation net address it.
+    bool NetMatchesCounts() const;
+    // The net extended with the surface's ends (BuildSurfaceEvalNet); empty when the net does
+    // not match its counts or has fewer than two points either way.
+    PointGrid EvalNet() const;
 
     std::int32_t m_uCount = 0;
     std::int32_t m_vCount = 0;
@@ -41,7 +53,13 @@ public:
     std::int32_t m_secondVSteps = 8;
     std::int32_t m_orientation = 1;
     std::int32_t m_knotNormals = 0;
+    // Bits of the stored flags word that no operation uses, kept so a save gives them back.
+    std::int16_t m_otherFlagBits = 0;
     std::vector<TrimLoop> m_trimLoops;
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CSurface(const CSurface& source) = default;
 };
 
 }  // namespace orvane

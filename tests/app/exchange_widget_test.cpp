@@ -14,14 +14,9 @@
 #include "model/object_list.h"
 #include "model/poly_mesh.h"
 #include "program_window_test.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
-namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
-
-}  // namespace
 
 class ExchangeWidgetTest : public CProgramWindowTest {
     Q_OBJECT
@@ -45,10 +40,10 @@ private slots:
         });
         const QString path = m_folder.filePath("triangle.stl");
         WhenFileDialogOpens(path, "STL (*.stl)");
-        Choose(kExportCommand);
+        Choose(kCmdFileExport);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("solid kervmodel\r\n"
+        QCOMPARE(file.readAll(), QByteArray("solid orvane\r\n"
                                             "    facet normal 0 -1 0\r\n"
                                             "        outer loop\r\n"
                                             "            vertex 0 0 0\r\n"
@@ -68,7 +63,7 @@ private slots:
         const QString path = m_folder.filePath("mark.bmp");
         QVERIFY(picture.save(path, "BMP"));
         WhenFileDialogOpens(path, "Windows BMP (*.bmp)");
-        Choose(kImportCommand);
+        Choose(kCmdFileImport);
         auto* curve = dynamic_cast<CCurve*>(ObjectList().First());
         QVERIFY(curve);
         QCOMPARE(curve->m_points.size(), size_t{4});

@@ -2,6 +2,7 @@
 // control-point labels, jewels without a gem, T-lines and the interrupt of a redraw.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "display/win_view.h"
@@ -12,8 +13,10 @@
 #include "model/block.h"
 #include "model/jewel.h"
 #include "model/model_builders.h"
+#include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "model/tline.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -38,6 +41,10 @@ protected:
         CModelObject* appended = AppendObject(std::move(object));
         appended->m_state = kStateShown;
         return appended;
+    }
+    std::vector<std::uint32_t> Pixels() const {
+        return {m_buffer.Data(),
+                m_buffer.Data() + std::size_t(m_buffer.Width()) * m_buffer.Height()};
     }
     int CountColour(Rgb colour) const {
         int count = 0;
@@ -67,9 +74,9 @@ TEST_F(WireframeTest, ADesignShowsBackgroundGridAxesAndObjectColours) {
     // The frame of the active front view.
     EXPECT_EQ(m_buffer.ColourAt(0, 0), kActiveFrameColour);
     // Quick and Mesh draw no control points; the 3D view no grid.
-    DispatchCommand(20010);
+    DispatchCommand(kCmdViewQuickWire);
     EXPECT_EQ(m_buffer.ColourAt(80, 179), kBackgroundColour);
-    DispatchCommand(32888);
+    DispatchCommand(kCmdView3D);
     EXPECT_EQ(CountColour(kGridColour), 0);
     EXPECT_EQ(m_buffer.ColourAt(150, 181), kVisibleColour);
 }
@@ -100,9 +107,40 @@ TEST_F(WireframeTest, SurfacesDrawTheirGridInMeshAndTheirControlPointsInNormal) 
     // Pinned ends: the iso-curve through the first row runs along z = -15.
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kVisibleColour);  // marker of (-15, -15)
-    DispatchCommand(20013);
+    DispatchCommand(kCmdViewMeshWire);
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kBackgroundColour);
+}
+
+// A mesh from a damaged file is kept whole; drawing leaves out the faces that name a missing
+// point or a point that is not a number.
+TEST_F(WireframeTest, DamagedMeshesDrawTheirSoundFaces) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vec3f> points = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    auto sound = std::make_unique<CPolyMesh>();
+    sound->SetPoints(points);
+    sound->m_faceSizes = {3, 2, 3};
+    sound->m_faceIndices = {0, 1, 2, 2, 3, 0, 2, 3};
+    auto damaged = std::make_unique<CPolyMesh>();
+    std::vector<Vec3f> withNan = points;
+    withNan.push_back({nan, 0, 0});
+    damaged->SetPoints(withNan);
+    damaged->m_faceSizes = {3, 3, 2, 3, 3, 5};  // the last runs past the index list
+    damaged->m_faceIndices = {0, 1, 2, 0, 1, 9, 2, 3, 0, 2, 3, 1, 4, 2};
+    // The same with the faces that cannot be drawn taken out.
+    CModelObject* shown = AppendShown(std::move(sound));
+    for (const int mode : {kCmdViewNormalWire, kCmdViewMeshWire}) {
+        DispatchCommand(mode);
+        RedrawAll();
+        const std::vector<std::uint32_t> expected = Pixels();
+        shown->m_state = kStateHidden;
+        CModelObject* other = AppendShown(damaged->Clone());
+        RedrawAll();
+        EXPECT_EQ(Pixels(), expected) << mode;
+        other->m_state = -1;
+        shown->m_state = kStateShown;
+        RedrawAll();
+    }
 }
 
 TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {
@@ -117,7 +155,7 @@ TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {
     surface->m_knotNormals = 1;
     surface->SetPoints(net);
     CSurface* shown = static_cast<CSurface*>(AppendShown(std::move(surface)));
-    DispatchCommand(32887);  // top view: the surface is the line y = 0, its normals +Y
+    DispatchCommand(kCmdViewTop);  // top view: the surface is the line y = 0, its normals +Y
     EXPECT_EQ(m_buffer.ColourAt(171, 147), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(171, 155), kBackgroundColour);
     shown->m_orientation = -1;
@@ -166,9 +204,9 @@ TEST_F(WireframeTest, TLinesCrossTheOrthographicViewsThatSeeTheirPlaneEdgeOn) {
     RedrawAll();
     EXPECT_EQ(m_buffer.ColourAt(261, 10), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(261, 290), kVisibleColour);
-    DispatchCommand(32886);  // right view: the X plane faces it
+    DispatchCommand(kCmdViewRight);  // right view: the X plane faces it
     EXPECT_EQ(CountColour(kVisibleColour), 0);
-    DispatchCommand(32888);
+    DispatchCommand(kCmdView3D);
     EXPECT_EQ(CountColour(kVisibleColour), 0);
 }
 

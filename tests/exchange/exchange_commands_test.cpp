@@ -11,14 +11,11 @@
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/poly_mesh.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
-constexpr int kUndeleteCommand = 32879;
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,7 +44,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     AddTriangle(kStateDeleted);
     const std::string path = m_folder.Path() + "model.stl";
     m_toolkit.fileAnswers.push_back(path);
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
 
     ASSERT_EQ(m_toolkit.fileDialogs.size(), 1u);
     const FileDialogRequest& dialog = m_toolkit.fileDialogs[0];
@@ -57,7 +54,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
               "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
               "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|");
     const std::string text = FileText(path);
-    EXPECT_EQ(text.rfind("solid kervmodel\r\n", 0), 0u);
+    EXPECT_EQ(text.rfind("solid orvane\r\n", 0), 0u);
     size_t facets = 0;
     for (size_t at = text.find("facet normal"); at != std::string::npos;
          at = text.find("facet normal", at + 1))
@@ -65,7 +62,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     EXPECT_EQ(facets, 2u);  // the deleted triangle is gone for good
     EXPECT_EQ(m_snapshots, 1);
 
-    ASSERT_TRUE(DispatchCommand(kUndeleteCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     int shown = 0;
     for (CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
         shown += o->m_state >= 0 ? 1 : 0;
@@ -73,13 +70,13 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
 
     // The STL choice is remembered: the next dialog offers its suffix.
     m_toolkit.fileAnswers.push_back(std::nullopt);
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "stl");
 }
 
 TEST_F(ExchangeCommandsTest, ImportOffersDxfAndBitmaps) {
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "drawing.dxf");
-    ASSERT_TRUE(DispatchCommand(kImportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileImport));
     EXPECT_EQ(m_toolkit.fileDialogs.back().title, "Import");
     EXPECT_EQ(m_toolkit.fileDialogs.back().filter, "DXF (*.dxf)|*.dxf|Windows BMP (*.bmp)|*.bmp|");
 }
@@ -87,7 +84,7 @@ TEST_F(ExchangeCommandsTest, ImportOffersDxfAndBitmaps) {
 TEST_F(ExchangeCommandsTest, ExportToAnUnwritablePlaceSaysSoAndKeepsTheModel) {
     AddTriangle(kStateShown);
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/model.stl");
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!!");
     EXPECT_NE(ObjectList().First(), nullptr);
 }

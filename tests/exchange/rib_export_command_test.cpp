@@ -12,12 +12,11 @@
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/surface.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -62,7 +61,7 @@ TEST_F(RibExportCommandTest, WritesEverySurfaceSeenThroughTheActiveView) {
 
     const std::string path = m_folder.Path() + "scene.rib";
     m_toolkit.fileAnswers.push_back(path);
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     const std::string text = FileText(path);
     EXPECT_EQ(text.rfind("##RenderMan RIB\r\nversion 3.03\r\n", 0), 0u);
     EXPECT_NE(text.find(expected), std::string::npos) << text;
@@ -77,14 +76,14 @@ TEST_F(RibExportCommandTest, WritesEverySurfaceSeenThroughTheActiveView) {
     EXPECT_EQ(objects, 2);
 
     m_toolkit.fileAnswers.push_back(std::nullopt);
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "rib");
 }
 
 TEST_F(RibExportCommandTest, UnwritablePathSaysSo) {
     AddSheet(kStateShown);
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/scene.rib");
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!!");
     EXPECT_NE(ObjectList().First(), nullptr);
 }

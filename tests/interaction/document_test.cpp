@@ -10,6 +10,7 @@
 #include "interaction/program.h"
 #include "model/design_fixtures.h"
 #include "model/model_builders.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 using testing::DesignFixture;
 using testing::DesignFixturePath;
 using testing::States;
-
-constexpr int kNew = 57600;
-constexpr int kOpen = 57601;
-constexpr int kSave = 57603;
-constexpr int kSaveAs = 57604;
-constexpr int kInsert = 32865;
 
 std::vector<std::uint8_t> FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,7 +54,7 @@ protected:
 TEST_F(Document, OpenThenSaveAsWritesTheSameBytes) {
     testing::AppendWithStates(ObjectList(), {1});
     Answer(DesignFixturePath("every_class.orv"));
-    ASSERT_TRUE(DispatchCommand(kOpen));
+    ASSERT_TRUE(DispatchCommand(kCmdFileOpen));
     EXPECT_EQ(m_toolkit.fileDialogs.back().kind, FileDialogKind::Open);
     EXPECT_EQ(m_toolkit.fileDialogs.back().filter,
               "Orvane Files (*.orv)|*.orv|All Files (*.*)|*.*|");
@@ -70,7 +65,7 @@ TEST_F(Document, OpenThenSaveAsWritesTheSameBytes) {
     EXPECT_EQ(DocumentPath(), DesignFixturePath("every_class.orv"));
 
     Answer(PathIn("copy.orv"));
-    ASSERT_TRUE(DispatchCommand(kSaveAs));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSaveAs));
     EXPECT_EQ(m_toolkit.fileDialogs.back().kind, FileDialogKind::Save);
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultName, DesignFixturePath("every_class.orv"));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "orv");
@@ -115,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OpenFailure{"Missing", nullptr, false, OpenOutcome::kCannotOpen, {}},
         OpenFailure{
-            "BadMagic", "curve.orv", true, OpenOutcome::kInvalidFormat, {"Invalid file format!"}},
-        OpenFailure{"Empty", "empty.orv", false, OpenOutcome::kNoObjects, {}}),
+            "BadMagic", "curve.orv", true, OpenOutcome::kInvalidFormat, {"Invalid file format!"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Document, DamagedFileOpensWhatItHoldsAndSaysSo) {
@@ -136,10 +130,46 @@ TEST_F(Document, DamagedFileOpensWhatItHoldsAndSaysSo) {
     EXPECT_EQ(m_toolkit.LastStatus(), damaged);
 }
 
+TEST_F(Document, AnEmptyDesignTheProgramSavedOpensAgain) {
+    Answer(PathIn("empty.orv"));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSaveAs));
+    EXPECT_EQ(FileBytes(PathIn("empty.orv")).size(), 17u);
+    testing::AppendWithStates(ObjectList(), {0, 1});
+    Answer(PathIn("empty.orv"));
+    ASSERT_TRUE(DispatchCommand(kCmdFileOpen));
+    EXPECT_TRUE(ObjectList().Empty());
+    EXPECT_EQ(DocumentPath(), PathIn("empty.orv"));
+    EXPECT_EQ(m_backups, 1);
+    EXPECT_EQ(m_snapshots, 1);
+    EXPECT_EQ(m_toolkit.LastStatus().find("damaged"), std::string::npos);
+    // Inserting it still adds nothing and says so.
+    EXPECT_FALSE(InsertDocument(PathIn("empty.orv")));
+    EXPECT_EQ(m_toolkit.LastStatus(), "Invalid file format or insert file contains no object!");
+}
+
+// A mesh whose face names a vertex past its points: its record can be followed, so it is kept
+// and the next save gives the file back byte for byte, with nothing reported as lost.
+TEST_F(Document, AMeshWithABadFaceOpensAndSavesBackUnchanged) {
+    std::vector<std::uint8_t> bytes = DesignFixture("curve.orv");
+    bytes.pop_back();  // '#'
+    std::vector<std::uint8_t> mesh = DesignFixture("mesh.orv");
+    mesh[249] = 9;  // the first vertex index of the first face; the mesh has 4 points
+    bytes.insert(bytes.end(), mesh.begin() + 16, mesh.end());
+    const std::string path = PathIn("damaged-mesh.orv");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    Answer(path);
+    ASSERT_TRUE(DispatchCommand(kCmdFileOpen));
+    ASSERT_EQ(States(ObjectList()).size(), 2u);
+    EXPECT_EQ(m_toolkit.LastStatus().find("damaged"), std::string::npos);
+    ASSERT_TRUE(DispatchCommand(kCmdFileSave));
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
 TEST_F(Document, InsertAppendsWithSavedStatesAsAOneShotCommand) {
     testing::AppendWithStates(ObjectList(), {1});
     Answer(DesignFixturePath("surface_loops.orv"));
-    ASSERT_TRUE(DispatchCommand(kInsert));
+    ASSERT_TRUE(DispatchCommand(kCmdFileInsert));
     EXPECT_EQ(m_toolkit.fileDialogs.back().title, "Insert");
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1, 3}));
     EXPECT_EQ(m_snapshots, 1);
@@ -157,7 +187,7 @@ TEST_F(Document, InsertRefusalsSayWhy) {
 TEST_F(Document, SaveWithoutAPathAsksForOneThenSavesWithoutAsking) {
     testing::AppendWithStates(ObjectList(), {0, -1, -99, -120, 2});
     Answer(PathIn("new.orv"));
-    ASSERT_TRUE(DispatchCommand(kSave));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSave));
     ASSERT_EQ(m_toolkit.fileDialogs.size(), 1u);
     // Dissolved objects and deletions 99 levels deep are purged once the file is written.
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, -1, 2}));
@@ -165,7 +195,7 @@ TEST_F(Document, SaveWithoutAPathAsksForOneThenSavesWithoutAsking) {
     EXPECT_EQ(ReadDesignFile(PathIn("new.orv"), chain).count, 2);
 
     ObjectList().First()->m_state = 3;
-    ASSERT_TRUE(DispatchCommand(kSave));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSave));
     EXPECT_EQ(m_toolkit.fileDialogs.size(), 1u);
     CObjectChain again;
     ASSERT_EQ(ReadDesignFile(PathIn("new.orv"), again).count, 2);
@@ -174,11 +204,16 @@ TEST_F(Document, SaveWithoutAPathAsksForOneThenSavesWithoutAsking) {
 
 TEST_F(Document, FailedSaveSaysSoAndChangesNothing) {
     testing::AppendWithStates(ObjectList(), {0, -99});
-    for (const std::string& path : {PathIn("no-such-folder/x.orv"), m_folder.string()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {PathIn("no-such-folder/x.orv"), "No such file or directory"},
+        {m_folder.string(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         m_toolkit.messages.clear();
         EXPECT_FALSE(SaveDocument(path));
         ASSERT_EQ(m_toolkit.messages.size(), 1u);
-        EXPECT_EQ(m_toolkit.messages[0], "Orvane: Cannot write to file!!!\n" + path);
+        EXPECT_EQ(m_toolkit.messages[0],
+                  "Orvane: Cannot write to file!!!\n" + path + "\n" + reason);
         EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, -99}));
         EXPECT_EQ(DocumentPath(), "");
     }
@@ -199,7 +234,7 @@ TEST_F(Document, SavingReplacesTheFileKeepingItsPermissions) {
 
 TEST_F(Document, NewWritesTheBackupEmptiesTheModelAndTakesASnapshot) {
     ASSERT_EQ(OpenDocument(DesignFixturePath("curve.orv")), OpenOutcome::kOpened);
-    ASSERT_TRUE(DispatchCommand(kNew));
+    ASSERT_TRUE(DispatchCommand(kCmdFileNew));
     EXPECT_TRUE(ObjectList().Empty());
     EXPECT_EQ(m_backups, 2);
     EXPECT_EQ(m_snapshots, 2);
@@ -215,6 +250,17 @@ TEST_F(Document, StartupOpensTheNamedDesignOrRefuses) {
     EXPECT_NE(error.find("cannot open " + PathIn("missing.orv")), std::string::npos) << error;
     EXPECT_TRUE(OpenStartupDocument(""));
     EXPECT_TRUE(ObjectList().Empty());
+    // The empty design a save of an empty model writes is a design like any other.
+    EXPECT_TRUE(OpenStartupDocument(DesignFixturePath("empty.orv")));
+    EXPECT_EQ(DocumentPath(), DesignFixturePath("empty.orv"));
+    ::testing::internal::CaptureStderr();
+    std::vector<std::uint8_t> bytes = DesignFixture("empty.orv");
+    bytes[15] = 'X';
+    std::ofstream(PathIn("bad.orv"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_FALSE(OpenStartupDocument(PathIn("bad.orv")));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("invalid file format"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -19,15 +19,12 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "shell/shell_services.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
-constexpr int kCannotWrite = 61231;
 
 std::string LowerSuffix(const std::string& path) {
     const size_t dot = path.find_last_of('.');
@@ -71,28 +68,28 @@ void RunExportCommand() {
     if (type == kExportRib || type == kExportIges) {
         CBusyScope busy;
         PurgeObjects(-1);
-        const bool written = type == kExportRib
-                                 ? ExportRib(ObjectList().First(), *path, ModeViewMatrix())
-                                 : ExportIges(ObjectList().First(), *path);
-        if (!written)
-            Complain(LoadResourceString(kCannotWrite));
+        const ExportResult result = type == kExportRib
+                                        ? ExportRib(ObjectList().First(), *path, ModeViewMatrix())
+                                        : ExportIges(ObjectList().First(), *path);
+        if (!result.written)
+            Complain(LoadResourceString(kStrCannotWrite));
         return;
     }
     if (type >= 1 && type <= 3) {
         CBusyScope busy;
         PurgeObjects(-1);
         const CModelObject* first = ObjectList().First();
-        const bool written = type == 1   ? ExportDxfFaces(first, *path)
-                             : type == 2 ? ExportDxfMeshes(first, *path)
-                                         : ExportCurveLists(first, *path);
-        if (!written)
-            Complain(LoadResourceString(kCannotWrite));
+        const ExportResult result = type == 1   ? ExportDxfFaces(first, *path)
+                                    : type == 2 ? ExportDxfMeshes(first, *path)
+                                                : ExportCurveLists(first, *path);
+        if (!result.written)
+            Complain(LoadResourceString(kStrCannotWrite));
         return;
     }
     CBusyScope busy;
     PurgeObjects(-1);
-    if (!ExportStl(ObjectList().First(), *path))
-        Complain(LoadResourceString(kCannotWrite));
+    if (const ExportResult result = ExportStl(ObjectList().First(), *path); !result.written)
+        Complain(LoadResourceString(kStrCannotWrite));
 }
 
 void RunImportCommand() {
@@ -139,8 +136,8 @@ int ImportTypeOfPath(const std::string& path, int remembered) {
 }
 
 void RegisterExchangeCommands(CCommandRegistry& registry) {
-    registry.Register(kExportCommand, RunKind::OneShot, RunExportCommand);
-    registry.Register(kImportCommand, RunKind::OneShot, RunImportCommand);
+    registry.Register(kCmdFileExport, RunKind::OneShot, RunExportCommand);
+    registry.Register(kCmdFileImport, RunKind::OneShot, RunImportCommand);
 }
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 #include "model/object_list.h"
 #include "modelling/copy_operations.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
@@ -16,7 +17,7 @@ CPasteMode::CPasteMode(std::vector<std::unique_ptr<CModelObject>> clones)
     : m_clones(std::move(clones)) {}
 
 void CPasteMode::OnInstall() {
-    ShowPromptId(kCopyingPromptId);
+    ShowPromptId(kStrCopying);
 }
 
 void CPasteMode::OnRemove() {
@@ -71,13 +72,13 @@ void CPasteMode::Finish() {
 }
 
 void CPasteMode::Undo() {
-    if (!m_placing && Program().m_undoStep)
-        Program().m_undoStep();
+    if (!m_placing)
+        StepUndoRing(false);
 }
 
 void CPasteMode::Redo() {
-    if (!m_placing && Program().m_redoStep)
-        Program().m_redoStep();
+    if (!m_placing)
+        StepUndoRing(true);
 }
 
 }  // namespace orvane

@@ -166,6 +166,8 @@ void DrawMesh(CDrawDevice& device, const CSurface& s) {
         for (int q = 0; q + 3 < e.cols; ++q) {
             if (InterruptRequested())
                 return;
+            if (!BlockIsFinite(e, p, q, 4, 4))
+                continue;  // a point from a damaged file that is not a number
             EvaluatePatch(&e.points[static_cast<size_t>(p) * e.cols + q], e.cols, grid.data());
             for (int i = 0; i <= su; ++i) {
                 DrawPolyline(device, &grid[static_cast<size_t>(i) * (sv + 1)], sv + 1, false);

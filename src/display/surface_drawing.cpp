@@ -9,7 +9,7 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/patch_eval.h"
 #include "geometry/step_basis.h"
-#include "geometry/trim_cells.h"
+#include "geometry/trim_regions.h"
 #include "model/surface.h"
 
 namespace orvane {

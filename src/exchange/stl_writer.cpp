@@ -176,6 +176,7 @@ CStlWriter::CStlWriter(const CGemLibrary& gems, CFileSink& sink) : CSolidWalk(ge
 
 void CStlWriter::ExportSurface(const CSurface& s) {
     const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+    NoteLeftOutLoops(facets.leftOutLoops);
     for (const auto& t : facets.triangles)
         StlFacet(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
 }
@@ -239,6 +240,8 @@ ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibr
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
+    result.leftOut =
+        JoinLeftOut(LeftOutObjectsLine(first, kStlForms), LeftOutLoopsLine(writer.LeftOutLoops()));
     return result;
 }
 

@@ -18,6 +18,7 @@
 #include "geometry/matrix4f.h"
 #include "interaction/program.h"
 #include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/curve.h"
 #include "model/gem_library.h"
@@ -299,6 +300,21 @@ TEST(StlWriter, FacetsWithNonFiniteNumbersAreLeftOutAndCounted) {
     const ExportResult refused = ExportStl(mesh.get(), folder.Path() + "no/x.stl", gems);
     EXPECT_FALSE(refused.written);
     EXPECT_EQ(refused.error, "No such file or directory");
+}
+
+// Blocks have no STL form: they write nothing and the result names them.
+TEST(StlWriter, BlocksWriteNothingAndAreNamedAsLeftOut) {
+    CBlock first, second;
+    const std::unique_ptr<CPolyMesh> quad = Quad();
+    first.m_next = quad.get();
+    quad->m_next = &second;
+    testing::CTempFolder folder;
+    const ExportResult result = ExportStl(&first, folder.Path() + "blocks.stl", CGemLibrary());
+    quad->m_next = nullptr;
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.leftOut, "2 objects have no STL form: 2 blocks");
+    EXPECT_EQ(ExportStl(quad.get(), folder.Path() + "quad.stl", CGemLibrary()).leftOut, "");
+    EXPECT_EQ(ParseFacets(Text(first)).size(), 0u);
 }
 
 // A cut gem placed as a jewel is a closed solid with outward normals, and admesh agrees.

@@ -252,7 +252,13 @@ TEST(StlWriter, NumbersAreExactlyPrintfsText) {
     std::mt19937_64 random(7);
     for (int i = 0; i < 100000; ++i)
         ASSERT_TRUE(check(std::floor(std::ldexp(double(random() >> 11), -(int(random() % 40))))));
-    ASSERT_TRUE(check(3.4e42));
+    for (int i = 0; i < 300000; ++i) {  // from 100 to 100000 units, where decimals are cut
+        const double t = std::floor(1e6 + double(random() % 999000000000ull));
+        ASSERT_TRUE(check(i % 2 ? t : -t));
+    }
+    for (const double t : {999999.0, 1000000.0, 1000005.0, 1000015.0, 9999995.0, 99999950.0,
+                           999999500.0, 999999499.0, 1e9, 9999999999.0, 3.4e42})
+        ASSERT_TRUE(check(t));
 }
 
 // The same wavy surface at four widths has the same triangles, each with a unit normal: only

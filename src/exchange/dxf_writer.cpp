@@ -39,26 +39,16 @@ bool Finite(Vec3f p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing vertex are
-// left out, so the declared count matches what is written.
+// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing or broken
+// vertex are left out (CPolyMesh::FaceIsValid), so the declared count matches what is written.
 std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m) {
     std::vector<std::array<int, 3>> triples;
-    size_t start = 0;
-    for (const std::int32_t size : m.m_faceSizes) {
-        if (size < 0 || start + static_cast<size_t>(size) > m.m_faceIndices.size())
-            break;
-        bool valid = true;
-        for (size_t k = 0; k < static_cast<size_t>(size); ++k) {
-            const std::int32_t index = m.m_faceIndices[start + k];
-            valid = valid && index >= 0 && index < m.PointCount();
-        }
-        if (valid) {
-            for (size_t k = 2; k < static_cast<size_t>(size); ++k)
-                triples.push_back({m.m_faceIndices[start] + 1, m.m_faceIndices[start + k - 1] + 1,
-                                   m.m_faceIndices[start + k] + 1});
-        }
-        start += static_cast<size_t>(size);
-    }
+    m.ForEachFace([&](int, std::span<const std::int32_t> face) {
+        if (!m.FaceIsValid(face))
+            return;
+        for (size_t k = 2; k < face.size(); ++k)
+            triples.push_back({face[0] + 1, face[k - 1] + 1, face[k] + 1});
+    });
     return triples;
 }
 

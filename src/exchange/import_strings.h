@@ -20,6 +20,8 @@ inline constexpr int kBitmapPaletteOverlaps = 61483;
 inline constexpr int kBitmapTooLarge = 61484;  // width, height
 inline constexpr int kBitmapCutShort = 61485;
 inline constexpr int kBitmapBadRunLength = 61486;
-inline constexpr int kBitmapBadSize = 61487;  // width, height
+inline constexpr int kBitmapBadSize = 61487;       // width, height
+inline constexpr int kDxfEntityTooLarge = 61488;   // line number, limit
+inline constexpr int kDxfDrawingTooLarge = 61489;  // limit
 
 }  // namespace orvane

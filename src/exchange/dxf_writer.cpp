@@ -72,6 +72,7 @@ private:
 
     void ExportSurface(const CSurface& s) override {
         const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+        NoteLeftOutLoops(facets.leftOutLoops);
         if (facets.triangles.empty())
             return;
         if (m_kind == Kind::Faces) {
@@ -206,7 +207,10 @@ ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxf
     CDxfWriter writer(gems, kind, sink);
     writer.ExportChain(first);
     writer.Finish();
-    return Committed(sink, writer.SkippedNonFinite());
+    ExportResult result = Committed(sink, writer.SkippedNonFinite());
+    result.leftOut =
+        JoinLeftOut(LeftOutObjectsLine(first, kDxfForms), LeftOutLoopsLine(writer.LeftOutLoops()));
+    return result;
 }
 
 ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {

@@ -20,17 +20,16 @@
 #include "menu_builder.h"
 #include "program_icon.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "toolbar_icons.h"
 #include "view_widget.h"
 
 namespace orvane {
 namespace {
 
-constexpr int kDocumentTemplateId = 128;
-
 // The window title: the first field of the document template's string.
 QString FrameTitle() {
-    return ResourceText(kDocumentTemplateId).section(u'\n', 0, 0);
+    return ResourceText(kStrDocumentTemplate).section(u'\n', 0, 0);
 }
 
 // Swallows the tool-tip events of the widgets it watches.
@@ -91,7 +90,7 @@ void CMainFrame::BuildToolBar() {
         action->setIcon(ToolbarIcon(id));
         m_toolBar->addAction(action);
     }
-    // The buttons show no tool tips; hovering one puts its status tip in the prompt line.
+    // The buttons show no tool tips (and event() keeps their status tips off the prompt line).
     auto* noToolTips = new CToolTipBlocker(m_toolBar);
     for (QAction* action : m_toolBar->actions()) {
         if (QWidget* button = m_toolBar->widgetForAction(action))
@@ -113,6 +112,13 @@ void CMainFrame::BuildAccelerators() {
         connect(action, &QAction::triggered, this, [id] { DispatchCommand(id); });
         addAction(action);
     }
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // A status tip would hide the prompt line until the pointer moves on.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
 }
 
 QAction* CMainFrame::CommandAction(int id) const {

@@ -30,12 +30,14 @@ int RunExportDxf(std::span<const std::string> arguments, Streams streams) {
     CGemLibrary gems;
     SetCurrentGemLibrary(&gems);
     LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
-    const std::string text = arguments[0] == "faces"    ? DxfFacesText(list.First(), gems)
-                             : arguments[0] == "meshes" ? DxfMeshesText(list.First(), gems)
-                                                        : CurveListsText(list.First());
+    const std::string& out = arguments[2];
+    const ExportResult result = arguments[0] == "faces" ? ExportDxfFaces(list.First(), out, gems)
+                                : arguments[0] == "meshes"
+                                    ? ExportDxfMeshes(list.First(), out, gems)
+                                    : ExportCurveLists(list.First(), out);
     SetCurrentGemLibrary(nullptr);
-    if (!WriteDxfFile(arguments[2], text)) {
-        streams.err << "orvane-cli: " << arguments[2] << ": cannot write the file\n";
+    if (!result.written) {
+        streams.err << "orvane-cli: " << out << ": cannot write the file: " << result.error << "\n";
         return kExitUnreadable;
     }
     if (dropped > 0) {

@@ -5,6 +5,7 @@
 #include "model/design_file.h"
 #include "model/gem_library.h"
 #include "model/gem_library_loader.h"
+#include "model/object_list.h"
 #include "shell/program_directory.h"
 
 namespace orvane::cli {
@@ -22,17 +23,19 @@ int RunExportStl(std::span<const std::string> arguments, Streams streams) {
     CGemLibrary gems;
     SetCurrentGemLibrary(&gems);
     LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
-    CStlWriter writer(gems);
-    for (const auto& object : chain.Objects())
-        writer.ExportObject(*object);
+    const int dropped = chain.m_droppedRecords;
+    CObjectList list;
+    for (auto& object : chain.ReleaseObjects())
+        list.AppendObject(std::move(object));
+    const ExportResult result = ExportStl(list.First(), arguments[1], gems);
     SetCurrentGemLibrary(nullptr);
-    if (!WriteStlFile(arguments[1], writer.Document())) {
-        streams.err << "orvane-cli: " << arguments[1] << ": cannot write the file\n";
+    if (!result.written) {
+        streams.err << "orvane-cli: " << arguments[1] << ": cannot write the file: " << result.error
+                    << "\n";
         return kExitUnreadable;
     }
-    if (chain.m_droppedRecords > 0) {
-        streams.err << "orvane-cli: " << path << ": damaged; " << chain.m_droppedRecords
-                    << " record(s) dropped\n";
+    if (dropped > 0) {
+        streams.err << "orvane-cli: " << path << ": damaged; " << dropped << " record(s) dropped\n";
         return kExitDamaged;
     }
     return kExitOk;

@@ -17,6 +17,7 @@ struct TrimLoop {
 
 class CSurface : public CPointSetObject {
 public:
+    CSurface() = default;
     ObjectType TypeTag() const override { return kTypeSurface; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
@@ -55,6 +56,10 @@ public:
     // Bits of the stored flags word that no operation uses, kept so a save gives them back.
     std::int16_t m_otherFlagBits = 0;
     std::vector<TrimLoop> m_trimLoops;
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CSurface(const CSurface& source) = default;
 };
 
 }  // namespace orvane

@@ -43,7 +43,7 @@ private slots:
         Choose(kCmdFileExport);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("solid kervmodel\r\n"
+        QCOMPARE(file.readAll(), QByteArray("solid orvane\r\n"
                                             "    facet normal 0 -1 0\r\n"
                                             "        outer loop\r\n"
                                             "            vertex 0 0 0\r\n"

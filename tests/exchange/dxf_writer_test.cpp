@@ -1,12 +1,20 @@
 // DXF texts of tiny models: 3DFACE triangles, polyface meshes and curve point lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "exchange/dxf_writer.h"
 #include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/curve.h"
 #include "model/gem_library.h"
 #include "model/poly_mesh.h"
@@ -132,6 +140,94 @@ TEST(DxfWriter, CurveListsGiveEachCurvesPolylineInXY) {
     EXPECT_EQ(Occurrences(text, " "), 13u);
 }
 
+// Every DXF coordinate is "%8.3f" of a float; the direct digits must be printf's, halves and
+// small negatives included.
+TEST(DxfWriter, CoordinatesAreExactlyPrintfsText) {
+    auto check = [](float v) {
+        char expected[128], text[128];
+        std::snprintf(expected, sizeof expected, "%8.3f", static_cast<double>(v));
+        const std::string got(text, FormatCoordinate(text, v));
+        return got == expected ? ::testing::AssertionSuccess()
+                               : ::testing::AssertionFailure() << v << ": " << got;
+    };
+    for (const float v : {0.0f, -0.0f, -0.0004f, 0.0625f, -0.0625f, 0.0005f, 2.5f, 999.9995f, 1e9f,
+                          -1e9f, 999999936.0f, 3.4e38f, -3.4e38f, 1e-40f})
+        EXPECT_TRUE(check(v));
+    std::mt19937 random(11);
+    for (int i = 0; i < 500000; ++i) {
+        const std::uint32_t bits = random();
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) {
+            ASSERT_TRUE(check(v));
+        }
+        ASSERT_TRUE(check(static_cast<float>(static_cast<std::int32_t>(bits)) / 8192.0f));
+    }
+}
+
+// A NaN or infinite number never reaches the file: faces and curve points holding one are left
+// out, a polyface mesh drops such vertices with their faces and renumbers the rest, and the
+// exports count every entity left out.
+TEST(DxfWriter, NonFiniteNumbersAreLeftOutAndCounted) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const CGemLibrary gems;
+    auto mesh = std::make_unique<CPolyMesh>();
+    mesh->m_points = {{0, 0, 0}, {nan, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    mesh->m_faceSizes = {3, 3};
+    mesh->m_faceIndices = {0, 1, 3, 0, 2, 3};
+    CCurve curve, far;  // z is not written, so a NaN there costs nothing
+    curve.m_points = {{0, 0, nan}, {1, 1, 0}, {2, 0, 0}};
+    far.m_points = {{0, 0, 0}, {1, std::numeric_limits<float>::infinity(), 0}, {2, 0, 0}};
+    curve.m_steps = far.m_steps = 0;
+    mesh->m_next = &curve;
+    curve.m_next = &far;
+    testing::CTempFolder folder;
+    const std::string path = folder.Path() + "nan.dxf";
+    auto fileText = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    ExportResult result = ExportDxfFaces(mesh.get(), path, gems);
+    EXPECT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.skippedNonFinite, 1);
+    EXPECT_EQ(Occurrences(fileText(), "3DFACE"), 1u);
+    EXPECT_EQ(fileText().find("nan"), std::string::npos);
+
+    result = ExportDxfMeshes(mesh.get(), path, gems);
+    EXPECT_EQ(result.skippedNonFinite, 2);  // the vertex and its face
+    const std::string meshes = fileText();
+    EXPECT_NE(meshes.find(Crlf("71\n3\n72\n1\n")), std::string::npos);
+    EXPECT_NE(meshes.find(Crlf("71\n1\n72\n2\n73\n3\n")), std::string::npos);
+    EXPECT_EQ(meshes.find("nan"), std::string::npos);
+
+    result = ExportCurveLists(mesh.get(), path);
+    EXPECT_EQ(result.skippedNonFinite, 3);  // the infinite y reaches every point of its curve
+    EXPECT_EQ(fileText(), "3\r\n0 0\r\n1 1\r\n2 0\r\n0\r\n-2\r\n");
+    mesh->m_next = nullptr;
+
+    result = ExportDxfFaces(mesh.get(), folder.Path(), gems);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.error, "Is a directory");
+}
+
+// Blocks have no DXF form: they write nothing and every solid export names them.
+TEST(DxfWriter, BlocksWriteNothingAndAreNamedAsLeftOut) {
+    const CGemLibrary gems;
+    CBlock block;
+    const std::unique_ptr<CPolyMesh> mesh = Triangle();
+    block.m_next = mesh.get();
+    testing::CTempFolder folder;
+    const std::string path = folder.Path() + "blocks.dxf";
+    for (const ExportResult& result :
+         {ExportDxfFaces(&block, path, gems), ExportDxfMeshes(&block, path, gems)}) {
+        EXPECT_TRUE(result.written);
+        EXPECT_EQ(result.leftOut, "1 object has no DXF form: 1 block");
+    }
+    EXPECT_EQ(Occurrences(DxfFacesText(&block, gems), "3DFACE"), 1u);
+    block.m_next = nullptr;
+}
+
 // Another reader takes both files: ezdxf sees the triangles and a polyface mesh whose faces
 // name the declared vertices.
 TEST(DxfWriter, EzdxfReadsTheFacesAndTheMesh) {
@@ -148,8 +244,8 @@ TEST(DxfWriter, EzdxfReadsTheFacesAndTheMesh) {
     testing::CTempFolder folder;
     const std::string faces = folder.Path() + "faces.dxf";
     const std::string meshes = folder.Path() + "meshes.dxf";
-    ASSERT_TRUE(WriteDxfFile(faces, DxfFacesText(s.get(), gems)));
-    ASSERT_TRUE(WriteDxfFile(meshes, DxfMeshesText(s.get(), gems)));
+    ASSERT_TRUE(ExportDxfFaces(s.get(), faces, gems).written);
+    ASSERT_TRUE(ExportDxfMeshes(s.get(), meshes, gems).written);
     const size_t triangles = Occurrences(DxfFacesText(s.get(), gems), "3DFACE");
     s->m_next = nullptr;
     const std::string script =

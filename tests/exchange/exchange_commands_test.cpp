@@ -54,7 +54,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
               "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
               "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|");
     const std::string text = FileText(path);
-    EXPECT_EQ(text.rfind("solid kervmodel\r\n", 0), 0u);
+    EXPECT_EQ(text.rfind("solid orvane\r\n", 0), 0u);
     size_t facets = 0;
     for (size_t at = text.find("facet normal"); at != std::string::npos;
          at = text.find("facet normal", at + 1))

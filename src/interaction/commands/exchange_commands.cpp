@@ -68,10 +68,10 @@ void RunExportCommand() {
     if (type == kExportRib || type == kExportIges) {
         CBusyScope busy;
         PurgeObjects(-1);
-        const bool written = type == kExportRib
-                                 ? ExportRib(ObjectList().First(), *path, ModeViewMatrix())
-                                 : ExportIges(ObjectList().First(), *path);
-        if (!written)
+        const ExportResult result = type == kExportRib
+                                        ? ExportRib(ObjectList().First(), *path, ModeViewMatrix())
+                                        : ExportIges(ObjectList().First(), *path);
+        if (!result.written)
             Complain(LoadResourceString(kStrCannotWrite));
         return;
     }
@@ -79,16 +79,16 @@ void RunExportCommand() {
         CBusyScope busy;
         PurgeObjects(-1);
         const CModelObject* first = ObjectList().First();
-        const bool written = type == 1   ? ExportDxfFaces(first, *path)
-                             : type == 2 ? ExportDxfMeshes(first, *path)
-                                         : ExportCurveLists(first, *path);
-        if (!written)
+        const ExportResult result = type == 1   ? ExportDxfFaces(first, *path)
+                                    : type == 2 ? ExportDxfMeshes(first, *path)
+                                                : ExportCurveLists(first, *path);
+        if (!result.written)
             Complain(LoadResourceString(kStrCannotWrite));
         return;
     }
     CBusyScope busy;
     PurgeObjects(-1);
-    if (!ExportStl(ObjectList().First(), *path))
+    if (const ExportResult result = ExportStl(ObjectList().First(), *path); !result.written)
         Complain(LoadResourceString(kStrCannotWrite));
 }
 

@@ -3,14 +3,9 @@
 
 #include <string>
 
-#include "shell/resource_ids.h"
-#include "shell/toolkit.h"
-
 namespace orvane {
 
-struct CExchangeTypes : CDialogRequest {
-    static constexpr int kDialogId = kCmdFileExport;
-    CExchangeTypes() : CDialogRequest(kDialogId) {}
+struct CExchangeTypes {
     int m_exportType = 1;  // 1-3 DXF kinds, 4 IGES, 5 RIB, 6 STL
     int m_importType = 1;  // 1 DXF, 2 bitmap
 };

@@ -39,12 +39,12 @@ bool Finite(Vec3f p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing or broken
-// vertex are left out (CPolyMesh::FaceIsValid), so the declared count matches what is written.
+// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing vertex are
+// left out (CPolyMesh::FaceNamesPoints), so the declared count matches what is written.
 std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m) {
     std::vector<std::array<int, 3>> triples;
     m.ForEachFace([&](int, std::span<const std::int32_t> face) {
-        if (!m.FaceIsValid(face))
+        if (!m.FaceNamesPoints(face))
             return;
         for (size_t k = 2; k < face.size(); ++k)
             triples.push_back({face[0] + 1, face[k - 1] + 1, face[k] + 1});

@@ -124,6 +124,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61489, "The drawing is too large to import: it makes more than %d points!"},
     {61510, "Not enough memory for %s: it was stopped and the program goes on!"},
     {61511, "this edit"},
+    {61512, "Untitled"},
 };
 
 }  // namespace

@@ -226,7 +226,8 @@ ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
             BuildCurveEvalPoints(curve.m_points.data(), static_cast<int>(curve.m_points.size()), 1,
                                  {curve.m_startFree, curve.m_endFree, curve.m_closed});
         std::vector<Vec3f> line =
-            EvaluateCurve(e.data(), static_cast<int>(e.size()), curve.m_steps);
+            EvaluateCurve(e.data(), static_cast<int>(e.size()),
+                          FitCurveSteps(static_cast<int>(e.size()), curve.m_steps));
         // Only x and y are written, so only they must be finite.
         const auto bad = std::remove_if(line.begin(), line.end(), [](Vec3f p) {
             return !std::isfinite(p.x) || !std::isfinite(p.y);

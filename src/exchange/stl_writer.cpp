@@ -187,8 +187,13 @@ PointGrid ExportSurfaceGrid(const CSurface& s) {
     const PointGrid net = s.EvalNet();
     if (net.empty())
         return {};
-    PointGrid g = EvaluateSurfaceGrid(BsplineBasis, net.points.data(), net.rows, net.cols,
-                                      s.m_uSteps, s.m_vSteps);
+    // Steps too many for one grid are written at the largest that fit. Trim loops are counted
+    // in cells of the stored steps, so a trimmed surface keeps them (and is left out if over).
+    const GridSteps steps = s.m_trimLoops.empty()
+                                ? FitGridSteps(net.rows, net.cols, s.m_uSteps, s.m_vSteps)
+                                : GridSteps{s.m_uSteps, s.m_vSteps};
+    PointGrid g =
+        EvaluateSurfaceGrid(BsplineBasis, net.points.data(), net.rows, net.cols, steps.u, steps.v);
     if (g.empty())
         return g;
     if (s.m_uClosed) {

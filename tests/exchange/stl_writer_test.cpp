@@ -140,6 +140,16 @@ std::string Text(const CModelObject& object, const CGemLibrary& gems = CGemLibra
     return sink.Text();
 }
 
+TEST(StlWriter, StepsBeyondTheGridLimitAreWrittenAtTheLargestThatFit) {
+    auto s = FlatSurface(1);
+    s->m_uSteps = s->m_vSteps = 100000;
+    const PointGrid g = ExportSurfaceGrid(*s);
+    EXPECT_LE(g.points.size(), kMaxGridPoints);
+    EXPECT_GT(g.points.size(), kMaxGridPoints / 2);
+    EXPECT_EQ(g.points.size(), static_cast<std::size_t>(g.rows) * g.cols);
+    EXPECT_EQ(s->m_uSteps, 100000);  // the stored steps stay as they were
+}
+
 TEST(StlWriter, EmptyModelIsTheTwoLines) {
     EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid orvane\r\nendsolid\r\n");
 }

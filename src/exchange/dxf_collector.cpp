@@ -6,10 +6,10 @@
 #include <tuple>
 
 #include "exchange/dxf_groups.h"
-#include "exchange/import_strings.h"
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "model/poly_mesh.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -129,7 +129,7 @@ void CDxfCollector::Tally(const std::string& kind) {
 
 void CDxfCollector::Damaged(std::string_view type) {
     char kind[96];
-    std::snprintf(kind, sizeof kind, LoadResourceString(kDxfDamagedKind),
+    std::snprintf(kind, sizeof kind, LoadResourceString(kStrDxfDamagedKind),
                   PrintableKind(type).c_str());
     Tally(kind);
 }
@@ -169,14 +169,14 @@ std::string CDxfCollector::Summary() const {
         names += ", ...";
     std::string summary;
     if (entities > 0) {
-        const int id = entities == 1       ? kDxfOneEntityNotImported
-                       : kinds.size() == 1 ? kDxfEntitiesOfOneKindNotImported
-                                           : kDxfEntitiesNotImported;
+        const int id = entities == 1       ? kStrDxfOneEntityNotImported
+                       : kinds.size() == 1 ? kStrDxfEntitiesOfOneKindNotImported
+                                           : kStrDxfEntitiesNotImported;
         std::vector<char> text(names.size() + 200);
-        if (id == kDxfEntitiesNotImported)
+        if (id == kStrDxfEntitiesNotImported)
             std::snprintf(text.data(), text.size(), LoadResourceString(id), entities,
                           static_cast<int>(kinds.size()), names.c_str());
-        else if (id == kDxfEntitiesOfOneKindNotImported)
+        else if (id == kStrDxfEntitiesOfOneKindNotImported)
             std::snprintf(text.data(), text.size(), LoadResourceString(id), entities,
                           names.c_str());
         else
@@ -185,7 +185,7 @@ std::string CDxfCollector::Summary() const {
     }
     if (m_badFaces > 0) {
         char text[200];
-        std::snprintf(text, sizeof text, LoadResourceString(kDxfBadFacesLeftOut), m_badFaces);
+        std::snprintf(text, sizeof text, LoadResourceString(kStrDxfBadFacesLeftOut), m_badFaces);
         summary += (summary.empty() ? "" : "; ") + std::string(text);
     }
     return summary;

@@ -10,8 +10,8 @@
 #include "exchange/dxf_entities.h"
 #include "exchange/dxf_groups.h"
 #include "exchange/dxf_polyline.h"
-#include "exchange/import_strings.h"
 #include "model/design_file.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -21,21 +21,21 @@ std::string FaultMessage(const CDxfGroupReader& groups) {
     char text[256];
     switch (groups.Fault()) {
         case DxfFault::Binary:
-            return LoadResourceString(kDxfBinary);
+            return LoadResourceString(kStrDxfBinary);
         case DxfFault::LineTooLong:
-            std::snprintf(text, sizeof text, LoadResourceString(kDxfLineTooLong),
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfLineTooLong),
                           groups.FaultLine(), static_cast<int>(kMaxDxfLine));
             return text;
         case DxfFault::BadCode:
-            std::snprintf(text, sizeof text, LoadResourceString(kDxfBadGroupCode),
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfBadGroupCode),
                           groups.FaultLine());
             return text;
         case DxfFault::EntityTooLarge:
-            std::snprintf(text, sizeof text, LoadResourceString(kDxfEntityTooLarge),
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfEntityTooLarge),
                           groups.FaultLine(), static_cast<int>(kMaxDxfEntityGroups));
             return text;
         case DxfFault::DrawingTooLarge:
-            std::snprintf(text, sizeof text, LoadResourceString(kDxfDrawingTooLarge),
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfDrawingTooLarge),
                           static_cast<int>(kMaxDxfImportPoints));
             return text;
         case DxfFault::None:
@@ -114,7 +114,7 @@ ImportResult ImportDxf(const std::string& path, CObjectList& list) {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
     if (!bytes) {
         std::vector<char> text(path.size() + 200);
-        std::snprintf(text.data(), text.size(), LoadResourceString(kImportCannotRead),
+        std::snprintf(text.data(), text.size(), LoadResourceString(kStrImportCannotRead),
                       path.c_str());
         ImportResult refused;
         refused.error = text.data();

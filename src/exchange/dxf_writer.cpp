@@ -40,12 +40,15 @@ bool Finite(Vec3f p) {
 }
 
 // A mesh's faces as 1-based vertex triples of their fans; faces naming a missing or broken
-// vertex are left out (CPolyMesh::FaceIsValid), so the declared count matches what is written.
-std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m) {
+// vertex are left out (CPolyMesh::FaceIsValid), so the declared count matches what is written,
+// and the triangles of those with a non-finite point are counted in skippedNonFinite.
+std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m, long& skippedNonFinite) {
     std::vector<std::array<int, 3>> triples;
     m.ForEachFace([&](int, std::span<const std::int32_t> face) {
-        if (!m.FaceIsValid(face))
+        if (!m.FaceIsValid(face)) {
+            skippedNonFinite += NonFiniteFanTriangles(m, face);
             return;
+        }
         for (size_t k = 2; k < face.size(); ++k)
             triples.push_back({face[0] + 1, face[k - 1] + 1, face[k] + 1});
     });
@@ -72,6 +75,7 @@ private:
 
     void ExportSurface(const CSurface& s) override {
         const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+        NoteLeftOutLoops(facets.leftOutLoops);
         if (facets.triangles.empty())
             return;
         if (m_kind == Kind::Faces) {
@@ -86,7 +90,7 @@ private:
     }
 
     void ExportMesh(const CPolyMesh& m) override {
-        const std::vector<std::array<int, 3>> triples = MeshFanTriples(m);
+        const std::vector<std::array<int, 3>> triples = MeshFanTriples(m, m_skippedNonFinite);
         if (m_kind == Kind::Faces) {
             for (const auto& t : triples)
                 Face(m.m_points[t[0] - 1], m.m_points[t[1] - 1], m.m_points[t[2] - 1]);
@@ -206,7 +210,10 @@ ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxf
     CDxfWriter writer(gems, kind, sink);
     writer.ExportChain(first);
     writer.Finish();
-    return Committed(sink, writer.SkippedNonFinite());
+    ExportResult result = Committed(sink, writer.SkippedNonFinite());
+    result.leftOut =
+        JoinLeftOut(LeftOutObjectsLine(first, kDxfForms), LeftOutLoopsLine(writer.LeftOutLoops()));
+    return result;
 }
 
 ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
@@ -219,7 +226,8 @@ ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
             BuildCurveEvalPoints(curve.m_points.data(), static_cast<int>(curve.m_points.size()), 1,
                                  {curve.m_startFree, curve.m_endFree, curve.m_closed});
         std::vector<Vec3f> line =
-            EvaluateCurve(e.data(), static_cast<int>(e.size()), curve.m_steps);
+            EvaluateCurve(e.data(), static_cast<int>(e.size()),
+                          FitCurveSteps(static_cast<int>(e.size()), curve.m_steps));
         // Only x and y are written, so only they must be finite.
         const auto bad = std::remove_if(line.begin(), line.end(), [](Vec3f p) {
             return !std::isfinite(p.x) || !std::isfinite(p.y);

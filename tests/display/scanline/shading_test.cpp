@@ -11,6 +11,8 @@
 #include "display/scanline/scan_scene.h"
 #include "model/bmp_reader.h"
 #include "model/boolean_body.h"
+#include "model/gem_library.h"
+#include "model/jewel.h"
 #include "model/light.h"
 #include "scan_fixtures.h"
 
@@ -191,6 +193,33 @@ TEST(Shading, ACutShowsItsWallsInTheColourOfWhatCutIt) {
     CLinkedObjects other;
     other.Add(std::move(named));
     EXPECT_EQ(ShadeAt(other.First(), PassKind::Shading, folder.Path(), 3.0f, 3.0f).colour.r, 0);
+}
+
+TEST(Shading, JewelsShowTheirOwnMaterialsAndLeaveTheirGemAsItWas) {
+    CMaterialFolder folder;
+    folder.Write("RED.MTL", Matte({255, 0, 0}));
+    folder.Write("BLUE.MTL", Matte({0, 0, 255}));
+    CGemLibrary library;
+    library.Add(Box({-1, -1, -1}, {1, 1, 1}, "GEM.MTL"));
+    SetCurrentGemLibrary(&library);
+    CLinkedObjects chain;
+    for (const auto& [x, material] : {std::pair{-2.0f, "RED.MTL"}, std::pair{2.0f, "BLUE.MTL"}}) {
+        auto jewel = std::make_unique<CJewel>();
+        jewel->m_placement.current(3, 0) = x;
+        jewel->m_materialName = material;
+        jewel->m_mappingKind = 2;
+        chain.Add(std::move(jewel));
+    }
+    const Rgb left = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), -2, 0).colour;
+    const Rgb right = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), 2, 0).colour;
+    EXPECT_GT(left.r, 100);
+    EXPECT_EQ(left.b, 0);
+    EXPECT_EQ(right.r, 0);
+    EXPECT_GT(right.b, 100);
+    const CModelObject* gem = library.Gem(0);
+    EXPECT_EQ(gem->m_materialName, "GEM.MTL");
+    EXPECT_EQ(gem->m_mappingKind, 0);
+    SetCurrentGemLibrary(nullptr);
 }
 
 TEST(Rendering, PicturesAndMappingKinds) {

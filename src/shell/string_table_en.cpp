@@ -89,6 +89,10 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61381, "The material file could not be written!"},
     {61390, "No object to be copied!!!"},
     {61400, "This export format is not available yet!"},
+    {61490, "%ld facets or lines with numbers that are not finite were left out!"},
+    {61491, "Cannot read from file!!!"},
+    {61492, "Nothing in the file could be imported!"},
+    {61493, "%d object(s) imported."},
 };
 
 }  // namespace

@@ -1,0 +1,205 @@
+// The rows of the export and import tables and the lookups over them. Each row's function
+// turns its writer's or reader's answer into an ExportResult or ImportResult.
+#include "exchange/exchange_formats.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "exchange/bitmap_trace.h"
+#include "exchange/dxf_reader.h"
+#include "exchange/dxf_writer.h"
+#include "exchange/exchange_report.h"
+#include "exchange/iges_writer.h"
+#include "exchange/rib_writer.h"
+#include "exchange/stl_writer.h"
+#include "model/object_list.h"
+#include "model/point_set_object.h"
+
+namespace orvane {
+namespace {
+
+// A writer that answers only written or not: the system's reason is what errno holds then.
+template <typename Write>
+ExportResult Written(Write write) {
+    errno = 0;
+    ExportResult result;
+    result.written = write();
+    if (!result.written && errno != 0)
+        result.error = std::strerror(errno);
+    return result;
+}
+
+ExportResult WriteDxfFaces(const ExportSource& source, const std::string& path) {
+    return Written([&] { return ExportDxfFaces(source.first, path); });
+}
+ExportResult WriteDxfMeshes(const ExportSource& source, const std::string& path) {
+    return Written([&] { return ExportDxfMeshes(source.first, path); });
+}
+ExportResult WriteDxfCurves(const ExportSource& source, const std::string& path) {
+    return Written([&] { return ExportCurveLists(source.first, path); });
+}
+ExportResult WriteIges(const ExportSource& source, const std::string& path) {
+    return Written([&] { return ExportIges(source.first, path); });
+}
+ExportResult WriteRib(const ExportSource& source, const std::string& path) {
+    return Written([&] { return ExportRib(source.first, path, source.view); });
+}
+ExportResult WriteStl(const ExportSource& source, const std::string& path) {
+    return Written([&] { return ExportStl(source.first, path); });
+}
+
+// Why a file that gave nothing could not be read at all; empty when it can be opened.
+std::string UnreadableReason(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return std::strerror(EISDIR);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::strerror(errno);
+    close(fd);
+    return {};
+}
+
+// A reader that answers only how many objects it appended.
+ImportResult Counted(int appended, const std::string& path) {
+    ImportResult result;
+    result.appended = appended;
+    if (appended == 0) {
+        const std::string reason = UnreadableReason(path);
+        if (!reason.empty())
+            result.error = CannotReadText(reason);
+    }
+    return result;
+}
+
+// The points of every object after `before` from the picture's X/Y plane into the view's
+// screen plane: screen x and y become the world axes the view shows there.
+void LayInViewPlane(const CModelObject* before, const Matrix4f& view) {
+    Matrix4f screenToWorld;  // the transpose of the view's rotation
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            screenToWorld(r, c) = view(c, r);
+    for (CModelObject* o = before->m_next; o != nullptr; o = o->m_next) {
+        auto* points = dynamic_cast<CPointSetObject*>(o);
+        if (points == nullptr)
+            continue;
+        for (Vec3f& p : points->m_points)
+            p = TransformDirection(screenToWorld, p);
+        points->m_basePoints = points->m_points;
+    }
+}
+
+ImportResult ReadDxf(const std::string& path, ImportTarget target) {
+    return Counted(ImportDxf(path, target.list), path);
+}
+
+ImportResult ReadBitmap(const std::string& path, ImportTarget target) {
+    const CModelObject* before = target.list.Tail();
+    const ImportResult result = Counted(ImportBitmap(path, target.list), path);
+    LayInViewPlane(before, target.view);
+    return result;
+}
+
+constexpr ExportFormat kExportFormats[] = {
+    {ExportType::DxfFaces, "DXF (*.dxf) 3DFace", "dxf", "faces", WriteDxfFaces},
+    {ExportType::DxfMeshes, "DXF (*.dxf) PolyLine", "dxf", "meshes", WriteDxfMeshes},
+    {ExportType::DxfCurves, "DXF (*.dxf) Curves", "dxf", "curves", WriteDxfCurves},
+    {ExportType::Iges, "IGES (*.igs)", "igs", "iges", WriteIges},
+    {ExportType::Rib, "RIB (*.rib)", "rib", "rib", WriteRib},
+    {ExportType::Stl, "STL (*.stl)", "stl", "stl", WriteStl},
+};
+
+constexpr ImportFormat kImportFormats[] = {
+    {ImportType::Dxf, "DXF (*.dxf)", "dxf", ReadDxf},
+    {ImportType::Bitmap, "Windows BMP (*.bmp)", "bmp", ReadBitmap},
+};
+
+// Every row sits at the index of its filter entry, so a type is found by its value.
+constexpr bool InFilterOrder() {
+    for (std::size_t i = 0; i < std::size(kExportFormats); ++i)
+        if (static_cast<std::size_t>(kExportFormats[i].type) != i + 1)
+            return false;
+    for (std::size_t i = 0; i < std::size(kImportFormats); ++i)
+        if (static_cast<std::size_t>(kImportFormats[i].type) != i + 1)
+            return false;
+    return true;
+}
+static_assert(InFilterOrder(), "the rows must follow the filter entries");
+
+template <typename Row>
+const Row* RowAtEntry(std::span<const Row> rows, int entry) {
+    if (entry < 1 || entry > static_cast<int>(rows.size()))
+        return nullptr;
+    return &rows[static_cast<std::size_t>(entry - 1)];
+}
+
+template <typename Row>
+std::string FilterOf(std::span<const Row> rows) {
+    std::string filter;
+    for (const Row& row : rows) {
+        filter.append(row.filterText);
+        filter.append("|*.");
+        filter.append(row.suffix);
+        filter += '|';
+    }
+    return filter;
+}
+
+}  // namespace
+
+std::span<const ExportFormat> ExportFormats() {
+    return kExportFormats;
+}
+
+std::span<const ImportFormat> ImportFormats() {
+    return kImportFormats;
+}
+
+const ExportFormat& ExportFormatOf(ExportType type) {
+    const ExportFormat* row = RowAtEntry(ExportFormats(), static_cast<int>(type));
+    return row != nullptr ? *row : kExportFormats[0];
+}
+
+const ImportFormat& ImportFormatOf(ImportType type) {
+    const ImportFormat* row = RowAtEntry(ImportFormats(), static_cast<int>(type));
+    return row != nullptr ? *row : kImportFormats[0];
+}
+
+const ExportFormat* ExportFormatAtEntry(int entry) {
+    return RowAtEntry(ExportFormats(), entry);
+}
+
+const ImportFormat* ImportFormatAtEntry(int entry) {
+    return RowAtEntry(ImportFormats(), entry);
+}
+
+std::string ExportFilter() {
+    return FilterOf(ExportFormats());
+}
+
+std::string ImportFilter() {
+    return FilterOf(ImportFormats());
+}
+
+std::string WithDefaultSuffix(const std::string& path, std::string_view suffix) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name =
+        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    // A leading dot names a hidden file, not a suffix.
+    const std::size_t dot = name.find_last_of('.');
+    if (name.empty() || (dot != std::string_view::npos && dot > 0 && dot + 1 < name.size()))
+        return path;
+    std::string named = path;
+    if (named.back() != '.')
+        named += '.';
+    named.append(suffix);
+    return named;
+}
+
+}  // namespace orvane

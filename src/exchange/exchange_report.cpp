@@ -1,0 +1,61 @@
+// The one-line reports of the exchange commands, composed from the resource strings.
+#include "exchange/exchange_report.h"
+
+#include <cstdio>
+
+#include "shell/resource_strings.h"
+
+namespace orvane {
+namespace {
+
+// The text of id with a number put in for its one "%ld" or "%d".
+template <typename Number>
+std::string WithNumber(int id, Number number) {
+    char text[256];
+    const int n = std::snprintf(text, sizeof text, LoadResourceString(id), number);
+    return n > 0 ? std::string(text) : std::string();
+}
+
+std::string WithReason(int id, const std::string& reason) {
+    std::string text = LoadResourceString(id);
+    if (!reason.empty())
+        text += " (" + reason + ")";
+    return text;
+}
+
+void AppendSentence(std::string& text, const std::string& sentence) {
+    if (sentence.empty())
+        return;
+    if (!text.empty())
+        text += ' ';
+    text += sentence;
+}
+
+}  // namespace
+
+std::string CannotReadText(const std::string& reason) {
+    return WithReason(kStrExchangeCannotRead, reason);
+}
+
+ExchangeReport ExportReport(const ExportResult& result) {
+    if (!result.written)
+        return {WithReason(kStrExchangeCannotWrite, result.error), true};
+    ExchangeReport report;
+    if (result.skippedNonFinite > 0)
+        report.text = WithNumber(kStrExchangeNonFinite, result.skippedNonFinite);
+    AppendSentence(report.text, result.leftOut);
+    return report;
+}
+
+ExchangeReport ImportReport(const ImportResult& result) {
+    if (result.appended <= 0) {
+        if (!result.error.empty())
+            return {result.error, true};
+        return {LoadResourceString(kStrExchangeNothingTaken), true};
+    }
+    ExchangeReport report{WithNumber(kStrExchangeImported, result.appended), false};
+    AppendSentence(report.text, result.notImported);
+    return report;
+}
+
+}  // namespace orvane

@@ -8,6 +8,7 @@
 
 #include "local_text.h"
 #include "program_icon.h"
+#include "shell/build_info.h"
 
 namespace orvane {
 
@@ -17,7 +18,8 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("programIcon"));
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
-    auto* version = new QLabel(LocalText("Orvane Version 3.2", "Orvane 版本 3.2"));
+    auto* version = new QLabel(
+        LocalText("Orvane Version %1", "Orvane 版本 %1").arg(QString::fromLatin1(kProgramVersion)));
     version->setObjectName(QStringLiteral("versionLine"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);

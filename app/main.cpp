@@ -4,12 +4,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 
 #include "interaction/document.h"
 #include "interaction/program.h"
 #include "interaction/undo_history.h"
 #include "main_window.h"
 #include "qt_toolkit.h"
+#include "shell/build_info.h"
 #include "shell/resource_strings.h"
 
 namespace {
@@ -26,6 +29,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before any window-system connection, so it works without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("orvane %s\n", orvane::kProgramVersion);
+        return 0;
+    }
     QApplication application(argc, argv);
     // Qt sets the C locale from the environment; numbers in files and prompts use '.'.
     std::setlocale(LC_NUMERIC, "C");
@@ -53,7 +61,8 @@ int main(int argc, char** argv) {
 
     // Start-up document: the design named on the command line, otherwise a new document.
     // A file that cannot be opened ends the program here, before the window is shown.
-    if (!orvane::OpenStartupDocument(argc > 1 ? argv[1] : "")) return 1;
+    if (!orvane::OpenStartupDocument(argc > 1 ? argv[1] : ""))
+        return 1;
 
     frame.ShowMaximisedOnScreen();
     const int result = application.exec();

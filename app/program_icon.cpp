@@ -8,10 +8,7 @@
 namespace orvane {
 namespace {
 
-QPixmap DrawRing(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+void DrawRing(QPainter& painter, int size) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 64.0, size / 64.0);
 
@@ -45,14 +42,22 @@ QPixmap DrawRing(int size) {
     painter.drawLine(QPointF(18, 14), QPointF(46, 14));
     painter.drawLine(QPointF(26, 4), QPointF(29, 14));
     painter.drawLine(QPointF(38, 4), QPointF(35, 14));
-    return pixmap;
 }
 
 }  // namespace
 
+QImage ProgramIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    DrawRing(painter, size);
+    return image;
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(DrawRing(size));
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
     return icon;
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+#include "shell/resource_ids.h"
+
 namespace orvane {
 namespace {
 
@@ -146,63 +148,63 @@ void Layout(QPainter& p, int columns, int rows, const QStringList& labels) {
 
 Drawing DrawingOf(int id) {
     switch (id) {
-        case 57643:
+        case kCmdEditUndo:
             return [](QPainter& p) { ArcArrow(p, QRectF(3, 3, 10, 10), 0, 200, kAccent); };
-        case 57644:
+        case kCmdEditRedo:
             return [](QPainter& p) { ArcArrow(p, QRectF(3, 3, 10, 10), 180, -200, kAccent); };
-        case 20010:
+        case kCmdViewQuickWire:
             return [](QPainter& p) { WireSphere(p, true); };
-        case 20011:
+        case kCmdViewNormalWire:
             return [](QPainter& p) { WireSphere(p, false); };
-        case 20013:
+        case kCmdViewMeshWire:
             return [](QPainter& p) { Mesh(p); };
-        case 20012:
+        case kCmdViewShading:
             return [](QPainter& p) { ShadedSphere(p, false); };
-        case 32941:
+        case kCmdViewRendering:
             return [](QPainter& p) { ShadedSphere(p, true); };
-        case 20020:
+        case kCmdViewFront:
             return [](QPainter& p) { Layout(p, 1, 1, {QStringLiteral("F")}); };
-        case 32886:
+        case kCmdViewRight:
             return [](QPainter& p) { Layout(p, 1, 1, {QStringLiteral("R")}); };
-        case 32887:
+        case kCmdViewTop:
             return [](QPainter& p) { Layout(p, 1, 1, {QStringLiteral("T")}); };
-        case 32888:
+        case kCmdView3D:
             return [](QPainter& p) { Layout(p, 1, 1, {QStringLiteral("3D")}); };
-        case 32889:
+        case kCmdViewFrontRight:
             return [](QPainter& p) { Layout(p, 2, 1, {QStringLiteral("F"), QStringLiteral("R")}); };
-        case 32890:
+        case kCmdViewFrontTop:
             return [](QPainter& p) { Layout(p, 1, 2, {QStringLiteral("T"), QStringLiteral("F")}); };
-        case 32891:
+        case kCmdViewFour:
             return [](QPainter& p) {
                 Layout(p, 2, 2,
                        {QStringLiteral("T"), QStringLiteral("3D"), QStringLiteral("F"),
                         QStringLiteral("R")});
             };
-        case 20130:
+        case kCmdViewPanUp:
             return [](QPainter& p) { StraightArrow(p, 90, kArrow); };
-        case 20131:
+        case kCmdViewPanDown:
             return [](QPainter& p) { StraightArrow(p, 270, kArrow); };
-        case 20132:
+        case kCmdViewPanLeft:
             return [](QPainter& p) { StraightArrow(p, 180, kArrow); };
-        case 20133:
+        case kCmdViewPanRight:
             return [](QPainter& p) { StraightArrow(p, 0, kArrow); };
-        case 20140:
-        case 20141:
+        case kCmdViewZoomIn:
+        case kCmdViewZoomOut:
             return [id](QPainter& p) {
                 Magnifier(p);
                 p.setPen(Pen(kAccent, 1.6));
                 p.drawLine(QPointF(3.5, 6), QPointF(8.5, 6));
-                if (id == 20140)
+                if (id == kCmdViewZoomIn)
                     p.drawLine(QPointF(6, 3.5), QPointF(6, 8.5));
             };
-        case 32904:
+        case kCmdViewZoomBox:
             return [](QPainter& p) {
                 p.setPen(QPen(kAccent, 1.0, Qt::DashLine));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(QRectF(0.5, 0.5, 11, 11));
                 Magnifier(p);
             };
-        case 32962:
+        case kCmdViewZoomAll:
             return [](QPainter& p) {
                 Magnifier(p);
                 p.setPen(Pen(kAccent, 1.2));
@@ -210,25 +212,25 @@ Drawing DrawingOf(int id) {
                 p.drawEllipse(QRectF(4, 4, 4, 4));
             };
         // Flip turns the view about a screen axis: the axis and an arc across it.
-        case 20150:
-        case 20151:
-        case 20152:
-        case 20153:
+        case kCmdViewFlipUp:
+        case kCmdViewFlipDown:
+        case kCmdViewFlipLeft:
+        case kCmdViewFlipRight:
             return [id](QPainter& p) {
-                const bool vertical = id == 20150 || id == 20151;
+                const bool vertical = id == kCmdViewFlipUp || id == kCmdViewFlipDown;
                 p.setPen(QPen(kInk, 1.0, Qt::DashLine));
                 if (vertical)
                     p.drawLine(QPointF(1, 8), QPointF(15, 8));
                 else
                     p.drawLine(QPointF(8, 1), QPointF(8, 15));
                 switch (id) {
-                    case 20150:
+                    case kCmdViewFlipUp:
                         ArcArrow(p, QRectF(4, 2, 8, 12), 270, 170, kArrow);
                         break;
-                    case 20151:
+                    case kCmdViewFlipDown:
                         ArcArrow(p, QRectF(4, 2, 8, 12), 90, -170, kArrow);
                         break;
-                    case 20152:
+                    case kCmdViewFlipLeft:
                         ArcArrow(p, QRectF(2, 4, 12, 8), 0, 170, kArrow);
                         break;
                     default:
@@ -237,18 +239,18 @@ Drawing DrawingOf(int id) {
                 }
             };
         // Roll turns it about the line of sight: a circle around a dot.
-        case 20160:
-        case 20161:
+        case kCmdViewRollLeft:
+        case kCmdViewRollRight:
             return [id](QPainter& p) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(kInk);
                 p.drawEllipse(QRectF(6.5, 6.5, 3, 3));
-                if (id == 20160)
+                if (id == kCmdViewRollLeft)
                     ArcArrow(p, QRectF(2, 2, 12, 12), 300, 280, kArrow);
                 else
                     ArcArrow(p, QRectF(2, 2, 12, 12), 240, -280, kArrow);
             };
-        case 32897:
+        case kCmdViewReset:
             return [](QPainter& p) {
                 QPolygonF house;
                 house << QPointF(8, 1.5) << QPointF(15, 8) << QPointF(13, 8) << QPointF(13, 14.5)
@@ -259,7 +261,7 @@ Drawing DrawingOf(int id) {
                 p.setBrush(QColor(223, 223, 223));
                 p.drawRect(QRectF(6.5, 10, 3, 4.5));
             };
-        case 32768:
+        case kCmdPickPick:
             return [](QPainter& p) {
                 QPolygonF cursor;
                 cursor << QPointF(3, 1) << QPointF(3, 13.5) << QPointF(6, 10.5) << QPointF(8.5, 15)

@@ -10,6 +10,7 @@
 #include "interaction/commands/view_commands.h"
 #include "interaction/program.h"
 #include "model/surface.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
@@ -41,7 +42,7 @@ void RedrawFourViews(benchmark::State& state, int modeCommand) {
     ConnectViews(window.Views(), nullptr);
     window.Resize(1600, 1000);
     AppendSurfaces();
-    DispatchCommand(32891);  // Four views
+    DispatchCommand(kCmdViewFour);  // Four views
     DispatchCommand(modeCommand);
     for (auto _ : state) {
         RedrawAll();
@@ -53,13 +54,13 @@ void RedrawFourViews(benchmark::State& state, int modeCommand) {
 }
 
 void BM_RedrawNormal(benchmark::State& state) {
-    RedrawFourViews(state, 20011);
+    RedrawFourViews(state, kCmdViewNormalWire);
 }
 void BM_RedrawQuick(benchmark::State& state) {
-    RedrawFourViews(state, 20010);
+    RedrawFourViews(state, kCmdViewQuickWire);
 }
 void BM_RedrawMesh(benchmark::State& state) {
-    RedrawFourViews(state, 20013);
+    RedrawFourViews(state, kCmdViewMeshWire);
 }
 
 BENCHMARK(BM_RedrawNormal)->Unit(benchmark::kMillisecond);

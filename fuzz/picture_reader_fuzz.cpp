@@ -1,5 +1,6 @@
 // Fuzz target: any bytes through the bitmap reader and the material-file reader. A picture
-// must hold exactly its rows; a material read must write and read back to the same record.
+// must hold exactly its rows of its size and come without a fault, a refusal must name its
+// fault; a material read must write and read back to the same record.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,10 +12,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    if (const std::optional<orvane::Picture> picture = orvane::DecodeBitmap(bytes)) {
-        if (picture->pixels.size() !=
-            static_cast<std::size_t>(picture->rowBytes) * static_cast<std::size_t>(picture->height))
+    orvane::BitmapFault fault;
+    if (const std::optional<orvane::Picture> picture = orvane::DecodeBitmap(bytes, &fault)) {
+        if (fault.kind != orvane::BitmapFault::None || picture->width <= 0 ||
+            picture->height <= 0 || picture->rowBytes != ((picture->width * 3 + 3) / 4) * 4 ||
+            picture->pixels.size() != static_cast<std::size_t>(picture->rowBytes) *
+                                          static_cast<std::size_t>(picture->height))
             std::abort();
+    } else if (fault.kind == orvane::BitmapFault::None ||
+               fault.kind == orvane::BitmapFault::CannotOpen) {
+        std::abort();
     }
     orvane::CByteReader reader(bytes);
     if (const std::optional<orvane::MaterialFileRecord> record = orvane::ReadMaterialFile(reader)) {

@@ -8,7 +8,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
 for need in "$@"; do
     case "$need" in
         run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
-        test) packages+=(fonts-dejavu-core admesh python3-ezdxf) ;;
+        test) packages+=(fonts-dejavu-core admesh python3-ezdxf desktop-file-utils shared-mime-info
+                         libxml2-utils clang-format) ;;
         bench) packages+=(libbenchmark-dev libsisl-dev valgrind) ;;
         fuzz) packages+=(clang) ;;
         *) echo "install-deps: unknown set '$need'" >&2; exit 2 ;;

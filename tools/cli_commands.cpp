@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shell/build_info.h"
+
 namespace orvane::cli {
 namespace {
 
@@ -36,6 +38,7 @@ void PrintCommand(const CliCommand& command, std::ostream& out) {
 void PrintUsage(std::ostream& out) {
     out << "usage: orvane-cli COMMAND ARGUMENTS...\n"
            "       orvane-cli --help\n"
+           "       orvane-cli --version\n"
            "       orvane-cli COMMAND --help\n\ncommands:\n";
     for (const CliCommand& command : kCommands)
         PrintCommand(command, out);
@@ -60,6 +63,10 @@ int RunCli(std::span<const std::string> arguments, Streams streams) {
     }
     if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
         PrintUsage(streams.out);
+        return kExitOk;
+    }
+    if (arguments[0] == "--version") {
+        streams.out << "orvane-cli " << kProgramVersion << '\n';
         return kExitOk;
     }
     for (const CliCommand& command : kCommands) {

@@ -14,18 +14,6 @@
 namespace orvane {
 namespace {
 
-SplineEnds UEnds(const CSurface& s) {
-    return {s.m_uStartFree, s.m_uEndFree, s.m_uClosed};
-}
-SplineEnds VEnds(const CSurface& s) {
-    return {s.m_vStartFree, s.m_vEndFree, s.m_vClosed};
-}
-
-bool ValidNet(const CSurface& s) {
-    return s.m_uCount > 0 && s.m_vCount > 0 &&
-           static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) == s.m_points.size();
-}
-
 void DrawQuick(CDrawDevice& device, const CSurface& s) {
     const int rows = s.m_uCount;
     const int cols = s.m_vCount;
@@ -36,23 +24,22 @@ void DrawQuick(CDrawDevice& device, const CSurface& s) {
     for (int j = 0; j < cols; ++j) {
         rowPoints[static_cast<size_t>(j)] =
             s.m_uSteps >= 1 ? KnotPointsOf(&s.m_points[static_cast<size_t>(j)], rows, cols,
-                                           UEnds(s), true)[static_cast<size_t>(row)]
+                                           s.UEnds(), true)[static_cast<size_t>(row)]
                             : s.At(row, j);
     }
     std::vector<Vec3f> colPoints(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         colPoints[static_cast<size_t>(i)] =
             s.m_vSteps >= 1 ? KnotPointsOf(&s.m_points[static_cast<size_t>(i) * cols], cols, 1,
-                                           VEnds(s), true)[static_cast<size_t>(col)]
+                                           s.VEnds(), true)[static_cast<size_t>(col)]
                             : s.At(i, col);
     }
-    DrawSplinePolyline(device, rowPoints.data(), cols, 1, VEnds(s), (s.m_vSteps + 1) / 2);
-    DrawSplinePolyline(device, colPoints.data(), rows, 1, UEnds(s), (s.m_uSteps + 1) / 2);
+    DrawSplinePolyline(device, rowPoints.data(), cols, 1, s.VEnds(), (s.m_vSteps + 1) / 2);
+    DrawSplinePolyline(device, colPoints.data(), rows, 1, s.UEnds(), (s.m_uSteps + 1) / 2);
 }
 
 void DrawKnotNormals(CDrawDevice& device, const CSurface& s) {
-    const PointGrid e =
-        BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount, UEnds(s), VEnds(s));
+    const PointGrid e = s.EvalNet();
     const float o = static_cast<float>(s.m_orientation);
     for (int i = 1; i + 1 < e.rows; ++i) {
         for (int j = 1; j + 1 < e.cols; ++j) {
@@ -80,24 +67,24 @@ void DrawNormal(CDrawDevice& device, CSurface& s, int mode) {
     std::vector<Vec3f> rowKnots;
     rowKnots.reserve(s.m_points.size());
     for (int i = 0; i < rows; ++i) {
-        const std::vector<Vec3f> k = KnotPointsOf(&s.At(i, 0), cols, 1, VEnds(s), s.m_vSteps >= 1);
+        const std::vector<Vec3f> k = KnotPointsOf(&s.At(i, 0), cols, 1, s.VEnds(), s.m_vSteps >= 1);
         rowKnots.insert(rowKnots.end(), k.begin(), k.end());
     }
     for (int j = 0; j < cols; ++j) {
-        DrawSplinePolyline(device, &rowKnots[static_cast<size_t>(j)], rows, cols, UEnds(s),
+        DrawSplinePolyline(device, &rowKnots[static_cast<size_t>(j)], rows, cols, s.UEnds(),
                            s.m_uSteps);
     }
     // The same with the roles swapped: column knots, then V-curves row by row.
     std::vector<Vec3f> colKnots(s.m_points.size());
     for (int j = 0; j < cols; ++j) {
         const std::vector<Vec3f> k =
-            KnotPointsOf(&s.At(0, j), rows, cols, UEnds(s), s.m_uSteps >= 1);
+            KnotPointsOf(&s.At(0, j), rows, cols, s.UEnds(), s.m_uSteps >= 1);
         for (int i = 0; i < rows; ++i) {
             colKnots[static_cast<size_t>(i) * cols + j] = k[static_cast<size_t>(i)];
         }
     }
     for (int i = 0; i < rows; ++i) {
-        DrawSplinePolyline(device, &colKnots[static_cast<size_t>(i) * cols], cols, 1, VEnds(s),
+        DrawSplinePolyline(device, &colKnots[static_cast<size_t>(i) * cols], cols, 1, s.VEnds(),
                            s.m_vSteps);
     }
     if (s.m_knotNormals)
@@ -111,8 +98,7 @@ void DrawNormal(CDrawDevice& device, CSurface& s, int mode) {
 
 // Trim loops are not applied yet: a trimmed surface shows its whole grid.
 void DrawMesh(CDrawDevice& device, const CSurface& s) {
-    const PointGrid e =
-        BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount, UEnds(s), VEnds(s));
+    const PointGrid e = s.EvalNet();
     if (e.rows < 4 || e.cols < 4)
         return;
     SetSurfaceSteps(s.m_uSteps, s.m_vSteps);
@@ -142,7 +128,7 @@ void DrawMesh(CDrawDevice& device, const CSurface& s) {
 
 void CSurface::DrawWireframe(CDrawDevice& device, int mode) {
     mode = WireframeMode(mode);
-    if (!ValidNet(*this))
+    if (!NetMatchesCounts())
         return;
     switch (mode) {
         case kQuickMode:

@@ -9,12 +9,10 @@
 #include "model/object_list.h"
 #include "model/point_set_object.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kFineSnapPromptId = 61211;    // "Fine snapping!"
-constexpr int kCoarseSnapPromptId = 61212;  // "Coarse snapping!"
 
 // Which orthographic view shares a moved screen axis: [from][0 horizontal, 1 vertical] gives
 // the view and its screen axis (0 horizontal, 1 vertical) that move along.
@@ -199,10 +197,10 @@ void CViewportSet::SetDisplayMode(int mode) {
 void CViewportSet::ToggleSnap() {
     if (m_snapFactor >= 1.0) {
         m_snapFactor = 0.1;
-        ShowPromptId(kFineSnapPromptId);
+        ShowPromptId(kStrFineSnap);
     } else {
         m_snapFactor = 1.0;
-        ShowPromptId(kCoarseSnapPromptId);
+        ShowPromptId(kStrCoarseSnap);
     }
 }
 

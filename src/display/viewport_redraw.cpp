@@ -10,13 +10,12 @@
 #include "display/viewport_set.h"
 #include "model/model_object.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kFirstViewLabelId = 61265;  // "FRONT (X/Z)", "RIGHT (Y/Z)", "TOP (X/Y)", "3D"
 
 // Shading and Rendering draw single objects as Mesh would.
 int WireframeMode(int mode) {
@@ -48,7 +47,7 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
     m_device.SetColor(kLabelColour);
     m_device.DrawText(static_cast<float>(viewport.m_left + 8),
                       static_cast<float>(viewport.m_top + viewport.m_height - 22),
-                      LoadResourceString(kFirstViewLabelId + viewport.m_kind));
+                      LoadResourceString(kStrFrontViewLabel + viewport.m_kind));
     if (m_displayMode >= 100 && m_shadeViewport) {
         m_device.DepthBuffer().Clear(m_device.Clip());
         m_shadeViewport(viewport);

@@ -1,11 +1,14 @@
 #include "exchange/bitmap_trace.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
+#include "exchange/import_strings.h"
 #include "model/bmp_reader.h"
 #include "model/curve.h"
 #include "model/object_list.h"
+#include "shell/resource_strings.h"
 
 namespace orvane {
 namespace {
@@ -114,27 +117,73 @@ std::vector<std::vector<Vec3f>> TraceDarkOutlines(const Picture& picture) {
     return CEdgeField(picture).Loops();
 }
 
-int ImportBitmap(const std::string& path, CObjectList& list) {
-    const std::optional<Picture> picture = ReadBitmapFile(path);
-    if (!picture || picture->height <= 0)
-        return 0;
+std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path) {
+    std::vector<char> text(path.size() + 256);
+    const auto format = [&](int id, long first = 0, long second = 0) {
+        std::snprintf(text.data(), text.size(), LoadResourceString(id), static_cast<int>(first),
+                      static_cast<int>(second));
+        return std::string(text.data());
+    };
+    switch (fault.kind) {
+        case BitmapFault::None:
+            return {};
+        case BitmapFault::CannotOpen:
+            std::snprintf(text.data(), text.size(), LoadResourceString(kImportCannotRead),
+                          path.c_str());
+            return text.data();
+        case BitmapFault::NotBitmap:
+            return format(kBitmapNotBitmap);
+        case BitmapFault::Unsupported:
+            return format(kBitmapUnsupported, fault.first, fault.second);
+        case BitmapFault::PixelsInHeader:
+            return format(kBitmapPixelsInHeader);
+        case BitmapFault::BadPlanes:
+            return format(kBitmapBadPlanes, fault.first);
+        case BitmapFault::PaletteOverlaps:
+            return format(kBitmapPaletteOverlaps);
+        case BitmapFault::TooLarge:
+            return format(kBitmapTooLarge, fault.first, fault.second);
+        case BitmapFault::CutShort:
+            return format(kBitmapCutShort);
+        case BitmapFault::BadRunLength:
+            return format(kBitmapBadRunLength);
+        case BitmapFault::BadSize:
+            return format(kBitmapBadSize, fault.first, fault.second);
+    }
+    return {};
+}
+
+ImportResult ImportBitmap(const std::string& path, CObjectList& list, PicturePlane plane) {
+    ImportResult result;
+    BitmapFault fault;
+    const std::optional<Picture> picture = ReadBitmapFile(path, &fault);
+    if (!picture || picture->height <= 0) {
+        result.error = BitmapFaultMessage(fault, path);
+        return result;
+    }
     const float w = static_cast<float>(picture->width);
     const float h = static_cast<float>(picture->height);
-    int appended = 0;
+    const int across = plane == PicturePlane::YZ ? 1 : 0;
+    const int up = plane == PicturePlane::XY ? 1 : 2;
     for (const std::vector<Vec3f>& outline : TraceDarkOutlines(*picture)) {
         if (outline.empty())
             continue;
+        std::vector<Vec3f> points;
+        for (const Vec3f& p : outline) {
+            Vec3f q{0.0f, 0.0f, 0.0f};
+            q[across] = (p.x - w / 2) / h * 50.0f;
+            q[up] = (p.y - h / 2) / h * 50.0f;
+            points.push_back(q);
+        }
         auto curve = std::make_unique<CCurve>();
-        for (const Vec3f& p : outline)
-            curve->m_points.push_back({(p.x - w / 2) / h * 50.0f, (p.y - h / 2) / h * 50.0f, 0.0f});
-        curve->m_basePoints = curve->m_points;
+        curve->SetPoints(std::move(points));
         curve->m_closed = 1;
         curve->m_steps = 0;
         curve->m_cvsHidden = 1;
         list.AppendObject(std::move(curve));
-        ++appended;
+        ++result.appended;
     }
-    return appended;
+    return result;
 }
 
 }  // namespace orvane

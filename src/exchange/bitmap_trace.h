@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "exchange/import_result.h"
 #include "geometry/vec3f.h"
 
 namespace orvane {
 
+struct BitmapFault;
 struct Picture;
 class CObjectList;
+
+// The model plane a traced picture is laid in: the picture's x and y run along the first and
+// second named world axes (the top, front and right views' planes).
+enum class PicturePlane { XY, XZ, YZ };
 
 // The outlines of the dark pixels (red below 128) of picture, each a closed loop of pixel
 // corners (x, row; row 0 the bottom row) with the dark side on the left and no vertex in the
@@ -17,8 +23,13 @@ class CObjectList;
 std::vector<std::vector<Vec3f>> TraceDarkOutlines(const Picture& picture);
 
 // Reads the bitmap at path and appends one closed curve per outline, the picture scaled to 50
-// units high, centred on the origin in the X/Y plane. Returns the number of curves appended;
-// 0 when the file cannot be read.
-int ImportBitmap(const std::string& path, CObjectList& list);
+// units high, centred on the origin in plane. A file that cannot be read appends nothing and
+// says why in error.
+ImportResult ImportBitmap(const std::string& path, CObjectList& list,
+                          PicturePlane plane = PicturePlane::XY);
+
+// The message for the user of why a bitmap was not read (empty for no fault); path names the
+// file when it could not be opened.
+std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path);
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 
 #include "exchange/solid_walk.h"
 #include "exchange/stl_writer.h"
+#include "exchange/surface_facets.h"
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/matrix4f.h"
@@ -65,15 +66,6 @@ std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m) {
     return triples;
 }
 
-// The two triangles of grid cell (r, c) as grid indices, in the STL writer's order.
-std::array<std::array<int, 3>, 2> CellTriangles(const PointGrid& g, int r, int c, int orientation) {
-    const int a = r * g.cols + c, b = (r + 1) * g.cols + c, d = (r + 1) * g.cols + c + 1,
-              e = r * g.cols + c + 1;
-    if (orientation >= 0)
-        return {{{a, b, d}, {a, d, e}}};
-    return {{{a, d, b}, {a, e, d}}};
-}
-
 class CDxfWriter : public CSolidWalk {
 public:
     enum class Kind { Faces, Meshes };
@@ -91,24 +83,17 @@ private:
     void BeginTopLevelObject() override { ++m_layer; }
 
     void ExportSurface(const CSurface& s) override {
-        // Trim loops are not cut out yet: a trimmed surface is written whole, as in STL.
-        const PointGrid g = ExportSurfaceGrid(s);
-        if (g.rows < 2 || g.cols < 2)
+        const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+        if (facets.triangles.empty())
             return;
-        std::vector<std::array<int, 3>> triples;
-        for (int r = 0; r + 1 < g.rows; ++r) {
-            for (int c = 0; c + 1 < g.cols; ++c) {
-                for (const auto& t : CellTriangles(g, r, c, s.m_orientation))
-                    triples.push_back(t);
-            }
-        }
         if (m_kind == Kind::Faces) {
-            for (const auto& t : triples)
-                Face(g.points[t[0]], g.points[t[1]], g.points[t[2]]);
+            for (const auto& t : facets.triangles)
+                Face(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
         } else {
+            std::vector<std::array<int, 3>> triples = facets.triangles;
             for (auto& t : triples)
                 t = {t[0] + 1, t[1] + 1, t[2] + 1};
-            Polyface(g.points, triples);
+            Polyface(facets.points, triples);
         }
     }
 

@@ -2,22 +2,16 @@
 // turns its writer's or reader's answer into an ExportResult or ImportResult.
 #include "exchange/exchange_formats.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "exchange/bitmap_trace.h"
 #include "exchange/dxf_reader.h"
 #include "exchange/dxf_writer.h"
-#include "exchange/exchange_report.h"
 #include "exchange/iges_writer.h"
 #include "exchange/rib_writer.h"
 #include "exchange/stl_writer.h"
-#include "model/object_list.h"
-#include "model/point_set_object.h"
+#include "modelling/curve_shapes.h"
 
 namespace orvane {
 namespace {
@@ -52,58 +46,24 @@ ExportResult WriteStl(const ExportSource& source, const std::string& path) {
     return Written([&] { return ExportStl(source.first, path); });
 }
 
-// Why a file that gave nothing could not be read at all; empty when it can be opened.
-std::string UnreadableReason(const std::string& path) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        return std::strerror(errno);
-    if (S_ISDIR(info.st_mode))
-        return std::strerror(EISDIR);
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::strerror(errno);
-    close(fd);
-    return {};
-}
-
-// A reader that answers only how many objects it appended.
-ImportResult Counted(int appended, const std::string& path) {
-    ImportResult result;
-    result.appended = appended;
-    if (appended == 0) {
-        const std::string reason = UnreadableReason(path);
-        if (!reason.empty())
-            result.error = CannotReadText(reason);
-    }
-    return result;
-}
-
-// The points of every object after `before` from the picture's X/Y plane into the view's
-// screen plane: screen x and y become the world axes the view shows there.
-void LayInViewPlane(const CModelObject* before, const Matrix4f& view) {
-    Matrix4f screenToWorld;  // the transpose of the view's rotation
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            screenToWorld(r, c) = view(c, r);
-    for (CModelObject* o = before->m_next; o != nullptr; o = o->m_next) {
-        auto* points = dynamic_cast<CPointSetObject*>(o);
-        if (points == nullptr)
-            continue;
-        for (Vec3f& p : points->m_points)
-            p = TransformDirection(screenToWorld, p);
-        points->m_basePoints = points->m_points;
+// The plane of the view's screen: the one across the world axis the view sees edge-on.
+PicturePlane PlaneOfView(const Matrix4f& view) {
+    switch (WorldAxisOfScreen(view, 2)) {
+        case 0:
+            return PicturePlane::YZ;
+        case 1:
+            return PicturePlane::XZ;
+        default:
+            return PicturePlane::XY;
     }
 }
 
 ImportResult ReadDxf(const std::string& path, ImportTarget target) {
-    return Counted(ImportDxf(path, target.list), path);
+    return ImportDxf(path, target.list);
 }
 
 ImportResult ReadBitmap(const std::string& path, ImportTarget target) {
-    const CModelObject* before = target.list.Tail();
-    const ImportResult result = Counted(ImportBitmap(path, target.list), path);
-    LayInViewPlane(before, target.view);
-    return result;
+    return ImportBitmap(path, target.list, PlaneOfView(target.view));
 }
 
 constexpr ExportFormat kExportFormats[] = {

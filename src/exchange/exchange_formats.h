@@ -38,8 +38,8 @@ struct ExportFormat {
     ExportResult (*write)(const ExportSource& source, const std::string& path);
 };
 
-// What a reader is given: the list it appends to and the view whose screen plane a picture
-// is laid in (the picture's x to the view's right, its rows upwards, centred on the origin).
+// What a reader is given: the list it appends to and the view a picture is laid in: the world
+// plane across the axis the view sees edge-on (front X/Z, right Y/Z, top X/Y).
 struct ImportTarget {
     CObjectList& list;
     Matrix4f view;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -33,16 +34,12 @@ void AppendSentence(std::string& text, const std::string& sentence) {
 
 }  // namespace
 
-std::string CannotReadText(const std::string& reason) {
-    return WithReason(kStrExchangeCannotRead, reason);
-}
-
 ExchangeReport ExportReport(const ExportResult& result) {
     if (!result.written)
-        return {WithReason(kStrExchangeCannotWrite, result.error), true};
+        return {WithReason(kStrCannotWrite, result.error), true};
     ExchangeReport report;
     if (result.skippedNonFinite > 0)
-        report.text = WithNumber(kStrExchangeNonFinite, result.skippedNonFinite);
+        report.text = WithNumber(kStrExportNonFinite, result.skippedNonFinite);
     AppendSentence(report.text, result.leftOut);
     return report;
 }
@@ -51,9 +48,9 @@ ExchangeReport ImportReport(const ImportResult& result) {
     if (result.appended <= 0) {
         if (!result.error.empty())
             return {result.error, true};
-        return {LoadResourceString(kStrExchangeNothingTaken), true};
+        return {LoadResourceString(kStrNothingImported), true};
     }
-    ExchangeReport report{WithNumber(kStrExchangeImported, result.appended), false};
+    ExchangeReport report{WithNumber(kStrObjectsImported, result.appended), false};
     AppendSentence(report.text, result.notImported);
     return report;
 }

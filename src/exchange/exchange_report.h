@@ -9,13 +9,6 @@
 
 namespace orvane {
 
-// Resource strings of the exchange messages.
-inline constexpr int kStrExchangeCannotWrite = 61231;   // "Cannot write to file!!!"
-inline constexpr int kStrExchangeNonFinite = 61490;     // "%ld ..." facets or lines left out
-inline constexpr int kStrExchangeCannotRead = 61491;    // "Cannot read from file!!!"
-inline constexpr int kStrExchangeNothingTaken = 61492;  // nothing in the file could be imported
-inline constexpr int kStrExchangeImported = 61493;      // "%d object(s) imported."
-
 struct ExchangeReport {
     std::string text;     // empty: nothing to say
     bool failed = false;  // the file was not written, or nothing was imported
@@ -27,8 +20,5 @@ ExchangeReport ExportReport(const ExportResult& result);
 // Nothing appended: the reader's error, or the nothing-imported text. Otherwise how many
 // objects came in, followed by what the file held that was not imported.
 ExchangeReport ImportReport(const ImportResult& result);
-
-// The cannot-read text with the system's reason, for a file that could not be opened at all.
-std::string CannotReadText(const std::string& reason);
 
 }  // namespace orvane

@@ -87,12 +87,7 @@ Entity SurfaceEntity(const PointGrid& net) {
 
 // The entities of one surface in file order; none when its net cannot make a patch.
 std::vector<Entity> SurfaceEntities(const CSurface& s) {
-    if (s.m_uCount <= 0 || s.m_vCount <= 0 ||
-        static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) != s.m_points.size())
-        return {};
-    const PointGrid net = BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount,
-                                              {s.m_uStartFree, s.m_uEndFree, s.m_uClosed},
-                                              {s.m_vStartFree, s.m_vEndFree, s.m_vClosed});
+    const PointGrid net = s.EvalNet();
     if (net.rows <= 3 || net.cols <= 3)
         return {};
     std::vector<Entity> entities{SurfaceEntity(net)};

@@ -31,12 +31,7 @@ void Put(std::string& text, const char* format, ...) {
 }
 
 PointGrid ExtendedNet(const CSurface& s) {
-    if (s.m_uCount <= 0 || s.m_vCount <= 0 ||
-        static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) != s.m_points.size())
-        return {};
-    return BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount,
-                               {s.m_uStartFree, s.m_uEndFree, s.m_uClosed},
-                               {s.m_vStartFree, s.m_vEndFree, s.m_vClosed});
+    return s.EvalNet();
 }
 
 // One array of the trim curve: "[" then the pattern for every polygon, then "]".

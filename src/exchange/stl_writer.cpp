@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "exchange/surface_facets.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/step_basis.h"
 #include "model/design_file.h"
@@ -37,12 +38,7 @@ void AppendLine(std::string& text, const char* format, Vec3f v) {
 }  // namespace
 
 PointGrid ExportSurfaceGrid(const CSurface& s) {
-    if (s.m_uCount <= 0 || s.m_vCount <= 0 ||
-        static_cast<size_t>(s.m_uCount) * static_cast<size_t>(s.m_vCount) != s.m_points.size())
-        return {};
-    const PointGrid net = BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount,
-                                              {s.m_uStartFree, s.m_uEndFree, s.m_uClosed},
-                                              {s.m_vStartFree, s.m_vEndFree, s.m_vClosed});
+    const PointGrid net = s.EvalNet();
     if (net.empty())
         return {};
     PointGrid g = EvaluateSurfaceGrid(BsplineBasis, net.points.data(), net.rows, net.cols,
@@ -63,21 +59,9 @@ PointGrid ExportSurfaceGrid(const CSurface& s) {
 CStlWriter::CStlWriter(const CGemLibrary& gems) : CSolidWalk(gems) {}
 
 void CStlWriter::ExportSurface(const CSurface& s) {
-    // Trim loops are not cut out yet: a trimmed surface is written whole.
-    const PointGrid g = ExportSurfaceGrid(s);
-    for (int r = 0; r + 1 < g.rows; ++r) {
-        for (int c = 0; c + 1 < g.cols; ++c) {
-            const Vec3f a = g.at(r, c), b = g.at(r + 1, c), d = g.at(r + 1, c + 1),
-                        e = g.at(r, c + 1);
-            if (s.m_orientation >= 0) {
-                StlFacet(a, b, d);
-                StlFacet(a, d, e);
-            } else {
-                StlFacet(a, d, b);
-                StlFacet(a, e, d);
-            }
-        }
-    }
+    const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+    for (const auto& t : facets.triangles)
+        StlFacet(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
 }
 
 void CStlWriter::ExportMesh(const CPolyMesh& m) {

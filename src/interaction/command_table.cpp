@@ -1,59 +1,65 @@
 // Accelerator table 128, toolbar 128 and the lookups over menu 128.
 #include "interaction/command_table.h"
 
+#include "shell/resource_ids.h"
+
 namespace orvane {
 namespace {
 
 constexpr Accelerator kAccelerators[] = {
-    {Key::N, kCtrl, 57600},
-    {Key::O, kCtrl, 57601},
-    {Key::S, kCtrl, 57603},
-    {Key::B, kNoModifier, 33007},
-    {Key::Z, kCtrl, 57643},
-    {Key::Backspace, kAlt, 57643},
-    {Key::Z, kNoModifier, 32960},
-    {Key::W, kNoModifier, 20011},
-    {Key::Q, kNoModifier, 20010},
-    {Key::E, kNoModifier, 20013},
-    {Key::S, kNoModifier, 20012},
-    {Key::D, kNoModifier, 32941},
-    {Key::F, kNoModifier, 20020},
-    {Key::R, kNoModifier, 32886},
-    {Key::T, kNoModifier, 32887},
-    {Key::Digit3, kNoModifier, 32888},
-    {Key::Up, kCtrl, 32545},
-    {Key::Down, kCtrl, 32548},
-    {Key::Left, kCtrl, 32547},
-    {Key::Right, kCtrl, 32546},
-    {Key::Up, kShift, 32549},
-    {Key::Down, kShift, 32551},
-    {Key::Left, kShift, 32550},
-    {Key::Right, kShift, 32984},
-    {Key::V, kNoModifier, 32919},
+    {Key::N, kCtrl, kCmdFileNew},
+    {Key::O, kCtrl, kCmdFileOpen},
+    {Key::S, kCtrl, kCmdFileSave},
+    {Key::B, kNoModifier, kCmdFileDatabase},
+    {Key::Z, kCtrl, kCmdEditUndo},
+    {Key::Backspace, kAlt, kCmdEditUndo},
+    {Key::Z, kNoModifier, kCmdViewSnap},
+    {Key::W, kNoModifier, kCmdViewNormalWire},
+    {Key::Q, kNoModifier, kCmdViewQuickWire},
+    {Key::E, kNoModifier, kCmdViewMeshWire},
+    {Key::S, kNoModifier, kCmdViewShading},
+    {Key::D, kNoModifier, kCmdViewRendering},
+    {Key::F, kNoModifier, kCmdViewFront},
+    {Key::R, kNoModifier, kCmdViewRight},
+    {Key::T, kNoModifier, kCmdViewTop},
+    {Key::Digit3, kNoModifier, kCmdView3D},
+    {Key::Up, kCtrl, kCmdCopyFlipUp},
+    {Key::Down, kCtrl, kCmdCopyFlipDown},
+    {Key::Left, kCtrl, kCmdCopyFlipLeft},
+    {Key::Right, kCtrl, kCmdCopyFlipRight},
+    {Key::Up, kShift, kCmdDeformFlipUp},
+    {Key::Down, kShift, kCmdDeformFlipDown},
+    {Key::Left, kShift, kCmdDeformFlipLeft},
+    {Key::Right, kShift, kCmdDeformFlipRight},
+    {Key::V, kNoModifier, kCmdSurfaceFlipSide},
     // Keys bound to ids without a handler: pressing them does nothing.
-    {Key::G, kNoModifier, 32978},
-    {Key::V, kShift, 33013},
-    {Key::C, kCtrl, 57634},
-    {Key::Insert, kCtrl, 57634},
-    {Key::X, kCtrl, 57635},
-    {Key::Delete, kShift, 57635},
-    {Key::V, kCtrl, 57637},
-    {Key::Insert, kShift, 57637},
-    {Key::Space, kNoModifier, 32927},
-    {Key::F6, kNoModifier, 57680},
-    {Key::F6, kShift, 57681},
+    {Key::G, kNoModifier, kCmdKeyG},
+    {Key::V, kShift, kCmdKeyShiftV},
+    {Key::C, kCtrl, kCmdKeyCopy},
+    {Key::Insert, kCtrl, kCmdKeyCopy},
+    {Key::X, kCtrl, kCmdKeyCut},
+    {Key::Delete, kShift, kCmdKeyCut},
+    {Key::V, kCtrl, kCmdKeyPaste},
+    {Key::Insert, kShift, kCmdKeyPaste},
+    {Key::Space, kNoModifier, kCmdKeySpace},
+    {Key::F6, kNoModifier, kCmdKeyNextPane},
+    {Key::F6, kShift, kCmdKeyPreviousPane},
 };
 
+// clang-format off
 constexpr int kToolbar[] = {
-    57643, 57644, 0,                                     // undo, redo
-    20010, 20011, 20013, 20012, 32941, 0,                // display modes
-    20020, 32886, 32887, 32888, 32889, 32890, 32891, 0,  // layouts
-    20130, 20131, 20132, 20133, 0,                       // pan
-    20140, 20141, 32904, 32962, 0,                       // zoom
-    20150, 20151, 20152, 20153, 20160, 20161, 0,         // flip, roll
-    32897, 0,                                            // reset view
-    32768,                                               // pick
+    kCmdEditUndo, kCmdEditRedo, 0,
+    kCmdViewQuickWire, kCmdViewNormalWire, kCmdViewMeshWire, kCmdViewShading, kCmdViewRendering, 0,
+    kCmdViewFront, kCmdViewRight, kCmdViewTop, kCmdView3D,
+        kCmdViewFrontRight, kCmdViewFrontTop, kCmdViewFour, 0,
+    kCmdViewPanUp, kCmdViewPanDown, kCmdViewPanLeft, kCmdViewPanRight, 0,
+    kCmdViewZoomIn, kCmdViewZoomOut, kCmdViewZoomBox, kCmdViewZoomAll, 0,
+    kCmdViewFlipUp, kCmdViewFlipDown, kCmdViewFlipLeft, kCmdViewFlipRight,
+        kCmdViewRollLeft, kCmdViewRollRight, 0,
+    kCmdViewReset, 0,
+    kCmdPickPick,
 };
+// clang-format on
 
 const MenuItem* FindIn(std::span<const MenuItem> items, int id) {
     for (const MenuItem& item : items) {

@@ -13,6 +13,7 @@
 #include "model/object_list.h"
 #include "shell/program_directory.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "shell/shell_services.h"
 #include "shell/toolkit.h"
@@ -20,12 +21,10 @@
 namespace orvane {
 namespace {
 
-constexpr int kApplicationTitleString = 57344;
-
 // The file name lives with the program instance, like a dialog's kept values, so every fresh
 // program starts untitled. The negative id keeps it apart from every real dialog.
 struct CDocumentFile : CDialogRequest {
-    static constexpr int kDialogId = -57600;
+    static constexpr int kDialogId = -kCmdFileNew;
     CDocumentFile() : CDialogRequest(kDialogId) {}
     std::string path;
 };
@@ -58,8 +57,7 @@ void ReportDroppedRecords(const CObjectChain& chain) {
     if (chain.m_droppedRecords <= 0)
         return;
     char text[256];
-    std::snprintf(text, sizeof text, LoadResourceString(kDamagedFileString),
-                  chain.m_droppedRecords);
+    std::snprintf(text, sizeof text, LoadResourceString(kStrDamagedFile), chain.m_droppedRecords);
     ShowPrompt(text);
 }
 
@@ -86,7 +84,7 @@ OpenOutcome OpenDocument(const std::string& path) {
     if (!read.opened)
         return OpenOutcome::kCannotOpen;
     if (read.count < 0) {
-        ShowPromptId(kInvalidFileFormatString);
+        ShowPromptId(kStrInvalidFileFormat);
         return OpenOutcome::kInvalidFormat;
     }
     if (read.count == 0)
@@ -104,9 +102,10 @@ bool SaveDocument(const std::string& path) {
     CBusyScope busy;
     // What ResetModel(-99) purges has a negative state and is never written, so the file is
     // the same whether the purge comes first or after; after, a failed save changes nothing.
-    if (!WriteDesignFile(path, ObjectList().First())) {
-        Toolkit().MessageBox(std::string(LoadResourceString(kCannotWriteFileString)) + "\n" + path,
-                             LoadResourceString(kApplicationTitleString));
+    if (const FileWriteResult saved = WriteDesignFile(path, ObjectList().First()); !saved) {
+        Toolkit().MessageBox(std::string(LoadResourceString(kStrCannotWrite)) + "\n" + path +
+                                 "\n" + saved.error,
+                             LoadResourceString(kStrAppTitle));
         return false;
     }
     ResetModel(-99);
@@ -119,11 +118,11 @@ bool InsertDocument(const std::string& path) {
     CObjectChain chain;
     const DesignFileRead read = ReadDesignFile(path, chain);
     if (!read.opened) {
-        ShowPromptId(kCannotOpenInsertString);
+        ShowPromptId(kStrCannotOpenInsert);
         return false;
     }
     if (read.count <= 0) {
-        ShowPromptId(kInvalidInsertFileString);
+        ShowPromptId(kStrInvalidInsertFile);
         return false;
     }
     ObjectList().AppendChain(chain.ReleaseChain());

@@ -4,16 +4,12 @@
 
 #include <string>
 
+#include "shell/resource_ids.h"
+
 namespace orvane {
 
 inline constexpr const char* kDesignFilter = "Orvane Files (*.orv)|*.orv|All Files (*.*)|*.*|";
 inline constexpr const char* kDesignSuffix = "orv";
-
-inline constexpr int kInvalidFileFormatString = 61246;
-inline constexpr int kInvalidInsertFileString = 61247;
-inline constexpr int kCannotOpenInsertString = 61264;
-inline constexpr int kCannotWriteFileString = 61231;
-inline constexpr int kDamagedFileString = 61330;  // "%d" records dropped
 
 enum class OpenOutcome {
     kOpened,

@@ -10,6 +10,7 @@
 #include "model/object_list.h"
 #include "model/point_set_object.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
@@ -63,7 +64,7 @@ void RedrawShownControlPoints() {
 }  // namespace
 
 void CPickCvMode::OnInstall() {
-    ShowPromptId(kPickingCvPromptId);
+    ShowPromptId(kStrPickingCvs);
 }
 
 int CPickCvMode::OnLeftUp(int /*flags*/, int /*x*/, int /*y*/) {

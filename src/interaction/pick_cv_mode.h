@@ -3,10 +3,9 @@
 #pragma once
 
 #include "interaction/pick_mode.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
-
-inline constexpr int kPickingCvPromptId = 61243;  // "Picking CV's..."
 
 class CPickCvMode : public CBandPickMode {
 public:

@@ -5,6 +5,7 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
@@ -62,7 +63,7 @@ void CBandPickMode::Redo() {
 }
 
 void CPickMode::OnInstall() {
-    ShowPromptId(kPickingPromptId);
+    ShowPromptId(kStrPicking);
 }
 
 int CPickMode::OnLeftUp(int /*flags*/, int /*x*/, int /*y*/) {

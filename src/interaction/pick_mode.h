@@ -8,10 +8,9 @@
 #include "interaction/feedback.h"
 #include "interaction/interaction_mode.h"
 #include "interaction/picking.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
-
-inline constexpr int kPickingPromptId = 61242;  // "Picking..."
 
 // The band both pick modes drag with the left button, and Undo and Redo through the snapshot
 // ring.

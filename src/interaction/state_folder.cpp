@@ -36,8 +36,8 @@ std::string HomeFolder() {
 }  // namespace
 
 std::string ChooseStateFolder(const std::string& programDirectory, const std::string& xdgStateHome,
-                              const std::string& home) {
-    if (IsWritableFolder(programDirectory))
+                              const std::string& home, bool programDirectoryFirst) {
+    if (programDirectoryFirst && IsWritableFolder(programDirectory))
         return WithSlash(programDirectory);
     std::filesystem::path base;
     // Relative values of the variable are invalid and ignored, as the base-directory rules say.
@@ -57,7 +57,8 @@ std::string ChooseStateFolder(const std::string& programDirectory, const std::st
 
 std::string StateFolder() {
     const char* xdg = std::getenv("XDG_STATE_HOME");
-    return ChooseStateFolder(ProgramDirectory(), xdg ? xdg : "", HomeFolder());
+    return ChooseStateFolder(ProgramDirectory(), xdg ? xdg : "", HomeFolder(),
+                             !ProgramDirectoryIsInstalled());
 }
 
 }  // namespace orvane

@@ -18,6 +18,7 @@
 #include "modelling/surface_construction.h"
 #include "modelling/surface_construction_rail.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -59,7 +60,7 @@ void CLoftMode::OnInstall() {
     guide->m_steps = 1;  // the polygon through the items' first points
     m_guide = static_cast<CCurve*>(AppendObject(std::move(guide)));
     m_guide->m_state = kStateDissolved;
-    ShowPromptId(kLoftPromptId);
+    ShowPromptId(kStrPickLoftItems);
 }
 
 int CLoftMode::OnLeftUp(int /*flags*/, int x, int y) {
@@ -71,12 +72,12 @@ int CLoftMode::OnLeftUp(int /*flags*/, int x, int y) {
         return 0;
     if (!m_items.empty() && !LoftItemsMatch(*m_items.front(), *item)) {
         RedrawObject(*item);  // back from the candidate colour
-        ShowPromptId(kLoftMismatchPromptId);
+        ShowPromptId(kStrLoftMismatch);
         return 0;
     }
     if (ItemCount() >= kMaxLoftItems) {
         RedrawObject(*item);
-        Complain(LoadResourceString(kLoftPromptId));
+        Complain(LoadResourceString(kStrPickLoftItems));
         return 0;
     }
     m_items.push_back(item);
@@ -132,7 +133,7 @@ void CLoftMode::OnRemove() {
 }
 
 void CPipeSectionMode::OnInstall() {
-    ShowPromptId(kPipeSectionPromptId);
+    ShowPromptId(kStrPickPipeSection);
 }
 
 int CPipeSectionMode::OnLeftUp(int /*flags*/, int x, int y) {
@@ -171,34 +172,31 @@ void CRailMode::ShowNextPrompt() const {
     const int taken = static_cast<int>(m_rails.size());
     const bool height = m_options.byHeight;
     if (taken < rails) {
-        static constexpr int kWidthOrder[] = {kLeftRailPromptId, kRightRailPromptId,
-                                              kTopRailPromptId};
-        static constexpr int kHeightOrder[] = {kTopRailPromptId, kBottomRailPromptId,
-                                               kLeftRailPromptId};
-        ShowPromptId(rails == 1 ? kRailPromptId
-                     : height   ? kHeightOrder[taken]
-                                : kWidthOrder[taken]);
+        static constexpr int kWidthOrder[] = {kStrPickLeftRail, kStrPickRightRail, kStrPickTopRail};
+        static constexpr int kHeightOrder[] = {kStrPickTopRail, kStrPickBottomRail,
+                                               kStrPickLeftRail};
+        ShowPromptId(rails == 1 ? kStrPickRail : height ? kHeightOrder[taken] : kWidthOrder[taken]);
         return;
     }
     if (m_options.section == RailSection::Multiple) {
         if (AwaitingRailPoint()) {
-            const int on = rails == 1 ? kOnRailPromptId
-                           : height   ? kOnTopRailPromptId
-                                      : kOnLeftRailPromptId;
+            const int on = rails == 1 ? kStrPickOnRail
+                           : height   ? kStrPickOnTopRail
+                                      : kStrPickOnLeftRail;
             const int next = m_sectionRows.empty() ? 0 : m_sectionRows.back() + 1;
             ShowPrompt(NumberedPrompt("%s %d+...", on, next));
         } else if (!m_sections.empty()) {
-            ShowPrompt(NumberedPrompt("%s  %d...", kNextSectionPromptId,
+            ShowPrompt(NumberedPrompt("%s  %d...", kStrPickNextSection,
                                       static_cast<int>(m_sections.size()) + 1));
         } else {
-            ShowPromptId(kRailSectionPromptId);
+            ShowPromptId(kStrPickRailSection);
         }
         return;
     }
     if (RailSectionCount(m_options.section) == 2)
-        ShowPromptId(m_sections.empty() ? kFirstSectionPromptId : kSecondSectionPromptId);
+        ShowPromptId(m_sections.empty() ? kStrPickFirstSection : kStrPickSecondSection);
     else
-        ShowPromptId(kRailSectionPromptId);
+        ShowPromptId(kStrPickRailSection);
 }
 
 bool CRailMode::AwaitingRailPoint() const {
@@ -241,7 +239,7 @@ int CRailMode::OnLeftUp(int /*flags*/, int x, int y) {
     const CCurve* previous = picks.empty() ? nullptr : rail ? picks.front() : picks.back();
     if (previous && !SameCurveShape(*previous, *curve)) {
         RedrawObject(*curve);  // back from the candidate colour
-        ShowPromptId(rail ? kRailMismatchPromptId : kSectionMismatchPromptId);
+        ShowPromptId(rail ? kStrRailMismatch : kStrSectionMismatch);
         return 0;
     }
     picks.push_back(curve);

@@ -7,29 +7,13 @@
 #include "geometry/matrix4f.h"
 #include "interaction/interaction_mode.h"
 #include "modelling/surface_construction_rail.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
 class CCurve;
 class CModelObject;
 
-inline constexpr int kLoftPromptId = 61350;
-inline constexpr int kLoftMismatchPromptId = 61351;
-inline constexpr int kPipeSectionPromptId = 61352;
-inline constexpr int kRailPromptId = 61353;     // "Pick a curve for rail..."
-inline constexpr int kTopRailPromptId = 61354;  // ... Top, Left, Bottom, Right rail
-inline constexpr int kLeftRailPromptId = 61355;
-inline constexpr int kBottomRailPromptId = 61356;
-inline constexpr int kRightRailPromptId = 61357;
-inline constexpr int kFirstSectionPromptId = 61358;  // Dual and Mirror
-inline constexpr int kSecondSectionPromptId = 61359;
-inline constexpr int kRailSectionPromptId = 61360;  // the one section of the others
-inline constexpr int kRailMismatchPromptId = 61361;
-inline constexpr int kSectionMismatchPromptId = 61362;
-inline constexpr int kOnRailPromptId = 61363;  // Multiple: "Pick on the rail at" ...
-inline constexpr int kOnTopRailPromptId = 61364;
-inline constexpr int kOnLeftRailPromptId = 61365;
-inline constexpr int kNextSectionPromptId = 61366;  // "Pick a curve for section" ...
 // Most items one loft takes.
 inline constexpr int kMaxLoftItems = 256;
 

@@ -3,6 +3,8 @@
 
 #include <bit>
 
+#include "shell/file_sink.h"
+
 namespace orvane {
 
 void CByteReader::Fail() {
@@ -97,12 +99,14 @@ void CByteWriter::WriteInt16(std::int16_t value) {
     const auto bits = std::bit_cast<std::uint16_t>(value);
     m_bytes.push_back(static_cast<std::uint8_t>(bits & 0xFF));
     m_bytes.push_back(static_cast<std::uint8_t>(bits >> 8));
+    Spill();
 }
 
 void CByteWriter::WriteInt32(std::int32_t value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8)
         m_bytes.push_back(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
+    Spill();
 }
 
 void CByteWriter::WriteFloat(float value) {
@@ -122,6 +126,14 @@ void CByteWriter::WriteMatrix(const Matrix4f& value) {
 
 void CByteWriter::WriteText(const std::string& text) {
     m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+    Spill();
+}
+
+void CByteWriter::Flush() {
+    if (m_sink == nullptr || m_bytes.empty())
+        return;
+    m_sink->Write(m_bytes);
+    m_bytes.clear();
 }
 
 }  // namespace orvane

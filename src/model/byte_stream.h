@@ -1,5 +1,5 @@
-// CByteReader and CByteWriter: little-endian fields over an in-memory byte buffer, the only
-// way design records reach bytes.
+// CByteReader and CByteWriter: little-endian fields over an in-memory byte buffer (or, for the
+// writer, streamed into a file sink), the only way design records reach bytes.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,8 @@
 #include "geometry/vec3f.h"
 
 namespace orvane {
+
+class CFileSink;
 
 // Reads fields in file order from a buffer it does not own (the buffer must outlive it).
 // Every read checks the bytes remaining first. A read past the end fails the reader: the
@@ -51,10 +53,21 @@ private:
     bool m_failed = false;
 };
 
-// Appends fields little-endian to a byte vector it owns.
+// Appends fields little-endian to a byte vector it owns, or streams them into a file sink
+// holding at most kStreamChunk bytes itself.
 class CByteWriter {
 public:
-    void WriteByte(std::uint8_t value) { m_bytes.push_back(value); }
+    static constexpr std::size_t kStreamChunk = 64 * 1024;
+
+    // Collects every byte in memory (Bytes()).
+    CByteWriter() = default;
+    // Streams into sink, which must outlive the writer; Flush() before committing the sink.
+    explicit CByteWriter(CFileSink& sink) : m_sink(&sink) {}
+
+    void WriteByte(std::uint8_t value) {
+        m_bytes.push_back(value);
+        Spill();
+    }
     void WriteInt16(std::int16_t value);
     void WriteInt32(std::int32_t value);
     void WriteFloat(float value);
@@ -63,11 +76,21 @@ public:
     // The raw bytes of text, without length or terminator.
     void WriteText(const std::string& text);
 
+    // A streaming writer hands the bytes it holds to its sink; nothing for an in-memory one.
+    void Flush();
+
+    // In memory: every byte written. Streaming: only what is not yet flushed.
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
     std::vector<std::uint8_t> TakeBytes() { return std::move(m_bytes); }
 
 private:
+    void Spill() {
+        if (m_sink != nullptr && m_bytes.size() >= kStreamChunk)
+            Flush();
+    }
+
     std::vector<std::uint8_t> m_bytes;
+    CFileSink* m_sink = nullptr;
 };
 
 }  // namespace orvane

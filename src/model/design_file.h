@@ -13,6 +13,7 @@
 
 #include "model/byte_stream.h"
 #include "model/model_object.h"
+#include "shell/file_sink.h"
 
 namespace orvane {
 
@@ -85,20 +86,21 @@ struct DesignFileRead {
 DesignFileRead ReadDesignFile(const std::string& path, CObjectChain& chain);
 
 // Replaces the file at path with bytes so that path always holds either its old or its
-// complete new content: the bytes go to a fresh temporary file in the same folder, are flushed
-// to the disk, read back and compared, and only then renamed over the target. A symbolic link
-// is followed and an existing file keeps its permissions; an existing target that may not be
-// written (read-only, a folder) is refused. Tries up to kSaveAttempts times. On false the old
-// file is untouched and no temporary file is left behind.
+// complete new content, through a kReplace file sink (shell/file_sink.h): a fresh temporary
+// file in the same folder, flushed to the disk, its size checked and renamed over the target.
+// A symbolic link is followed and an existing file keeps its permissions; an existing target
+// that may not be written (read-only, a folder) is refused. On false the old file is untouched
+// and no temporary file is left behind.
 bool ReplaceFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
-inline constexpr int kSaveAttempts = 3;
 
 // Creates or truncates path and writes bytes, without flushing them to the disk: for files
 // rewritten at every step, such as the undo snapshots. False when the file does not open or a
 // write fails; a file left incomplete by a failed write is removed.
 bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// WriteDesign of the chain from first, then ReplaceFileBytes.
-bool WriteDesignFile(const std::string& path, const CModelObject* first);
+// WriteDesign of the chain from first streamed into a safe replacement of path (as
+// ReplaceFileBytes), holding only a small buffer in memory whatever the size of the design.
+// The error says why when the file could not be written.
+FileWriteResult WriteDesignFile(const std::string& path, const CModelObject* first);
 
 }  // namespace orvane

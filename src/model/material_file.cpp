@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "model/design_file.h"
+#include "shell/file_sink.h"
 #include "shell/program_directory.h"
 
 namespace orvane {
@@ -133,13 +134,23 @@ std::optional<MaterialFileRecord> LoadMaterialFile(const std::string& name,
     return ReadMaterialFile(reader);
 }
 
+namespace {
+
+bool WriteMaterialTo(const std::string& path, const MaterialFileRecord& record) {
+    CFileSink sink(path, SinkMode::kReplace);
+    CByteWriter writer(sink);
+    WriteMaterialFile(writer, record);
+    writer.Flush();
+    return sink.Commit();
+}
+
+}  // namespace
+
 bool SaveMaterialFile(const MaterialFileRecord& record, const std::string& name,
                       const std::string& materialFolder, const std::string& fallbackPath) {
-    CByteWriter writer;
-    WriteMaterialFile(writer, record);
-    if (!name.empty() && ReplaceFileBytes(materialFolder + name, writer.Bytes()))
+    if (!name.empty() && WriteMaterialTo(materialFolder + name, record))
         return true;
-    return !fallbackPath.empty() && ReplaceFileBytes(fallbackPath, writer.Bytes());
+    return !fallbackPath.empty() && WriteMaterialTo(fallbackPath, record);
 }
 
 }  // namespace orvane

@@ -62,7 +62,7 @@ inline constexpr const char* kDefaultMaterial = "GOLD.MTL";
 CObjectList& ObjectList();
 void SetCurrentObjectList(CObjectList* list);
 
-// The Parts' free functions, working on ObjectList().
+// The list operations the commands and modes call, working on the running program's ObjectList().
 CModelObject* AppendObject(std::unique_ptr<CModelObject> obj);
 CModelObject* CopyObject(const CModelObject& src);
 int ForEachObject(const std::function<void(CModelObject&)>& fn, int stateFilter, int typeFilter);

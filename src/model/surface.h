@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "geometry/bspline_surface.h"
 #include "model/point_set_object.h"
 
 namespace orvane {
@@ -26,6 +27,16 @@ public:
     // Point (row u, column v); rows are V-curves.
     Vec3f& At(int u, int v) { return m_points[static_cast<size_t>(u) * m_vCount + v]; }
     Vec3f At(int u, int v) const { return m_points[static_cast<size_t>(u) * m_vCount + v]; }
+
+    // How the U direction (across the rows) and the V direction (along a row) end.
+    SplineEnds UEnds() const { return {m_uStartFree, m_uEndFree, m_uClosed}; }
+    SplineEnds VEnds() const { return {m_vStartFree, m_vEndFree, m_vClosed}; }
+    // True when both counts are positive and the points are exactly m_uCount rows of m_vCount
+    // (a net read from a file may not be): only then may At() and the evaluation net address it.
+    bool NetMatchesCounts() const;
+    // The net extended with the surface's ends (BuildSurfaceEvalNet); empty when the net does
+    // not match its counts or has fewer than two points either way.
+    PointGrid EvalNet() const;
 
     std::int32_t m_uCount = 0;
     std::int32_t m_vCount = 0;

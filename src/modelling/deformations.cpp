@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -107,7 +108,7 @@ Matrix4f DeformFrame(DeformKind kind, const DeformAxes& axes, double k, const Ma
 }
 
 int DeformNameId(DeformKind kind) {
-    return 61280 + static_cast<int>(kind);
+    return kStrBending + static_cast<int>(kind);
 }
 
 std::string DeformStatusText(DeformKind kind, double amount) {

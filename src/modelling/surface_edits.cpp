@@ -11,13 +11,6 @@
 namespace orvane {
 namespace {
 
-SplineEnds UEnds(const CSurface& s) {
-    return {s.m_uStartFree, s.m_uEndFree, s.m_uClosed};
-}
-SplineEnds VEnds(const CSurface& s) {
-    return {s.m_vStartFree, s.m_vEndFree, s.m_vClosed};
-}
-
 // Grid cells along one direction of the evaluated surface: steps per patch times patches.
 float GridCells(int count, SplineEnds ends, int steps) {
     if (count <= 1 || steps <= 0)
@@ -41,14 +34,8 @@ void SetNet(CSurface& surface, DividedNet net) {
 
 }  // namespace
 
-bool HasConsistentNet(const CSurface& surface) {
-    return surface.m_uCount > 0 && surface.m_vCount > 0 &&
-           static_cast<std::int64_t>(surface.m_uCount) * surface.m_vCount ==
-               static_cast<std::int64_t>(surface.PointCount());
-}
-
 void ReverseSurfaceRows(CSurface& surface) {
-    if (!HasConsistentNet(surface))
+    if (!surface.NetMatchesCounts())
         return;
     const int nU = surface.m_uCount, nV = surface.m_vCount;
     std::vector<int> order(static_cast<size_t>(nU) * nV);
@@ -59,12 +46,12 @@ void ReverseSurfaceRows(CSurface& surface) {
     // The ends travel with the rows, or a surface with one free end would change shape.
     std::swap(surface.m_uStartFree, surface.m_uEndFree);
     surface.m_orientation = -surface.m_orientation;
-    const float cells = GridCells(nU, UEnds(surface), surface.m_uSteps);
+    const float cells = GridCells(nU, surface.UEnds(), surface.m_uSteps);
     MapTrimLoops(surface, [cells](float& u, float&) { u = cells - u; });
 }
 
 void ReverseSurfaceColumns(CSurface& surface) {
-    if (!HasConsistentNet(surface))
+    if (!surface.NetMatchesCounts())
         return;
     const int nU = surface.m_uCount, nV = surface.m_vCount;
     std::vector<int> order(static_cast<size_t>(nU) * nV);
@@ -74,12 +61,12 @@ void ReverseSurfaceColumns(CSurface& surface) {
     ReorderPoints(surface, order);
     std::swap(surface.m_vStartFree, surface.m_vEndFree);
     surface.m_orientation = -surface.m_orientation;
-    const float cells = GridCells(nV, VEnds(surface), surface.m_vSteps);
+    const float cells = GridCells(nV, surface.VEnds(), surface.m_vSteps);
     MapTrimLoops(surface, [cells](float&, float& v) { v = cells - v; });
 }
 
 void SwapSurfaceUV(CSurface& surface) {
-    if (!HasConsistentNet(surface))
+    if (!surface.NetMatchesCounts())
         return;
     const int nU = surface.m_uCount, nV = surface.m_vCount;
     std::vector<int> order(static_cast<size_t>(nU) * nV);
@@ -98,7 +85,7 @@ void SwapSurfaceUV(CSurface& surface) {
 
 DividedNet DivideSurfaceNet(const CSurface& surface, int parts, SurfaceDivision division) {
     DividedNet net;
-    if (!HasConsistentNet(surface) || parts <= 0)
+    if (!surface.NetMatchesCounts() || parts <= 0)
         return net;
     std::vector<Vec3f> points = surface.m_points;
     int nU = surface.m_uCount, nV = surface.m_vCount;
@@ -107,7 +94,7 @@ DividedNet DivideSurfaceNet(const CSurface& surface, int parts, SurfaceDivision 
         int refinedV = 0;
         for (int i = 0; i < nU; ++i) {
             const std::vector<Vec3f> row = RefineControlPoints(
-                points.data() + static_cast<size_t>(i) * nV, nV, 1, VEnds(surface), parts);
+                points.data() + static_cast<size_t>(i) * nV, nV, 1, surface.VEnds(), parts);
             if (row.empty())
                 return net;
             refinedV = static_cast<int>(row.size());
@@ -121,7 +108,7 @@ DividedNet DivideSurfaceNet(const CSurface& surface, int parts, SurfaceDivision 
         int refinedU = 0;
         for (int j = 0; j < nV; ++j) {
             const std::vector<Vec3f> column =
-                RefineControlPoints(points.data() + j, nU, nV, UEnds(surface), parts);
+                RefineControlPoints(points.data() + j, nU, nV, surface.UEnds(), parts);
             if (column.empty())
                 return net;
             if (columns.empty()) {

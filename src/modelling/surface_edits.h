@@ -10,9 +10,8 @@
 
 namespace orvane {
 
-// True when the surface's counts are positive and describe exactly its points (a net read
-// from a file may not); the edits leave any other surface alone.
-bool HasConsistentNet(const CSurface& surface);
+// Every edit leaves a surface whose net does not match its counts (CSurface::NetMatchesCounts)
+// alone.
 
 // Row i becomes row nU - 1 - i (points, base points, pick flags); orientation negated. The
 // trim loops follow, so they stay on the same part of the surface.

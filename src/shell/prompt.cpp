@@ -1,6 +1,7 @@
 // The prompt line services; the text lives here so every command's prompt survives idle time.
 #include "shell/prompt.h"
 
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "shell/toolkit.h"
 
@@ -32,7 +33,7 @@ void Complain(const std::string& text) {
 const std::string& PromptText() { return g_prompt.text; }
 
 std::string IdleText() {
-    return g_prompt.anyShown ? g_prompt.text : std::string(LoadResourceString(kIdleStringId));
+    return g_prompt.anyShown ? g_prompt.text : std::string(LoadResourceString(kStrIdle));
 }
 
 void ResetPrompt() { g_prompt = PromptLine{}; }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "shell/resource_ids.h"
+
 namespace orvane {
 
 // Stores text as the prompt text and shows it in the status line at once.
@@ -18,7 +20,5 @@ const std::string& PromptText();
 std::string IdleText();
 // Forgets every prompt (a fresh program).
 void ResetPrompt();
-
-inline constexpr int kIdleStringId = 57345;
 
 }  // namespace orvane

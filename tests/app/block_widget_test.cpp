@@ -11,13 +11,12 @@
 #include "model/model_builders.h"
 #include "model/object_list.h"
 #include "program_window_test.h"
+#include "shell/resource_ids.h"
 #include "view_widget.h"
 
 namespace orvane {
 
 namespace {
-
-constexpr int kBlockCommand = 32944;
 
 QRadioButton* Radio(QDialog& dialog, int control) {
     return dialog.findChild<QRadioButton*>(QStringLiteral("control%1").arg(control));
@@ -82,7 +81,7 @@ private slots:
             Radio(dialog, 156)->click();
             Radio(dialog, 165)->click();
         });
-        Choose(kBlockCommand);
+        Choose(kCmdMiscBlock);
         QCOMPARE(outline->m_state, kStateDeleted);
         auto* block = dynamic_cast<CBlock*>(ObjectList().Tail());
         QVERIFY(block);
@@ -101,7 +100,7 @@ private slots:
             QVERIFY(Radio(dialog, 156)->isChecked());
             QVERIFY(Radio(dialog, 165)->isChecked());
         });
-        Choose(kBlockCommand);
+        Choose(kCmdMiscBlock);
     }
 
     void textsThatAreNotNumbersKeepTheDialogOpen() {

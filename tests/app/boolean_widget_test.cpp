@@ -17,16 +17,11 @@
 #include "model/surface.h"
 #include "program_window_test.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "view_widget.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kUnionCommand = 32971;
-constexpr int kSubtractCommand = 32975;
-constexpr int kDisBooleanCommand = 32973;
-constexpr int kUndo = 57643;
-constexpr int kRedo = 57644;
 
 QPoint PixelOf(Vec3f p) {
     Views().PrepareViewport();
@@ -87,7 +82,7 @@ private slots:
     void cleanup() { StopProgram(); }
 
     void unionFromTheMenuUndoneAndDissolved() {
-        Choose(kUnionCommand);
+        Choose(kCmdMiscUnion);
         std::vector<CModelObject*> objects = TopLevel();
         QCOMPARE(objects.size(), size_t(3));
         auto* body = dynamic_cast<CBoolean*>(objects.back());
@@ -99,20 +94,20 @@ private slots:
         QCOMPARE(objects[0], static_cast<CModelObject*>(m_c));
 
         // One undo step: the surfaces are back in the list on their own.
-        m_frame->CommandAction(kUndo)->trigger();
+        m_frame->CommandAction(kCmdEditUndo)->trigger();
         QCOMPARE(TopLevel().size(), size_t(4));
         QCOMPARE(ForEachObject(nullptr, -1, kTypeBoolean), 0);
-        m_frame->CommandAction(kRedo)->trigger();
+        m_frame->CommandAction(kCmdEditRedo)->trigger();
         QCOMPARE(ForEachObject(nullptr, -1, kTypeBoolean), 1);
 
-        Choose(kDisBooleanCommand);
+        Choose(kCmdMiscDisBoolean);
         QCOMPARE(ForEachObject(nullptr, kStateDissolved, kTypeBoolean), 1);
         QCOMPARE(ForEachObject(nullptr, kStatePicked, kTypeSurface), 2);
         QCOMPARE(ForEachObject(nullptr, kStateShown, kTypeSurface), 1);
     }
 
     void subtractTakesTheClickedSolidAsMinuend() {
-        Choose(kSubtractCommand);
+        Choose(kCmdMiscSubtract);
         QCOMPARE(QString::fromStdString(PromptText()),
                  QStringLiteral("Pick an object to be subtracted..."));
         // A curve is no operand: ignored, still waiting.
@@ -134,7 +129,7 @@ private slots:
         QCOMPARE(TopLevel().size(), size_t(2));
 
         // The pick mode is back: Undo steps the ring to before the body.
-        m_frame->CommandAction(kUndo)->trigger();
+        m_frame->CommandAction(kCmdEditUndo)->trigger();
         QCOMPARE(ForEachObject(nullptr, -1, kTypeBoolean), 0);
         QCOMPARE(TopLevel().size(), size_t(4));
     }

@@ -15,6 +15,7 @@
 #include "model/object_list.h"
 #include "program_window_test.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "view_widget.h"
 
 namespace orvane {
@@ -58,7 +59,7 @@ private slots:
     void cleanup() { StopProgram(); }
 
     void cutAndPasteClickedIntoTheView() {
-        Choose(32783);  // Copy > Cut&Paste
+        Choose(kCmdCopyCutPaste);  // Copy > Cut&Paste
         QCOMPARE(QString::fromStdString(PromptText()), QStringLiteral("Copying..."));
         QCOMPARE(m_curve->m_state, kStateDeleted);
         QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf({4, 0, -2}));
@@ -70,15 +71,15 @@ private slots:
         QCOMPARE(LastCurve()->m_points[2], Vec3f(1, 0, 2));
 
         // Each placement is one undo step; the cut curve returns with Undelete.
-        m_frame->CommandAction(57643)->trigger();  // Edit > Undo
+        m_frame->CommandAction(kCmdEditUndo)->trigger();  // Edit > Undo
         QCOMPARE(ObjectCount(), 2);
-        Choose(32879);  // Edit > Undelete
+        Choose(kCmdEditUndelete);  // Edit > Undelete
         QCOMPARE(ObjectList().First()->m_state, kStatePicked);
     }
 
     void nothingPickedSaysSo() {
         m_curve->m_state = kStateShown;
-        Choose(32783);
+        Choose(kCmdCopyCutPaste);
         QCOMPARE(QString::fromStdString(PromptText()), QStringLiteral("No object to be copied!!!"));
         QCOMPARE(m_curve->m_state, kStateShown);
     }
@@ -92,7 +93,7 @@ private slots:
             dialog.findChild<QLineEdit*>(QStringLiteral("horizontal"))
                 ->setText(QStringLiteral("10"));
         });
-        Choose(32786);  // Copy > Extend
+        Choose(kCmdCopyExtend);  // Copy > Extend
         QCOMPARE(ObjectCount(), 4);
         QCOMPARE(LastCurve()->m_points[0], Vec3f(31, 0, 1));
         QCOMPARE(LastCurve()->m_state, kStatePicked);

@@ -23,6 +23,7 @@
 #include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "view_widget.h"
 
@@ -57,7 +58,7 @@ private slots:
     void cleanup() { StopProgram(); }
 
     void clicksDrawACurveThatStaysPicked() {
-        Choose(32793);  // Curve > Simple
+        Choose(kCmdCurveSimple);  // Curve > Simple
         QCOMPARE(QString::fromStdString(PromptText()), QStringLiteral("Making a simple curve..."));
         QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf({-5, 0, 0}));
         QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf({0, 0, 0}));
@@ -67,7 +68,7 @@ private slots:
         CCurve* curve = LastCurve();
         QVERIFY(curve);
         QCOMPARE(curve->PointCount(), 3);
-        Choose(32768);  // Pick ends the mode
+        Choose(kCmdPickPick);  // Pick ends the mode
         QCOMPARE(curve->m_state, kStatePicked);
         QCOMPARE(curve->m_points[2], Vec3f(5, 0, 0));
         const QImage picture = View()->grab().toImage();
@@ -85,7 +86,7 @@ private slots:
             dialog.findChild<QLineEdit*>(QStringLiteral("size"))->setText(QStringLiteral("3"));
             dialog.findChild<QComboBox*>(QStringLiteral("sizeKind"))->setCurrentIndex(1);
         });
-        Choose(32800);  // Curve > Circle
+        Choose(kCmdCurveCircle);  // Curve > Circle
         QVERIFY(LastCurve());
         QCOMPARE(LastCurve()->PointCount(), 8);
         QCOMPARE(LastCurve()->m_closed, 1);
@@ -98,7 +99,7 @@ private slots:
             QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("size"))->text(),
                      QStringLiteral("3"));
         });
-        Choose(32800);
+        Choose(kCmdCurveCircle);
     }
 
     void extendAndRevolveDialogsStartTheirModes() {
@@ -110,7 +111,7 @@ private slots:
             dialog.findChild<QLineEdit*>(QStringLiteral("horizontal"))
                 ->setText(QStringLiteral("2.5"));
         });
-        Choose(32797);  // Curve > Extend
+        Choose(kCmdCurveExtend);  // Curve > Extend
         QCOMPARE(QString::fromStdString(PromptText()),
                  QStringLiteral("Making an extending curve..."));
         QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf({0, 0, 0}));
@@ -124,10 +125,10 @@ private slots:
             dialog.findChild<QComboBox*>(QStringLiteral("number"))
                 ->setCurrentText(QStringLiteral("6"));
         });
-        Choose(32798);  // Curve > Revolve
+        Choose(kCmdCurveRevolve);  // Curve > Revolve
         QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf({4, 0, 0}));
         QCOMPARE(LastCurve()->PointCount(), 6);
-        Choose(32768);
+        Choose(kCmdPickPick);
         QCOMPARE(LastCurve()->m_state, kStatePicked);
     }
 };

@@ -20,6 +20,7 @@
 #include "model/object_list.h"
 #include "program_window_test.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "view_widget.h"
 
 namespace orvane {
@@ -58,7 +59,7 @@ private slots:
     void cleanup() { StopProgram(); }
 
     void bendDraggedInTheViewAndUndoneInsideTheTool() {
-        Choose(32825);  // Deform > Bend
+        Choose(kCmdDeformBend);  // Deform > Bend
         QCOMPARE(QString::fromStdString(PromptText()), QStringLiteral("Bending...          0"));
         const QPoint press = PixelOf({3, 0, 0});
         const QPoint release = PixelOf({3, 0, 5});
@@ -79,11 +80,11 @@ private slots:
         QCOMPARE(QString::fromStdString(PromptText()),
                  QStringLiteral("Deforming has been UN-done!"));
         QCOMPARE(m_curve->m_points, m_original);
-        m_frame->CommandAction(57644)->trigger();  // Edit > Redo
+        m_frame->CommandAction(kCmdEditRedo)->trigger();  // Edit > Redo
         QCOMPARE(m_curve->m_points, bent);
 
         // The next command keeps the bend as one undo step of the document.
-        Choose(32768);
+        Choose(kCmdPickPick);
         QCOMPARE(m_curve->m_points, bent);
         QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(dynamic_cast<CCurve*>(ObjectList().First())->m_points, m_original);
@@ -99,7 +100,7 @@ private slots:
             dialog->findChild<QRadioButton*>(QStringLiteral("objectAxis"))->setChecked(true);
             dialog->findChild<QPushButton*>(QStringLiteral("move"))->click();
         });
-        Choose(32866);  // Deform > Xform
+        Choose(kCmdDeformXform);  // Deform > Xform
         QVERIFY(QString::fromStdString(PromptText())
                     .startsWith(QStringLiteral("<Object Axis> Moving...")));
         QCOMPARE(m_program->KeptDialogSettings<CXformRequest>().m_originMode, 1);
@@ -113,7 +114,7 @@ private slots:
         QVERIFY(dz > 2.5f && dz < 3.5f);
         QCOMPARE(m_curve->m_points[0].x, m_original[0].x);
         // One drag is one undo step of the document.
-        m_frame->CommandAction(57643)->trigger();  // Edit > Undo
+        m_frame->CommandAction(kCmdEditUndo)->trigger();  // Edit > Undo
         QCOMPARE(dynamic_cast<CCurve*>(ObjectList().First())->m_points, m_original);
     }
 

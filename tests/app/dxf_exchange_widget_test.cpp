@@ -13,12 +13,10 @@
 #include "model/object_list.h"
 #include "model/poly_mesh.h"
 #include "program_window_test.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
@@ -54,7 +52,7 @@ private slots:
         });
         const QString meshes = m_folder.filePath("mesh.dxf");
         WhenFileDialogOpens(meshes, "DXF (*.dxf) PolyLine (*.dxf)");
-        Choose(kExportCommand);
+        Choose(kCmdFileExport);
         const QByteArray text = FileBytes(meshes);
         QVERIFY(text.startsWith("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nPOLYLINE\r\n8\r\n1\r\n"));
         QVERIFY(text.contains("71\r\n3\r\n72\r\n1\r\n"));
@@ -63,7 +61,7 @@ private slots:
 
         const QString curves = m_folder.filePath("curves.dxf");
         WhenFileDialogOpens(curves, "DXF (*.dxf) Curves (*.dxf)");
-        Choose(kExportCommand);
+        Choose(kCmdFileExport);
         QCOMPARE(FileBytes(curves), QByteArray("2\r\n0 0\r\n1 2\r\n-2\r\n"));
     }
 
@@ -76,7 +74,7 @@ private slots:
             "0.0\r\n30\r\n0.0\r\n40\r\n2.707107\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
         file.close();
         WhenFileDialogOpens(path, "DXF (*.dxf)");
-        Choose(kImportCommand);
+        Choose(kCmdFileImport);
         auto* curve = dynamic_cast<CCurve*>(ObjectList().First());
         QVERIFY(curve);
         QCOMPARE(curve->m_points.size(), size_t{8});

@@ -21,15 +21,12 @@
 #include "model/surface.h"
 #include "program_window_test.h"
 #include "qt_toolkit.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "view_widget.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kPickCurves = 32769;
-constexpr int kPickSurfaces = 32770;
-constexpr int kPickBodies = 32977;
 
 std::unique_ptr<CSurface> Net(int nU, int nV) {
     auto surface = std::make_unique<CSurface>();
@@ -74,24 +71,24 @@ private slots:
     void cleanup() { StopProgram(); }
 
     void curveMenuEditsThePickedCurve() {
-        Choose(kPickCurves);
-        Choose(32912);  // Curve > Close
+        Choose(kCmdPickCurve);
+        Choose(kCmdCurveClose);  // Curve > Close
         QCOMPARE(m_curve->m_closed, 1);
-        Choose(32913);  // Open
+        Choose(kCmdCurveOpen);  // Open
         QCOMPARE(m_curve->m_closed, 0);
-        Choose(32914);  // Reverse
+        Choose(kCmdCurveReverse);  // Reverse
         QCOMPARE(m_curve->m_points.front(), Vec3f(8, 1, 1));
         QCOMPARE(m_surface->m_orientation, 1);  // not picked
     }
 
     void surfaceMenuAndKeyV() {
-        Choose(kPickSurfaces);
-        Choose(32920);  // Swap U/V
+        Choose(kCmdPickSurface);
+        Choose(kCmdSurfaceSwapUV);  // Swap U/V
         QCOMPARE(m_surface->m_uCount, 5);
         QCOMPARE(m_surface->m_orientation, -1);
-        Choose(32861);  // V-Curves > Close
+        Choose(kCmdSurfaceVCurvesClose);  // V-Curves > Close
         QCOMPARE(m_surface->m_vClosed, 1);
-        Choose(kPickBodies);
+        Choose(kCmdPickBoolean);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
         m_frame->View()->setFocus();
@@ -101,21 +98,21 @@ private slots:
     }
 
     void divideDialogsRunFromTheMenus() {
-        Choose(kPickCurves);
+        Choose(kCmdPickCurve);
         WhenDialogOpens([](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Divide curves..."));
             dialog.findChild<QComboBox*>(QStringLiteral("divisionNumber"))->setEditText("3");
         });
-        Choose(32945);  // Curve > Divide
+        Choose(kCmdCurveDivide);  // Curve > Divide
         auto* divided = static_cast<CCurve*>(ObjectList().Tail());
         QCOMPARE(divided->PointCount(), 10);
         QCOMPARE(m_curve->m_state, kStateDeleted);
 
-        Choose(kPickSurfaces);
+        Choose(kCmdPickSurface);
         WhenDialogOpens([](QDialog& dialog) {
             dialog.findChild<QRadioButton*>(QStringLiteral("divideUCurve"))->setChecked(true);
         });
-        Choose(32946);  // Surface > Divide, the default "2"
+        Choose(kCmdSurfaceDivide);  // Surface > Divide, the default "2"
         auto* net = static_cast<CSurface*>(ObjectList().Tail());
         QCOMPARE(net->m_uCount, 7);
         QCOMPARE(net->m_vCount, 5);
@@ -123,21 +120,21 @@ private slots:
         WhenDialogOpens([](QDialog& dialog) {
             dialog.findChild<QComboBox*>(QStringLiteral("divisionNumber"))->setEditText("0");
         });
-        Choose(32946);
-        QCOMPARE(m_frame->PromptLineText(), QString::fromUtf8(LoadResourceString(61290)));
+        Choose(kCmdSurfaceDivide);
+        QCOMPARE(m_frame->PromptLineText(), QString::fromUtf8(LoadResourceString(kStrBadDivision)));
         QCOMPARE(static_cast<CSurface*>(ObjectList().Tail()), net);
     }
 
     void stepDialogRunsFromTheMenu() {
-        Choose(kPickSurfaces);
-        Choose(kPickBodies);
+        Choose(kCmdPickSurface);
+        Choose(kCmdPickBoolean);
         WhenDialogOpens([](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Surface Step"));
             dialog.findChild<QCheckBox*>(QStringLiteral("uStep"))->setChecked(true);
             dialog.findChild<QSpinBox*>(QStringLiteral("uNumber"))->setValue(2);
             dialog.findChild<QRadioButton*>(QStringLiteral("multiple"))->setChecked(true);
         });
-        Choose(32966);  // Surface > Step
+        Choose(kCmdSurfaceStep);  // Surface > Step
         QCOMPARE(m_surface->m_uSteps, 16);
         QCOMPARE(m_surface->m_vSteps, 8);
         QCOMPARE(m_inner->m_uSteps, 16);

@@ -15,16 +15,9 @@
 #include "model/object_list.h"
 #include "model/poly_mesh.h"
 #include "program_window_test.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
-namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
-constexpr int kFrontViewCommand = 20020;
-constexpr int kTopViewCommand = 32887;
-
-}  // namespace
 
 class ExchangeWidgetTest : public CProgramWindowTest {
     Q_OBJECT
@@ -48,7 +41,7 @@ private slots:
         });
         const QString path = m_folder.filePath("triangle.stl");
         WhenFileDialogOpens(path, "STL (*.stl)");
-        Choose(kExportCommand);
+        Choose(kCmdFileExport);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("solid kervmodel\r\n"
@@ -66,7 +59,7 @@ private slots:
         // DXF 3DFace is the remembered entry; the user picks STL and types a bare name.
         const QString typed = m_folder.filePath("ring");
         WhenFileDialogOpens(typed, "STL (*.stl)");
-        Choose(kExportCommand);
+        Choose(kCmdFileExport);
         QVERIFY(!QFile::exists(typed));
         QFile file(typed + ".stl");
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -76,8 +69,8 @@ private slots:
     void importTracesABitmapIntoACurve_data() {
         QTest::addColumn<int>("viewCommand");
         QTest::addColumn<int>("upAxis");  // the world axis the picture's rows run along
-        QTest::newRow("front view: X/Z") << kFrontViewCommand << 2;
-        QTest::newRow("top view: X/Y") << kTopViewCommand << 1;
+        QTest::newRow("front view: X/Z") << kCmdViewFront << 2;
+        QTest::newRow("top view: X/Y") << kCmdViewTop << 1;
     }
 
     void importTracesABitmapIntoACurve() {
@@ -92,7 +85,7 @@ private slots:
         QVERIFY(picture.save(path, "BMP"));
         Choose(viewCommand);
         WhenFileDialogOpens(path, "Windows BMP (*.bmp)");
-        Choose(kImportCommand);
+        Choose(kCmdFileImport);
         auto* curve = dynamic_cast<CCurve*>(ObjectList().First());
         QVERIFY(curve);
         QCOMPARE(curve->m_points.size(), size_t{4});

@@ -10,13 +10,12 @@
 #include "model/object_list.h"
 #include "program_window_test.h"
 #include "shell/program_directory.h"
+#include "shell/resource_ids.h"
 #include "view_widget.h"
 
 namespace orvane {
 
 namespace {
-
-constexpr int kJewelCommand = 32940;
 
 QRadioButton* Radio(QDialog& dialog, const char* name) {
     return dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
@@ -71,7 +70,7 @@ private slots:
             QVERIFY(Radio(dialog, "new")->isChecked());
             Radio(dialog, "cut156")->click();
         });
-        Choose(kJewelCommand);
+        Choose(kCmdMiscJewel);
         auto* jewel = dynamic_cast<CJewel*>(ObjectList().Tail());
         QVERIFY(jewel);
         QCOMPARE(jewel->m_gemIndex, 6);
@@ -82,13 +81,13 @@ private slots:
 
     void editGivesThePickedJewelTheNextCut() {
         WhenDialogOpens([](QDialog&) {});
-        Choose(kJewelCommand);  // a round stone
+        Choose(kCmdMiscJewel);  // a round stone
         CModelObject* first = ObjectList().Tail();
         WhenDialogOpens([](QDialog& dialog) {
             Radio(dialog, "cut162")->click();
             Radio(dialog, "edit")->click();
         });
-        Choose(kJewelCommand);
+        Choose(kCmdMiscJewel);
         QCOMPARE(ObjectList().Tail(), first);
         QCOMPARE(static_cast<CJewel*>(first)->m_gemIndex, 5);
         // Taper is kept; New comes back.
@@ -96,7 +95,7 @@ private slots:
             QVERIFY(Radio(dialog, "cut162")->isChecked());
             QVERIFY(Radio(dialog, "new")->isChecked());
         });
-        Choose(kJewelCommand);
+        Choose(kCmdMiscJewel);
         QCOMPARE(static_cast<CJewel*>(ObjectList().Tail())->m_gemIndex, 5);
         QVERIFY(ObjectList().Tail() != first);
     }

@@ -21,6 +21,7 @@
 #include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "view_widget.h"
 
 namespace orvane {
@@ -146,7 +147,7 @@ private slots:
             QVERIFY(keys[i]->isEnabled());
         }
         // The menus show the table's key texts, not Qt's own.
-        for (int id : {32960, 32545, 33007})
+        for (int id : {kCmdViewSnap, kCmdCopyFlipUp, kCmdFileDatabase})
             QVERIFY2(m_frame->CommandAction(id)->shortcut().isEmpty(),
                      qPrintable(QString::number(id)));
 
@@ -171,27 +172,31 @@ private slots:
         QTest::keyClick(m_frame->View(), Qt::Key_V, Qt::ShiftModifier);
         QTest::keyClick(m_frame->View(), Qt::Key_F6);
         // Deform > Flip 90 > Up is the same command as Shift+Up.
-        m_frame->CommandAction(32549)->trigger();
-        QCOMPARE(m_dispatched, (std::vector<int>{32960, 32549, 57643, 33013, 57680, 32549}));
+        m_frame->CommandAction(kCmdDeformFlipUp)->trigger();
+        QCOMPARE(m_dispatched,
+                 (std::vector<int>{kCmdViewSnap, kCmdDeformFlipUp, kCmdEditUndo, kCmdKeyShiftV,
+                                   kCmdKeyNextPane, kCmdDeformFlipUp}));
     }
 
     void entriesWithoutHandlerAreDisabled() {
         Program().m_commands = CCommandRegistry();
-        Program().m_commands.Register(57664, RunKind::Frame, [] {});
+        Program().m_commands.Register(kCmdHelpAbout, RunKind::Frame, [] {});
         QMenu* help = m_frame->menuBar()->actions().back()->menu();
         emit help->aboutToShow();
-        QVERIFY(m_frame->CommandAction(57664)->isEnabled());
-        QVERIFY(!m_frame->CommandAction(57666)->isEnabled());
-        QVERIFY(
-            !m_frame->MainToolBar()->widgetForAction(m_frame->CommandAction(57643))->isEnabled());
+        QVERIFY(m_frame->CommandAction(kCmdHelpAbout)->isEnabled());
+        QVERIFY(!m_frame->CommandAction(kCmdHelpContents)->isEnabled());
+        QVERIFY(!m_frame->MainToolBar()
+                     ->widgetForAction(m_frame->CommandAction(kCmdEditUndo))
+                     ->isEnabled());
         // A disabled entry's trigger and a key without handler reach nothing.
-        m_frame->CommandAction(57666)->trigger();
-        QVERIFY(!DispatchCommand(32927));
+        m_frame->CommandAction(kCmdHelpContents)->trigger();
+        QVERIFY(!DispatchCommand(kCmdKeySpace));
 
-        Program().m_commands.Register(57643, RunKind::Undo, [] {});
+        Program().m_commands.Register(kCmdEditUndo, RunKind::Undo, [] {});
         emit help->aboutToShow();
-        QVERIFY(
-            m_frame->MainToolBar()->widgetForAction(m_frame->CommandAction(57643))->isEnabled());
+        QVERIFY(m_frame->MainToolBar()
+                    ->widgetForAction(m_frame->CommandAction(kCmdEditUndo))
+                    ->isEnabled());
     }
 
     void toolbarHasItsButtonsInOrder() {
@@ -208,7 +213,7 @@ private slots:
             QVERIFY2(!action->icon().isNull(), qPrintable(QString::number(id)));
             QVERIFY(!action->statusTip().isEmpty());
         }
-        QCOMPARE(m_frame->CommandAction(20130)->statusTip(), QStringLiteral("Pan: Up"));
+        QCOMPARE(m_frame->CommandAction(kCmdViewPanUp)->statusTip(), QStringLiteral("Pan: Up"));
         // No tool tips: the buttons swallow the request.
         m_frame->show();
         QWidget* button = m_frame->MainToolBar()->widgetForAction(buttons.front());
@@ -238,21 +243,21 @@ private slots:
 
     void frameCommandsCloseAndOpenHelp() {
         m_frame->show();
-        QVERIFY(DispatchCommand(57666));
+        QVERIFY(DispatchCommand(kCmdHelpContents));
         CHelpWindow* help = m_frame->findChild<CHelpWindow*>();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->CurrentPage().endsWith(QStringLiteral("help/index.html")));
 
-        QVERIFY(DispatchCommand(57665));
+        QVERIFY(DispatchCommand(kCmdFileExit));
         QVERIFY(!m_frame->isVisible());
     }
 
     void postedCommandsRunLaterAndEscapeInterrupts() {
         RecordEveryCommand();
-        Toolkit().PostCommand(32768);
+        Toolkit().PostCommand(kCmdPickPick);
         QVERIFY(m_dispatched.empty());
         QCoreApplication::processEvents();
-        QCOMPARE(m_dispatched, std::vector<int>{32768});
+        QCOMPARE(m_dispatched, std::vector<int>{kCmdPickPick});
 
         m_frame->show();
         QVERIFY(!Toolkit().InterruptRequested());
@@ -261,16 +266,17 @@ private slots:
         QVERIFY(Toolkit().InterruptRequested());
         QVERIFY(!Toolkit().InterruptRequested());
         // A command posted before a long computation runs after it, not in its poll.
-        Program().m_commands.Register(32769, RunKind::Frame, [this] {
-            m_dispatched.push_back(32769);
+        Program().m_commands.Register(kCmdPickCurve, RunKind::Frame, [this] {
+            m_dispatched.push_back(kCmdPickCurve);
             QVERIFY(!Toolkit().InterruptRequested());
-            m_dispatched.push_back(-32769);
+            m_dispatched.push_back(-kCmdPickCurve);
         });
-        Toolkit().PostCommand(32769);
-        Toolkit().PostCommand(32768);
+        Toolkit().PostCommand(kCmdPickCurve);
+        Toolkit().PostCommand(kCmdPickPick);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(m_dispatched, (std::vector<int>{32768, 32769, -32769, 32768}));
+        QCOMPARE(m_dispatched,
+                 (std::vector<int>{kCmdPickPick, kCmdPickCurve, -kCmdPickCurve, kCmdPickPick}));
         // Any other key is no interrupt.
         QCoreApplication::postEvent(m_frame->View(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier));

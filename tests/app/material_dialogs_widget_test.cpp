@@ -11,6 +11,7 @@
 #include "model/object_list.h"
 #include "program_window_test.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
@@ -35,7 +36,7 @@ private slots:
             QCOMPARE(name->text(), QStringLiteral("GOLD.MTL"));
             name->setText(QStringLiteral("SILVER.MTL"));
         });
-        Choose(32949);
+        Choose(kCmdEditMaterial);
         QCOMPARE(QString::fromStdString(m_curve->m_materialName), QStringLiteral("SILVER.MTL"));
 
         QTimer::singleShot(0, [] {
@@ -43,9 +44,9 @@ private slots:
             QVERIFY(dialog);
             dialog->findChild<QPushButton*>(QStringLiteral("pickMaterial"))->click();
         });
-        Choose(32949);
+        Choose(kCmdEditMaterial);
         QCOMPARE(QString::fromStdString(PromptText()),
-                 QString::fromUtf8(LoadResourceString(61230)));
+                 QString::fromUtf8(LoadResourceString(kStrPickMaterial)));
     }
 
     void editorTakesAColourAndSaves() {

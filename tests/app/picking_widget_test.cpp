@@ -16,6 +16,7 @@
 #include "program_window_test.h"
 #include "qt_toolkit.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "view_widget.h"
 
@@ -87,10 +88,10 @@ private slots:
         View()->setFocus();
         QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(States(), (std::vector<int>{0, 0, 0}));
-        m_frame->CommandAction(57644)->trigger();  // Edit > Redo
+        m_frame->CommandAction(kCmdEditRedo)->trigger();  // Edit > Redo
         QCOMPARE(States(), (std::vector<int>{0, 0, 1}));
         QTest::keyClick(View(), Qt::Key_Backspace, Qt::AltModifier);
-        m_frame->CommandAction(57643)->trigger();  // Edit > Undo: back to the new document
+        m_frame->CommandAction(kCmdEditUndo)->trigger();  // Edit > Undo: back to the new document
         QVERIFY(ObjectList().Empty());
         QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(QString::fromStdString(PromptText()), QStringLiteral("No more undo!!!"));

@@ -22,6 +22,7 @@
 #include "model/surface.h"
 #include "qt_toolkit.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "view_widget.h"
 
@@ -106,26 +107,26 @@ private slots:
                      QStringLiteral("1"));
             dialog.findChild<QLineEdit*>(QStringLiteral("count"))->setText(QStringLiteral("4"));
         });
-        Choose(32802);  // Surface > Extend
+        Choose(kCmdSurfaceExtend);  // Surface > Extend
         CSurface* surface = LastSurface();
         QVERIFY(surface);
         QCOMPARE(surface->m_uCount, 4);
         QCOMPARE(surface->m_vCount, 4);
         QCOMPARE(surface->m_state, kStatePicked);
         QCOMPARE(curve->m_state, kStateDeleted);
-        Choose(32879);  // Edit > Undelete
+        Choose(kCmdEditUndelete);  // Edit > Undelete
         QCOMPARE(curve->m_state, kStatePicked);
     }
 
     void loftPickedInTheViewEndsWithPick() {
         CCurve* low = AppendRow(-3, kStateShown);
         CCurve* high = AppendRow(3, kStateShown);
-        Choose(32804);  // Surface > Loft
+        Choose(kCmdSurfaceLoft);  // Surface > Loft
         QCOMPARE(QString::fromStdString(PromptText()),
                  QStringLiteral("Pick curves / surfaces to create a lofting surface..."));
         QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf({0, 0, -3}));
         QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf({0, 0, 3}));
-        Choose(32768);  // Pick ends the mode
+        Choose(kCmdPickPick);  // Pick ends the mode
         CSurface* surface = LastSurface();
         QVERIFY(surface);
         QCOMPARE(surface->m_uCount, 2);
@@ -151,7 +152,7 @@ private slots:
             QVERIFY(radio("byWidth")->isChecked());
             radio("circular")->setChecked(true);
         });
-        Choose(32915);  // Surface > Rail
+        Choose(kCmdSurfaceRail);  // Surface > Rail
         const CRailRequest& kept = m_program->KeptDialogSettings<CRailRequest>();
         QCOMPARE(kept.m_rail, RailKind::Vertical);
         QCOMPARE(kept.m_section, RailSection::Circular);
@@ -164,7 +165,7 @@ private slots:
             QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("single"))->isChecked());
             QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("widthFull"))->isChecked());
         });
-        Choose(32915);
+        Choose(kCmdSurfaceRail);
         QCOMPARE(m_program->KeptDialogSettings<CRailRequest>().m_rail, RailKind::Scale);
     }
 };

@@ -12,13 +12,9 @@
 #include "model/object_list.h"
 #include "model/surface.h"
 #include "program_window_test.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
-namespace {
-
-constexpr int kExportCommand = 32926;
-
-}  // namespace
 
 class SurfaceExportWidgetTest : public CProgramWindowTest {
     Q_OBJECT
@@ -38,7 +34,7 @@ private:
         });
         const QString path = m_folder.filePath(name);
         WhenFileDialogOpens(path, filter);
-        Choose(kExportCommand);
+        Choose(kCmdFileExport);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

@@ -25,6 +25,7 @@
 #include "model/tline.h"
 #include "program_window_test.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "text_dialog.h"
 #include "view_widget.h"
@@ -84,7 +85,7 @@ private slots:
             });
             dialog.accept();
         });
-        Choose(32939);
+        Choose(kCmdMiscText);
         std::vector<CCurve*> curves = ObjectsOf<CCurve>(kTypeCurve);
         // I is one box; O an outer and an inner ring.
         QCOMPARE(curves.size(), std::size_t{3});
@@ -109,7 +110,7 @@ private slots:
             text->setText(QStringLiteral("I"));
             dialog.accept();
         });
-        Choose(32939);
+        Choose(kCmdMiscText);
         QCOMPARE(ObjectsOf<CCurve>(kTypeCurve).size(), std::size_t{4});
     }
 
@@ -123,7 +124,7 @@ private slots:
             dialog.findChild<QRadioButton*>(QStringLiteral("highlightOff"))->setChecked(true);
             dialog.findChild<QPushButton*>(QStringLiteral("create"))->click();
         });
-        Choose(32953);
+        Choose(kCmdMiscLight);
         const std::vector<CLight*> lights = ObjectsOf<CLight>(kTypeLight);
         QCOMPARE(lights.size(), std::size_t{1});
         QCOMPARE(lights[0]->m_red, 90);
@@ -132,7 +133,7 @@ private slots:
     }
 
     void tlineDraggedInTheView() {
-        Choose(32958);
+        Choose(kCmdMiscTLine);
         QWidget* view = m_frame->View();
         const QPoint press = PixelOf({0, 0, 1});
         const QPoint release = PixelOf({0, 0, -2});

@@ -19,6 +19,7 @@
 #include "model/object_list.h"
 #include "program_window_test.h"
 #include "qt_toolkit.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "view_widget.h"
 
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(Views().DisplayModeCode(), int(kQuickMode));
         QTest::keyClick(View(), Qt::Key_3);
         QCOMPARE(Views().ActiveIndex(), int(k3DView));
-        m_frame->CommandAction(32891)->trigger();  // Four views
+        m_frame->CommandAction(kCmdViewFour)->trigger();  // Four views
         QCOMPARE(Views().Layout(), 4);
         const CViewport& front = Views().At(kFrontView);
         QCOMPARE(Shown(front.m_left - 2, front.m_top - 2), QColor(0, 0, 255));
@@ -128,7 +129,7 @@ private slots:
             dialog->findChild<QLineEdit*>(QStringLiteral("control128"))->setText("5");
             dialog->accept();
         });
-        m_frame->CommandAction(33010)->trigger();
+        m_frame->CommandAction(kCmdViewGridSettings)->trigger();
         QCOMPARE(Views().m_gridSpacing, 5.0f);
         QCOMPARE(Views().m_gridOn, 1);
     }

@@ -17,6 +17,7 @@
 #include "interaction/program.h"
 #include "model/light.h"
 #include "model/model_builders.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -71,24 +72,24 @@ TEST_F(ViewportSetTest, LayoutsPlaceTheirViewportsWithTwoPixelMargins) {
     // Client 802 x 602: full cell 798 x 598, half cells 398 x 298.
     for (int k = 0; k < 4; ++k)
         expect(k, {2, 2, 798, 598});
-    DispatchCommand(32891);  // Four views
+    DispatchCommand(kCmdViewFour);  // Four views
     expect(0, {2, 302, 398, 298});
     expect(1, {402, 302, 398, 298});
     expect(2, {2, 2, 398, 298});
     expect(3, {402, 2, 398, 298});
-    DispatchCommand(32890);  // Front and Top: view size 12.5
+    DispatchCommand(kCmdViewFrontTop);  // Front and Top: view size 12.5
     expect(0, {2, 302, 798, 298});
     expect(2, {2, 2, 798, 298});
     EXPECT_FLOAT_EQ(m_views.At(0).m_viewSize, 12.5f);
     EXPECT_TRUE(m_views.IsShown(2));
     EXPECT_FALSE(m_views.IsShown(1));
-    DispatchCommand(32889);  // Front and Right
+    DispatchCommand(kCmdViewFrontRight);  // Front and Right
     expect(1, {402, 2, 398, 598});
     EXPECT_FLOAT_EQ(m_views.At(0).m_viewSize, 25.0f);
 }
 
 TEST_F(ViewportSetTest, FramesMarkTheActiveViewportRed) {
-    DispatchCommand(32891);
+    DispatchCommand(kCmdViewFour);
     const CPixelBuffer& b = m_window.Buffer();
     EXPECT_EQ(b.ColourAt(0, 300), kActiveFrameColour);    // front, bottom left, outer frame
     EXPECT_EQ(b.ColourAt(1, 301), kActiveFrameColour);    // inner frame
@@ -103,48 +104,48 @@ TEST_F(ViewportSetTest, FramesMarkTheActiveViewportRed) {
 }
 
 TEST_F(ViewportSetTest, LayoutsWithoutTheActiveViewMakeFrontActive) {
-    DispatchCommand(32887);  // Top view
+    DispatchCommand(kCmdViewTop);  // Top view
     EXPECT_EQ(m_views.ActiveIndex(), kTopView);
-    DispatchCommand(32889);  // Front and Right
+    DispatchCommand(kCmdViewFrontRight);  // Front and Right
     EXPECT_EQ(m_views.ActiveIndex(), kFrontView);
-    DispatchCommand(32891);
+    DispatchCommand(kCmdViewFour);
     m_views.ActivateAt(500, 400);  // right view
-    DispatchCommand(32890);        // Front and Top: odd index
+    DispatchCommand(kCmdViewFrontTop);  // Front and Top: odd index
     EXPECT_EQ(m_views.ActiveIndex(), kFrontView);
 }
 
 TEST_F(ViewportSetTest, PanMovesTheLinkedOrthographicViews) {
-    DispatchCommand(32891);
-    DispatchCommand(20133);  // Pan Right in the front view
+    DispatchCommand(kCmdViewFour);
+    DispatchCommand(kCmdViewPanRight);  // Pan Right in the front view
     EXPECT_FLOAT_EQ(Pan(m_views.At(kFrontView), 0), 2.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kTopView), 0), 2.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kRightView), 0), 0.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(k3DView), 0), 0.0f);
     m_views.ActivateAt(100, 100);  // top view
-    DispatchCommand(20130);        // Pan Up in the top view
+    DispatchCommand(kCmdViewPanUp);  // Pan Up in the top view
     EXPECT_FLOAT_EQ(Pan(m_views.At(kTopView), 1), 2.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kRightView), 0), 2.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kFrontView), 1), 0.0f);
     // Each linked view moves by the step over its own zoom.
     m_views.At(kRightView).SetZoom(4.0f);
-    DispatchCommand(20130);
+    DispatchCommand(kCmdViewPanUp);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kRightView), 0), 2.5f);
     // The 3D view pans alone.
     m_views.ActivateAt(500, 100);
-    DispatchCommand(20131);
+    DispatchCommand(kCmdViewPanDown);
     EXPECT_FLOAT_EQ(Pan(m_views.At(k3DView), 1), -2.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kTopView), 1), 4.0f);
 }
 
 TEST_F(ViewportSetTest, ZoomChangesTheOrthographicViewsTogetherOrThe3DViewAlone) {
-    DispatchCommand(32891);
+    DispatchCommand(kCmdViewFour);
     m_views.ActivateAt(100, 100);  // top
-    DispatchCommand(20140);
+    DispatchCommand(kCmdViewZoomIn);
     for (int k : {0, 1, 2})
         EXPECT_FLOAT_EQ(m_views.At(k).m_zoom, 1.1f);
     EXPECT_FLOAT_EQ(m_views.At(k3DView).m_zoom, 1.0f);
     m_views.ActivateAt(500, 100);
-    DispatchCommand(20141);
+    DispatchCommand(kCmdViewZoomOut);
     EXPECT_FLOAT_EQ(m_views.At(k3DView).m_zoom, 1.0f / 1.1f);
     EXPECT_FLOAT_EQ(m_views.At(kTopView).m_zoom, 1.1f);
     EXPECT_FLOAT_EQ(m_views.At(k3DView).m_gridStep, GridStepFromZoom(1.0f / 1.1f));
@@ -152,12 +153,12 @@ TEST_F(ViewportSetTest, ZoomChangesTheOrthographicViewsTogetherOrThe3DViewAlone)
 
 TEST_F(ViewportSetTest, FlipAndRollTurnOnlyThe3DViewAndResetRestoresIt) {
     const Matrix4f front = m_views.At(kFrontView).m_viewMatrix;
-    DispatchCommand(20150);  // Flip Up with the front view active: nothing
+    DispatchCommand(kCmdViewFlipUp);  // Flip Up with the front view active: nothing
     EXPECT_EQ(m_views.At(kFrontView).m_viewMatrix, front);
     EXPECT_EQ(m_toolkit.beeps, 0);
-    DispatchCommand(32888);
+    DispatchCommand(kCmdView3D);
     for (int i = 0; i < 18; ++i)
-        DispatchCommand(20153);  // 90 degrees about screen y
+        DispatchCommand(kCmdViewFlipRight);  // 90 degrees about screen y
     const CViewport& v = m_views.At(k3DView);
     // World X now points along the depth axis.
     EXPECT_NEAR(std::fabs(v.m_viewMatrix(0, 2)), 1.0f, 1e-5f);
@@ -167,14 +168,14 @@ TEST_F(ViewportSetTest, FlipAndRollTurnOnlyThe3DViewAndResetRestoresIt) {
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(product(r, c), r == c ? 1.0f : 0.0f, 1e-5f);
     }
-    DispatchCommand(32897);
+    DispatchCommand(kCmdViewReset);
     EXPECT_EQ(m_views.At(k3DView).m_viewMatrix, front);
 }
 
 TEST_F(ViewportSetTest, ZoomAllOfAnEmptyModelGivesZoomOneAtTheOrigin) {
-    DispatchCommand(20140);
-    DispatchCommand(20133);
-    DispatchCommand(32962);
+    DispatchCommand(kCmdViewZoomIn);
+    DispatchCommand(kCmdViewPanRight);
+    DispatchCommand(kCmdViewZoomAll);
     for (int k : {0, 1, 2}) {
         EXPECT_FLOAT_EQ(m_views.At(k).m_zoom, 1.0f);
         EXPECT_EQ(m_views.At(k).m_viewMatrix, ResetViewMatrix(k));
@@ -188,7 +189,7 @@ TEST_F(ViewportSetTest, ZoomAllCentresTheShownObjects) {
     auto light = std::make_unique<CLight>();
     light->m_objectFrame.current(3, 0) = 30.0f;
     AppendObject(std::move(light))->m_state = kStateShown;
-    DispatchCommand(32962);
+    DispatchCommand(kCmdViewZoomAll);
     // Box x 10 .. 30, y 0 .. 4, z 0 .. 6: centre (20, 2, 3), half extent 10.
     const CViewport& front = m_views.At(kFrontView);
     EXPECT_FLOAT_EQ(front.m_zoom, 2.5f);
@@ -204,8 +205,8 @@ TEST_F(ViewportSetTest, ZoomAllIncludesTheControlPointsOfTheEditedObject) {
     auto edited = testing::MakeCurve({{-40, 0, 0}, {0, 0, 0}});
     m_program.m_editedObject = edited.get();
     m_views.ActivateAt(10, 10);
-    DispatchCommand(32888);
-    DispatchCommand(32962);
+    DispatchCommand(kCmdView3D);
+    DispatchCommand(kCmdViewZoomAll);
     EXPECT_FLOAT_EQ(m_views.At(k3DView).m_zoom, 25.0f / 20.0f);
     EXPECT_NEAR(TransformPoint(m_views.At(k3DView).m_viewMatrix, {-20, 0, 0}).x, 0.0f, 1e-5f);
     EXPECT_FLOAT_EQ(m_views.At(kFrontView).m_zoom, 1.0f);  // the 3D view alone
@@ -213,10 +214,10 @@ TEST_F(ViewportSetTest, ZoomAllIncludesTheControlPointsOfTheEditedObject) {
 }
 
 TEST_F(ViewportSetTest, SnapTogglesBetweenFineAndCoarse) {
-    DispatchCommand(32960);
+    DispatchCommand(kCmdViewSnap);
     EXPECT_DOUBLE_EQ(m_views.m_snapFactor, 0.1);
     EXPECT_EQ(m_toolkit.LastStatus(), "Fine snapping!");
-    DispatchCommand(32960);
+    DispatchCommand(kCmdViewSnap);
     EXPECT_DOUBLE_EQ(m_views.m_snapFactor, 1.0);
     EXPECT_EQ(m_toolkit.LastStatus(), "Coarse snapping!");
 }
@@ -237,29 +238,29 @@ TEST_F(ViewportSetTest, GridSettingsKeepConfirmedValuesAndRefuseBadSpacings) {
         grid.m_spacing = 1000.0f;
         return kDialogOk;
     });
-    DispatchCommand(33010);
+    DispatchCommand(kCmdViewGridSettings);
     EXPECT_EQ(m_views.m_gridOn, 0);
     EXPECT_FLOAT_EQ(m_views.m_gridSpacing, 2.5f);
-    DispatchCommand(33010);
+    DispatchCommand(kCmdViewGridSettings);
     EXPECT_FLOAT_EQ(m_views.m_gridSpacing, 2.5f);
     EXPECT_EQ(m_toolkit.dialogIds, (std::vector<int>{177, 177}));
 }
 
 TEST_F(ViewportSetTest, SelectingTheDisplayModeInForceDoesNotRepaint) {
     const int before = m_presents;
-    DispatchCommand(20011);  // Normal, already in force
+    DispatchCommand(kCmdViewNormalWire);  // Normal, already in force
     EXPECT_EQ(m_presents, before);
-    DispatchCommand(20010);
+    DispatchCommand(kCmdViewQuickWire);
     EXPECT_EQ(m_views.DisplayModeCode(), kQuickMode);
     EXPECT_GT(m_presents, before);
-    DispatchCommand(20013);
+    DispatchCommand(kCmdViewMeshWire);
     EXPECT_EQ(m_views.DisplayModeCode(), kMeshMode);
 }
 
 TEST_F(ViewportSetTest, ZoomBoxCentresAndZoomsThenReturnsToThePreviousMode) {
     CInteractionMode* pick = CurrentMode();
     const size_t prompts = m_toolkit.statusTexts.size();
-    DispatchCommand(32904);
+    DispatchCommand(kCmdViewZoomBox);
     ASSERT_NE(CurrentMode(), pick);
     // A box narrower than 2 pixels changes nothing, and its band is drawn and erased again.
     const std::vector<std::uint32_t> before(m_window.Buffer().Data(),
@@ -274,7 +275,7 @@ TEST_F(ViewportSetTest, ZoomBoxCentresAndZoomsThenReturnsToThePreviousMode) {
     EXPECT_FLOAT_EQ(m_views.Active().m_zoom, 1.0f);
     EXPECT_EQ(m_views.Active().m_viewMatrix, ResetViewMatrix(kFrontView));
     // The front view is 798 x 598 at (2, 2): centre (401, 301), 11.96 pixels per unit.
-    DispatchCommand(32904);
+    DispatchCommand(kCmdViewZoomBox);
     CurrentMode()->OnLeftDown(1, 401 + 120, 301);
     CurrentMode()->OnDrag(1, 401 + 120 + 100, 301);
     CurrentMode()->OnLeftUp(0, 401 + 120 + 100, 301);

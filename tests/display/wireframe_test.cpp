@@ -14,6 +14,7 @@
 #include "model/model_builders.h"
 #include "model/surface.h"
 #include "model/tline.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -67,9 +68,9 @@ TEST_F(WireframeTest, ADesignShowsBackgroundGridAxesAndObjectColours) {
     // The frame of the active front view.
     EXPECT_EQ(m_buffer.ColourAt(0, 0), kActiveFrameColour);
     // Quick and Mesh draw no control points; the 3D view no grid.
-    DispatchCommand(20010);
+    DispatchCommand(kCmdViewQuickWire);
     EXPECT_EQ(m_buffer.ColourAt(80, 179), kBackgroundColour);
-    DispatchCommand(32888);
+    DispatchCommand(kCmdView3D);
     EXPECT_EQ(CountColour(kGridColour), 0);
     EXPECT_EQ(m_buffer.ColourAt(150, 181), kVisibleColour);
 }
@@ -100,7 +101,7 @@ TEST_F(WireframeTest, SurfacesDrawTheirGridInMeshAndTheirControlPointsInNormal) 
     // Pinned ends: the iso-curve through the first row runs along z = -15.
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kVisibleColour);  // marker of (-15, -15)
-    DispatchCommand(20013);
+    DispatchCommand(kCmdViewMeshWire);
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kBackgroundColour);
 }
@@ -117,7 +118,7 @@ TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {
     surface->m_knotNormals = 1;
     surface->SetPoints(net);
     CSurface* shown = static_cast<CSurface*>(AppendShown(std::move(surface)));
-    DispatchCommand(32887);  // top view: the surface is the line y = 0, its normals +Y
+    DispatchCommand(kCmdViewTop);  // top view: the surface is the line y = 0, its normals +Y
     EXPECT_EQ(m_buffer.ColourAt(171, 147), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(171, 155), kBackgroundColour);
     shown->m_orientation = -1;
@@ -166,9 +167,9 @@ TEST_F(WireframeTest, TLinesCrossTheOrthographicViewsThatSeeTheirPlaneEdgeOn) {
     RedrawAll();
     EXPECT_EQ(m_buffer.ColourAt(261, 10), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(261, 290), kVisibleColour);
-    DispatchCommand(32886);  // right view: the X plane faces it
+    DispatchCommand(kCmdViewRight);  // right view: the X plane faces it
     EXPECT_EQ(CountColour(kVisibleColour), 0);
-    DispatchCommand(32888);
+    DispatchCommand(kCmdView3D);
     EXPECT_EQ(CountColour(kVisibleColour), 0);
 }
 

@@ -89,7 +89,7 @@ TEST(BitmapTrace, SquareImportsAsOneClosedCurveCentredAtTheOrigin) {
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
     }
-    ASSERT_EQ(ImportBitmap(path, ObjectList()), 1);
+    ASSERT_EQ(ImportBitmap(path, ObjectList()).appended, 1);
     const auto* curve = dynamic_cast<const CCurve*>(ObjectList().First());
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(curve->m_points,
@@ -99,13 +99,80 @@ TEST(BitmapTrace, SquareImportsAsOneClosedCurveCentredAtTheOrigin) {
     EXPECT_EQ(curve->m_cvsHidden, 1);
 }
 
-TEST(BitmapTrace, UnreadableFileImportsNothing) {
+TEST(BitmapTrace, TheFrontAndRightPlanesTakeThePictureUpright) {
     CProgram program;
     testing::CTempFolder folder;
-    const std::string path = folder.Path() + "broken.bmp";
-    std::ofstream(path) << "BM not a bitmap";
-    EXPECT_EQ(ImportBitmap(path, ObjectList()), 0);
-    EXPECT_EQ(ImportBitmap(folder.Path() + "missing.bmp", ObjectList()), 0);
+    const std::string path = folder.Path() + "square.bmp";
+    {
+        const std::vector<std::uint8_t> bytes =
+            BitmapFile(MakePicture(4, 2, [](int x, int y) { return x == 3 && y == 1; }));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_EQ(ImportBitmap(path, ObjectList(), PicturePlane::XZ).appended, 1);
+    ASSERT_EQ(ImportBitmap(path, ObjectList(), PicturePlane::YZ).appended, 1);
+    const auto* front = static_cast<const CCurve*>(ObjectList().First());
+    const auto* right = static_cast<const CCurve*>(front->m_next);
+    // The pixel at the top right corner spans x 1 to 2 and row 1 to 2 of a 4 x 2 picture.
+    EXPECT_EQ(front->m_points,
+              (std::vector<Vec3f>{{25, 0, 0}, {50, 0, 0}, {50, 0, 25}, {25, 0, 25}}));
+    EXPECT_EQ(right->m_points,
+              (std::vector<Vec3f>{{0, 25, 0}, {0, 50, 0}, {0, 50, 25}, {0, 25, 25}}));
+}
+
+std::string Fixture(const std::string& name) {
+    return std::string(ORVANE_TEST_DATA_DIR) + "/bitmap/" + name;
+}
+
+TEST(BitmapTrace, PicturesFromOtherProgramsTraceToTheSameCurves) {
+    // One picture as ImageMagick and Pillow write it (tests/data/bitmap/make_fixtures.sh).
+    CProgram program;
+    ASSERT_EQ(ImportBitmap(Fixture("plain24.bmp"), ObjectList()).error, "");
+    std::vector<std::vector<Vec3f>> expected;
+    for (const CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
+        expected.push_back(static_cast<const CCurve*>(o)->m_points);
+    ASSERT_GE(expected.size(), 3u);
+    for (const char* file :
+         {"plain4.bmp", "rle8.bmp", "os2_4.bmp", "os2_24.bmp", "pillow8.bmp", "pillow1.bmp"}) {
+        SCOPED_TRACE(file);
+        CObjectList list;
+        const ImportResult result = ImportBitmap(Fixture(file), list);
+        EXPECT_EQ(result.error, "");
+        EXPECT_EQ(result.appended, static_cast<int>(expected.size()));
+        std::vector<std::vector<Vec3f>> curves;
+        for (const CModelObject* o = list.First(); o != nullptr; o = o->m_next)
+            curves.push_back(static_cast<const CCurve*>(o)->m_points);
+        EXPECT_EQ(curves, expected);
+    }
+}
+
+TEST(BitmapTrace, UnreadableFilesSayWhyAndImportNothing) {
+    CProgram program;
+    testing::CTempFolder folder;
+    std::vector<std::uint8_t> contradicting =
+        BitmapFile(MakePicture(4, 4, [](int, int) { return true; }));
+    contradicting[10] = 0;  // pixel data "at" the file header
+    const struct {
+        const char* file;
+        std::vector<std::uint8_t> bytes;
+        const char* error;
+    } cases[] = {
+        {"text.bmp", {'B', 'M', ' ', 'n', 'o', 't'}, "This is not a Windows bitmap file!"},
+        {"offset.bmp", contradicting,
+         "The bitmap is damaged: its pixel data begins inside its headers!"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Path() + c.file;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
+        const ImportResult result = ImportBitmap(path, ObjectList());
+        EXPECT_EQ(result.appended, 0);
+        EXPECT_EQ(result.error, c.error);
+    }
+    const std::string missing = folder.Path() + "missing.bmp";
+    EXPECT_EQ(ImportBitmap(missing, ObjectList()).error, "Cannot read the file " + missing + "!");
     EXPECT_EQ(ObjectList().First(), nullptr);
 }
 

@@ -10,13 +10,11 @@
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/poly_mesh.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,10 +50,10 @@ TEST_F(DxfCommandsTest, ChosenFilterEntryPicksTheDxfKindAndIsOfferedNextTime) {
         const std::string path = m_folder.Path() + "model" + std::to_string(kind.entry) + ".dxf";
         m_toolkit.fileAnswers.push_back(path);
         m_toolkit.chosenFilter = kind.entry;
-        ASSERT_TRUE(DispatchCommand(kExportCommand));
+        ASSERT_TRUE(DispatchCommand(kCmdFileExport));
         EXPECT_NE(FileText(path).find(kind.mark), std::string::npos) << kind.entry;
         m_toolkit.fileAnswers.push_back(std::nullopt);
-        ASSERT_TRUE(DispatchCommand(kExportCommand));
+        ASSERT_TRUE(DispatchCommand(kCmdFileExport));
         EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, kind.entry);
         EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "dxf");
     }
@@ -68,7 +66,7 @@ TEST_F(DxfCommandsTest, ImportAppendsTheCurvesAndRecordsAnUndoStep) {
                            "0\nCIRCLE\n40\n1\n0\nENDSEC\n0\nEOF\n";
     const int snapshots = m_snapshots;
     m_toolkit.fileAnswers.push_back(path);
-    ASSERT_TRUE(DispatchCommand(kImportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileImport));
     int curves = 0;
     for (CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
         curves += o->TypeTag() == kTypeCurve ? 1 : 0;
@@ -77,7 +75,7 @@ TEST_F(DxfCommandsTest, ImportAppendsTheCurvesAndRecordsAnUndoStep) {
 
     // A file that is not there imports nothing and keeps the model.
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "gone.dxf");
-    ASSERT_TRUE(DispatchCommand(kImportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileImport));
     int after = 0;
     for (CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
         ++after;

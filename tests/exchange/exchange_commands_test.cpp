@@ -13,15 +13,12 @@
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/poly_mesh.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
-constexpr int kUndeleteCommand = 32879;
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,7 +55,7 @@ protected:
     void Import(const std::string& path, int entry) {
         m_toolkit.fileAnswers.push_back(path);
         m_toolkit.chosenFilter = entry;
-        ASSERT_TRUE(DispatchCommand(kImportCommand));
+        ASSERT_TRUE(DispatchCommand(kCmdFileImport));
     }
 };
 
@@ -69,7 +66,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     const std::string path = m_folder.Path() + "model.stl";
     m_toolkit.fileAnswers.push_back(path);
     m_toolkit.chosenFilter = 6;
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
 
     ASSERT_EQ(m_toolkit.fileDialogs.size(), 1u);
     const FileDialogRequest& dialog = m_toolkit.fileDialogs[0];
@@ -88,7 +85,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     EXPECT_EQ(facets, 2u);  // the deleted triangle is gone for good
     EXPECT_EQ(m_snapshots, 1);
 
-    ASSERT_TRUE(DispatchCommand(kUndeleteCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     int shown = 0;
     for (CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
         shown += o->m_state >= 0 ? 1 : 0;
@@ -96,7 +93,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
 
     // The STL choice is remembered: the next dialog opens on its entry and offers its suffix.
     m_toolkit.fileAnswers.push_back(std::nullopt);
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "stl");
     EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 6);
 }
@@ -118,11 +115,11 @@ TEST_F(ExchangeCommandsTest, TheChosenEntryPicksTheWriterAndASuffixOnlyNamesABar
     for (const auto& c : cases) {
         m_toolkit.fileAnswers.push_back(m_folder.Path() + c.typed);
         m_toolkit.chosenFilter = c.entry;
-        ASSERT_TRUE(DispatchCommand(kExportCommand));
+        ASSERT_TRUE(DispatchCommand(kCmdFileExport));
         EXPECT_EQ(FileText(m_folder.Path() + c.written).rfind(c.begins, 0), 0u) << c.typed;
 
         m_toolkit.fileAnswers.push_back(std::nullopt);
-        ASSERT_TRUE(DispatchCommand(kExportCommand));
+        ASSERT_TRUE(DispatchCommand(kCmdFileExport));
         const FileDialogRequest& next = m_toolkit.fileDialogs.back();
         EXPECT_EQ(next.initialFilter, c.entry) << c.typed;
         EXPECT_EQ(next.defaultSuffix, ExportFormatOf(ExportType(c.entry)).suffix) << c.typed;
@@ -130,7 +127,7 @@ TEST_F(ExchangeCommandsTest, TheChosenEntryPicksTheWriterAndASuffixOnlyNamesABar
     // A dialog that cannot tell the entry keeps the one it opened on, whatever the name says.
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "again.stl");
     m_toolkit.chosenFilter = 0;
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(FileText(m_folder.Path() + "again.stl"), "-2\r\n");
 }
 
@@ -138,7 +135,7 @@ TEST_F(ExchangeCommandsTest, ExportToAnUnwritablePlaceSaysWhyAndKeepsTheModel) {
     AddTriangle(kStateShown);
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/model.stl");
     m_toolkit.chosenFilter = 6;
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!! (No such file or directory)");
     EXPECT_EQ(m_toolkit.beeps, 1);
     EXPECT_NE(ObjectList().First(), nullptr);
@@ -164,7 +161,7 @@ TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicks
     EXPECT_EQ(outline.m_points.size(), 4u);
 
     m_toolkit.fileAnswers.push_back(std::nullopt);
-    ASSERT_TRUE(DispatchCommand(kImportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileImport));
     EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 2);
 }
 
@@ -203,12 +200,12 @@ TEST_F(ExchangeCommandsTest, AnImportThatGivesNothingSaysWhyAndKeepsTheModel) {
     const struct {
         std::string path;
         int entry;
-        const char* said;
+        std::string said;
     } cases[] = {
-        {m_folder.Path(), 1, "Cannot read from file!!! (Is a directory)"},
-        {m_folder.Path() + "gone.bmp", 2, "Cannot read from file!!! (No such file or directory)"},
+        {m_folder.Path(), 1, "Cannot read the file " + m_folder.Path() + "!"},
+        {m_folder.Path() + "gone.bmp", 2, "Cannot read the file " + m_folder.Path() + "gone.bmp!"},
         {notDxf, 1, "Nothing in the file could be imported!"},
-        {ExchangeFixture("broken.bmp"), 2, "Nothing in the file could be imported!"},
+        {ExchangeFixture("broken.bmp"), 2, "The bitmap is damaged: its pixel data is cut short!"},
     };
     for (const auto& c : cases) {
         const int beeps = m_toolkit.beeps;

@@ -15,12 +15,11 @@
 #include "model/boolean_body.h"
 #include "model/curve.h"
 #include "model/surface.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
 
 const std::string kHeader =
     "KERV to IGES conversion                                                 S      1\r\n"
@@ -152,7 +151,7 @@ TEST_F(IgesExportCommandTest, ExportWritesTheSurfacesAndPurgesDeletedOnes) {
     const std::string path = m_folder.Path() + "model.igs";
     m_toolkit.fileAnswers.push_back(path);
     m_toolkit.chosenFilter = 4;  // the IGES entry
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     std::ifstream in(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text.rfind(kHeader, 0), 0u);
@@ -161,7 +160,7 @@ TEST_F(IgesExportCommandTest, ExportWritesTheSurfacesAndPurgesDeletedOnes) {
     EXPECT_EQ(m_snapshots, 1);
 
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/model.igs");
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.LastStatus().rfind("Cannot write to file!!!", 0), 0u);
 }
 

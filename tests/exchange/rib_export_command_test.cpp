@@ -12,12 +12,11 @@
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/surface.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -63,7 +62,7 @@ TEST_F(RibExportCommandTest, WritesEverySurfaceSeenThroughTheActiveView) {
     const std::string path = m_folder.Path() + "scene.rib";
     m_toolkit.fileAnswers.push_back(path);
     m_toolkit.chosenFilter = 5;
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     const std::string text = FileText(path);
     EXPECT_EQ(text.rfind("##RenderMan RIB\r\nversion 3.03\r\n", 0), 0u);
     EXPECT_NE(text.find(expected), std::string::npos) << text;
@@ -78,7 +77,7 @@ TEST_F(RibExportCommandTest, WritesEverySurfaceSeenThroughTheActiveView) {
     EXPECT_EQ(objects, 2);
 
     m_toolkit.fileAnswers.push_back(std::nullopt);
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "rib");
 }
 
@@ -86,7 +85,7 @@ TEST_F(RibExportCommandTest, UnwritablePathSaysSo) {
     AddSheet(kStateShown);
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/scene.rib");
     m_toolkit.chosenFilter = 5;
-    ASSERT_TRUE(DispatchCommand(kExportCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.LastStatus().rfind("Cannot write to file!!!", 0), 0u);
     EXPECT_NE(ObjectList().First(), nullptr);
 }

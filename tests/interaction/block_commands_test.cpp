@@ -8,6 +8,7 @@
 #include "interaction/commands/block_dialogs.h"
 #include "model/block.h"
 #include "model/model_builders.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
@@ -16,9 +17,6 @@ namespace {
 using testing::CViewTest;
 using testing::MakeCurve;
 using testing::States;
-
-constexpr int kBlock = 32944;
-constexpr int kUndelete = 32879;
 
 // A counter-clockwise square seen from the front (X right, Z up).
 std::unique_ptr<CCurve> FrontSquare() {
@@ -40,7 +38,7 @@ TEST_F(BlockCommands, BuildsFromThePickedOutlinesAndKeepsTheDialogsChoices) {
     });
     CModelObject* square = Append(FrontSquare(), kStatePicked);
     Append(FrontSquare(), kStateShown);
-    ASSERT_TRUE(DispatchCommand(kBlock));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscBlock));
     EXPECT_EQ(offered.m_radiusText, "1");
     EXPECT_EQ(offered.m_lengthText, "1");
     EXPECT_EQ(offered.m_frontEnd, kEndSharp);
@@ -61,7 +59,7 @@ TEST_F(BlockCommands, BuildsFromThePickedOutlinesAndKeepsTheDialogsChoices) {
 
     CBlockRequest again;
     Answer<CBlockRequest>([&again](CBlockRequest& r) { again = r; }, kDialogCancel);
-    ASSERT_TRUE(DispatchCommand(kBlock));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscBlock));
     EXPECT_EQ(again.m_radiusText, " .5");
     EXPECT_EQ(again.m_lengthText, "4");
     EXPECT_EQ(again.m_frontEnd, kEndChamfer);
@@ -69,16 +67,16 @@ TEST_F(BlockCommands, BuildsFromThePickedOutlinesAndKeepsTheDialogsChoices) {
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, 0, 1}));
     EXPECT_EQ(m_snapshots, 1);
 
-    ASSERT_TRUE(DispatchCommand(kUndelete));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     EXPECT_EQ(square->m_state, kStatePicked);
 }
 
 TEST_F(BlockCommands, ATwoPointCurveIsConsumedWithoutABlock) {
     Answer<CBlockRequest>([](CBlockRequest&) {});
     Append(MakeCurve({{0, 0, 0}, {1, 0, 0}}), kStatePicked);
-    ASSERT_TRUE(DispatchCommand(kBlock));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscBlock));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1}));
-    ASSERT_TRUE(DispatchCommand(kUndelete));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1}));
 }
 

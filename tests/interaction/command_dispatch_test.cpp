@@ -8,6 +8,7 @@
 #include "interaction/mode_manager.h"
 #include "interaction/pick_mode.h"
 #include "interaction/program.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -64,18 +65,18 @@ TEST_F(CommandDispatch, UnknownIdIsIgnored) {
 TEST_F(CommandDispatch, UndoAndRedoGoToTheCurrentMode) {
     InstallMode(std::make_unique<CLoggingMode>(m_log));
     m_log.clear();
-    DispatchCommand(57643);
-    DispatchCommand(57644);
+    DispatchCommand(kCmdEditUndo);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(m_log, (std::vector<std::string>{"undo", "redo"}));
 }
 
 TEST_F(CommandDispatch, FrameCommandsReachTheToolkit) {
-    DispatchCommand(57666);
+    DispatchCommand(kCmdHelpContents);
     ASSERT_EQ(m_toolkit.helpPages.size(), 1u);
     EXPECT_TRUE(m_toolkit.helpPages[0].ends_with("/help/index.html"));
-    DispatchCommand(57664);
+    DispatchCommand(kCmdHelpAbout);
     EXPECT_EQ(m_toolkit.dialogIds, std::vector<int>{100});
-    DispatchCommand(57665);
+    DispatchCommand(kCmdFileExit);
     EXPECT_EQ(m_toolkit.closeRequests, 1);
 }
 

@@ -139,6 +139,7 @@ TEST(CommandTable, ImportFollowsExportInTheFileMenu) {
         if (file.items[i].id != 32926) continue;
         EXPECT_EQ(file.items[i + 1].id, 33019);
         EXPECT_STREQ(file.items[i + 1].english, "Im&port");
+        EXPECT_STREQ(file.items[i + 1].chinese, "輸入(&P)");
         return;
     }
     ADD_FAILURE() << "no Export entry";

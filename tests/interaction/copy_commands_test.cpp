@@ -16,6 +16,7 @@
 #include "model/object_list.h"
 #include "model/surface.h"
 #include "modelling/copy_operations.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
@@ -24,15 +25,6 @@ namespace {
 using testing::CViewTest;
 using testing::MakeCurve;
 using testing::States;
-
-constexpr int kCutPaste = 32783;
-constexpr int kFlipUp = 32545;
-constexpr int kFlipDown = 32548;
-constexpr int kVertMirror = 32791;
-constexpr int kExtend = 32786;
-constexpr int kRevolve = 32787;
-constexpr int kUndelete = 32879;
-constexpr int kPick = 32768;
 
 const CCurve& CurveAt(int index) {
     CModelObject* object = ObjectList().First();
@@ -46,7 +38,7 @@ class CopyCommands : public CViewTest {};
 
 TEST_F(CopyCommands, CutAndPasteWithNothingPickedSaysSoAndStaysInThePickMode) {
     Append(MakeCurve({{1, 0, 1}}), kStateShown);
-    ASSERT_TRUE(DispatchCommand(kCutPaste));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyCutPaste));
     EXPECT_EQ(m_toolkit.LastStatus(), "No object to be copied!!!");
     EXPECT_EQ(m_toolkit.beeps, 1);
     EXPECT_EQ(dynamic_cast<CPasteMode*>(CurrentMode()), nullptr);
@@ -57,7 +49,7 @@ TEST_F(CopyCommands, CutAndPasteWithNothingPickedSaysSoAndStaysInThePickMode) {
 TEST_F(CopyCommands, EachClickPastesAPickedSetThatFollowsTheMouseUntilRelease) {
     Append(MakeCurve({{1, 0, 1}, {2, 0, 1}}), kStatePicked);
     Append(MakeCurve({{0, 0, 0}}), kStateDeleted);
-    ASSERT_TRUE(DispatchCommand(kCutPaste));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyCutPaste));
     EXPECT_EQ(m_toolkit.LastStatus(), "Copying...");
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, -2}));
     EXPECT_EQ(m_snapshots, 1);
@@ -80,17 +72,17 @@ TEST_F(CopyCommands, EachClickPastesAPickedSetThatFollowsTheMouseUntilRelease) {
     EXPECT_EQ(m_snapshots, 3);
 
     // Another command ends the mode; the cut curve comes back with Undelete.
-    ASSERT_TRUE(DispatchCommand(kUndelete));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1, -1, 1, 1}));
     EXPECT_EQ(CurveAt(0).m_points[0], (Vec3f{1, 0, 1}));
 }
 
 TEST_F(CopyCommands, ACommandChosenDuringAPlacementLeavesThatSetPicked) {
     Append(MakeCurve({{1, 0, 1}}), kStatePicked);
-    ASSERT_TRUE(DispatchCommand(kCutPaste));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyCutPaste));
     const auto press = PixelOf({1, 0, 0});
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, press.x, press.y);
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, 1}));
     EXPECT_EQ(CurveAt(1).m_points[0], (Vec3f{2, 0, 1}));
     RouteButtonUp(MouseButton::Left, 0, press.x, press.y);
@@ -105,7 +97,7 @@ TEST_F(CopyCommands, ExtendCopiesFormARowFromTheDialogAndKeepItsValues) {
         r.m_count = 4;
         r.m_offsets[0] = 10;
     });
-    ASSERT_TRUE(DispatchCommand(kExtend));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyExtend));
     EXPECT_EQ(m_toolkit.dialogIds, (std::vector<int>{CExtendRequest::kDialogId}));
     ASSERT_EQ(States(ObjectList()), (std::vector<int>{1, 1, 1, 1}));
     for (int i = 1; i <= 3; ++i)
@@ -115,21 +107,21 @@ TEST_F(CopyCommands, ExtendCopiesFormARowFromTheDialogAndKeepItsValues) {
 
     // A count of one, or Cancel, makes nothing.
     Answer<CExtendRequest>([](CExtendRequest& r) { r.m_count = 1; });
-    ASSERT_TRUE(DispatchCommand(kExtend));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyExtend));
     Answer<CExtendRequest>([](CExtendRequest& r) { r.m_count = 3; }, kDialogCancel);
-    ASSERT_TRUE(DispatchCommand(kExtend));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyExtend));
     EXPECT_EQ(ObjectList().ForEachObject(nullptr, -1, 0), 4);
     EXPECT_EQ(Program().KeptDialogSettings<CCopyExtendSettings>().m_count, 1);
 }
 
 TEST_F(CopyCommands, ExtendSetupKeepsTheDraggedOffsetsForTheCopyMenuAndAsksAgain) {
     Answer<CExtendRequest>([](CExtendRequest&) {}, CExtendRequest::kSetupCode);
-    ASSERT_TRUE(DispatchCommand(kExtend));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyExtend));
     Drag(Vec3f{1, 0, 1}, Vec3f{4, 0, -1});
     const CCopyExtendSettings& kept = Program().KeptDialogSettings<CCopyExtendSettings>();
     EXPECT_EQ(kept.m_offsets[0], 3.0f);
     EXPECT_EQ(kept.m_offsets[1], -2.0f);
-    EXPECT_EQ(m_toolkit.postedCommands, (std::vector<int>{kExtend}));
+    EXPECT_EQ(m_toolkit.postedCommands, (std::vector<int>{kCmdCopyExtend}));
     // The Curve menu's own values are not touched.
     EXPECT_EQ(Program().KeptDialogSettings<CCurveExtendSettings>().m_offsets[0], 1.0f);
 }
@@ -144,7 +136,7 @@ TEST_F(CopyCommands, RevolveOpensWithFullRevolutionCheckedAndRingsTheCopies) {
         EXPECT_EQ(r.m_direction, 1);
         r.m_number = 2;
     });
-    ASSERT_TRUE(DispatchCommand(kRevolve));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyRevolve));
     ASSERT_EQ(ObjectList().ForEachObject(nullptr, -1, 0), 2);
     const Vec3f p = CurveAt(1).m_points[0];
     EXPECT_NEAR(p.x, -2.0f, 1e-5f);
@@ -157,7 +149,7 @@ TEST_F(CopyCommands, MirrorOfASurfaceInTheFrontViewTurnsItsOrientation) {
     surface->m_vCount = 2;
     surface->SetPoints({{1, 0, 0}, {2, 0, 1}});
     Append(std::move(surface), kStatePicked);
-    ASSERT_TRUE(DispatchCommand(kVertMirror));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyVertMirror));
     const auto& copy = static_cast<const CSurface&>(*ObjectList().Tail());
     EXPECT_EQ(copy.m_points[1], (Vec3f{-2, 0, 1}));
     EXPECT_EQ(copy.m_orientation, -1);
@@ -167,12 +159,12 @@ TEST_F(CopyCommands, MirrorOfASurfaceInTheFrontViewTurnsItsOrientation) {
 TEST_F(CopyCommands, FlipUpAddsATurnedCopyAndUnpicksAllAndFlipDownTurnsItBack) {
     Append(MakeCurve({{1, 2, 3}}), kStatePicked);
     Append(MakeCurve({{4, 4, 4}}), kStateShown);
-    ASSERT_TRUE(DispatchCommand(kFlipUp));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyFlipUp));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, 0, 0}));
     const Vec3f turned = CurveAt(2).m_points[0];
     EXPECT_NE(turned, (Vec3f{1, 2, 3}));
     ObjectList().Tail()->m_state = kStatePicked;
-    ASSERT_TRUE(DispatchCommand(kFlipDown));
+    ASSERT_TRUE(DispatchCommand(kCmdCopyFlipDown));
     EXPECT_EQ(CurveAt(3).m_points[0], (Vec3f{1, 2, 3}));
     EXPECT_EQ(m_snapshots, 2);
 }

@@ -26,6 +26,7 @@
 #include "model/curve.h"
 #include "model/model_builders.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 #include "support/view_test.h"
 
@@ -34,18 +35,6 @@ namespace {
 
 using testing::CViewTest;
 using testing::Pixel;
-
-constexpr int kSimple = 32793;
-constexpr int kVertMirror = 32795;
-constexpr int kCycle = 32796;
-constexpr int kExtend = 32797;
-constexpr int kRevolve = 32798;
-constexpr int kSketch = 32983;
-constexpr int kLine = 32799;
-constexpr int kCircle = 32800;
-constexpr int kPolygon = 32801;
-constexpr int kAdjustVertMirror = 32843;
-constexpr int kPick = 32768;
 
 class CurveDrawing : public CViewTest {
 protected:
@@ -57,7 +46,7 @@ protected:
 };
 
 TEST_F(CurveDrawing, SimpleCurveFromClicksShowsCoordinatesAndEndsPicked) {
-    ASSERT_TRUE(DispatchCommand(kSimple));
+    ASSERT_TRUE(DispatchCommand(kCmdCurveSimple));
     EXPECT_EQ(m_toolkit.LastStatus(), "Making a simple curve...");
     ASSERT_NE(DrawingMode(), nullptr);
     CCurve* curve = DrawingMode()->Curve();
@@ -77,7 +66,7 @@ TEST_F(CurveDrawing, SimpleCurveFromClicksShowsCoordinatesAndEndsPicked) {
     EXPECT_EQ(curve->m_points[2], (Vec3f{3, 0, 6.5f}));
     EXPECT_EQ(m_snapshots, 0);
 
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
     EXPECT_EQ(curve->m_state, kStatePicked);
     EXPECT_EQ(curve->m_closed, 0);
     EXPECT_EQ(m_program.m_editedObject, nullptr);
@@ -85,7 +74,7 @@ TEST_F(CurveDrawing, SimpleCurveFromClicksShowsCoordinatesAndEndsPicked) {
 }
 
 TEST_F(CurveDrawing, ClickOnAPointCopiesItAndTheRightButtonMovesTheRun) {
-    DispatchCommand(kSimple);
+    DispatchCommand(kCmdCurveSimple);
     Click({-5, 0, 0});
     Click({5, 0, 0});
     Click({5, 0, 0});  // on point 1: a coincident copy at 1
@@ -150,7 +139,7 @@ TEST(UserPoints, The257thPointIsRefused) {
 }
 
 TEST_F(CurveDrawing, MirrorAndCycleModesGenerateTheirSymmetry) {
-    DispatchCommand(kVertMirror);
+    DispatchCommand(kCmdCurveVertMirror);
     EXPECT_EQ(m_toolkit.LastStatus(), "Making a vert-mirror curve...");
     Click({2, 0, 5});
     Click({4, 0, 0});
@@ -158,21 +147,21 @@ TEST_F(CurveDrawing, MirrorAndCycleModesGenerateTheirSymmetry) {
     EXPECT_EQ(DrawingMode()->Curve()->PointCount(), 6);
     EXPECT_EQ(DrawingMode()->Curve()->m_points[5], (Vec3f{-2, 0, 5}));
 
-    DispatchCommand(kCycle);
+    DispatchCommand(kCmdCurveCycle);
     EXPECT_EQ(m_toolkit.LastStatus(), "Making a cyclic curve..");
     Click({2, 0, 5});
     Click({4, 0, 2});
     CCurve* cycle = DrawingMode()->Curve();
     EXPECT_EQ(cycle->PointCount(), 8);
-    DispatchCommand(kPick);
+    DispatchCommand(kCmdPickPick);
     EXPECT_EQ(cycle->m_closed, 1);
     EXPECT_EQ(cycle->m_state, kStatePicked);
 }
 
 TEST_F(CurveDrawing, AModeEndedWithoutPointsLeavesNothing) {
-    DispatchCommand(kSimple);
+    DispatchCommand(kCmdCurveSimple);
     CCurve* curve = DrawingMode()->Curve();
-    DispatchCommand(kPick);
+    DispatchCommand(kCmdPickPick);
     EXPECT_EQ(curve->m_state, kStateDissolved);
     EXPECT_EQ(m_snapshots, 0);
 }
@@ -181,7 +170,7 @@ TEST_F(CurveDrawing, AdjustVertMirrorKeepsTheFirstThreeOfFivePoints) {
     CModelObject* original =
         AppendObject(testing::MakeCurve({{-4, 0, 2}, {-2, 0, 2}, {0, 0, 2}, {2, 0, 2}, {4, 0, 2}}));
     original->m_state = kStateShown;
-    DispatchCommand(kAdjustVertMirror);
+    DispatchCommand(kCmdCurveAdjustVertMirror);
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a vert-mirror curve to edit...");
     Click({-3, 0, -6});  // over no curve: nothing
     EXPECT_EQ(DrawingMode(), nullptr);
@@ -194,7 +183,7 @@ TEST_F(CurveDrawing, AdjustVertMirrorKeepsTheFirstThreeOfFivePoints) {
     EXPECT_EQ(
         copy->m_points,
         (std::vector<Vec3f>{{-4, 0, 2}, {-2, 0, 2}, {0, 0, 2}, {0, 0, 2}, {2, 0, 2}, {4, 0, 2}}));
-    DispatchCommand(kPick);
+    DispatchCommand(kCmdPickPick);
     EXPECT_EQ(copy->m_state, kStatePicked);
     EXPECT_EQ(m_snapshots, 1);
 }
@@ -205,7 +194,7 @@ TEST_F(CurveDrawing, AdjustRefusesACurveThatNeedsMoreThan256UserPoints) {
         points.push_back({-6.0f + 12.0f * static_cast<float>(i) / 299.0f, 0, 2});
     CModelObject* curve = AppendObject(testing::MakeCurve(points));
     curve->m_state = kStateShown;
-    DispatchCommand(32842);  // Adjust > Simple
+    DispatchCommand(kCmdCurveAdjustSimple);  // Adjust > Simple
     Click({0, 0, 2});
     EXPECT_EQ(DrawingMode(), nullptr);
     EXPECT_EQ(curve->m_state, kStateShown);
@@ -213,17 +202,17 @@ TEST_F(CurveDrawing, AdjustRefusesACurveThatNeedsMoreThan256UserPoints) {
     EXPECT_EQ(m_toolkit.beeps, 1);
     EXPECT_EQ(m_toolkit.LastStatus(), "The curve has too many control points to edit in this way!");
     // Vert-Mirror needs only 150 of them.
-    DispatchCommand(kAdjustVertMirror);
+    DispatchCommand(kCmdCurveAdjustVertMirror);
     Click({0, 0, 2});
     ASSERT_NE(DrawingMode(), nullptr);
     EXPECT_EQ(DrawingMode()->UserPoints().Count(), 150);
 }
 
 TEST_F(CurveDrawing, UndoBeforeAnyEditSaysSo) {
-    DispatchCommand(kSimple);
-    DispatchCommand(57643);  // Edit > Undo
+    DispatchCommand(kCmdCurveSimple);
+    DispatchCommand(kCmdEditUndo);  // Edit > Undo
     EXPECT_EQ(m_toolkit.LastStatus(), "No more undo!!!");
-    DispatchCommand(57644);  // Edit > Redo
+    DispatchCommand(kCmdEditRedo);  // Edit > Redo
     EXPECT_EQ(m_toolkit.LastStatus(), "No more redo!!!");
     EXPECT_EQ(m_toolkit.beeps, 2);
     EXPECT_EQ(DrawingMode()->Curve()->m_state, kStateDissolved);
@@ -236,21 +225,21 @@ TEST_F(CurveDrawing, ExtendAndRevolveDialogsStartTheirModes) {
         r.m_count = 3;
         r.m_offsets[0] = 10;
     });
-    DispatchCommand(kExtend);
+    DispatchCommand(kCmdCurveExtend);
     EXPECT_EQ(m_toolkit.LastStatus(), "Making an extending curve...");
     Click({0, 0, 0});
     Click({1, 0, 3});
     EXPECT_EQ(
         DrawingMode()->Curve()->m_points,
         (std::vector<Vec3f>{{0, 0, 0}, {1, 0, 3}, {10, 0, 0}, {11, 0, 3}, {20, 0, 0}, {21, 0, 3}}));
-    DispatchCommand(kPick);
+    DispatchCommand(kCmdPickPick);
 
     // A count of 1 does nothing; the values are still kept for the next time.
     Answer<CExtendRequest>([](CExtendRequest& r) {
         EXPECT_EQ(r.m_count, 3);
         r.m_count = 1;
     });
-    DispatchCommand(kExtend);
+    DispatchCommand(kCmdCurveExtend);
     EXPECT_EQ(DrawingMode(), nullptr);
 
     Answer<CRevolveRequest>([](CRevolveRequest& r) {
@@ -258,7 +247,7 @@ TEST_F(CurveDrawing, ExtendAndRevolveDialogsStartTheirModes) {
         EXPECT_EQ(r.m_number, 4);
         r.m_number = 3;
     });
-    DispatchCommand(kRevolve);
+    DispatchCommand(kCmdCurveRevolve);
     EXPECT_EQ(m_toolkit.LastStatus(), "Making a revolutary curve...");
     Click({3, 0, 0});
     EXPECT_EQ(DrawingMode()->Curve()->PointCount(), 3);
@@ -266,7 +255,7 @@ TEST_F(CurveDrawing, ExtendAndRevolveDialogsStartTheirModes) {
 
 TEST_F(CurveDrawing, ExtendSetupTakesTheOffsetsFromADragAndIssuesTheCommandAgain) {
     Answer<CExtendRequest>([](CExtendRequest&) {}, CExtendRequest::kSetupCode);
-    DispatchCommand(kExtend);
+    DispatchCommand(kCmdCurveExtend);
     ASSERT_NE(dynamic_cast<CStepSetupMode*>(CurrentMode()), nullptr);
     const Pixel from = PixelOf({1, 0, 1});
     const Pixel to = PixelOf({5, 0, -1.5f});
@@ -275,7 +264,7 @@ TEST_F(CurveDrawing, ExtendSetupTakesTheOffsetsFromADragAndIssuesTheCommandAgain
     EXPECT_EQ(m_toolkit.LastStatus(), CoordinatesText({4, 0, -2.5f}));
     RouteButtonUp(MouseButton::Left, 0, to.x, to.y);
     EXPECT_EQ(dynamic_cast<CStepSetupMode*>(CurrentMode()), nullptr);
-    EXPECT_EQ(m_toolkit.postedCommands, (std::vector<int>{kExtend}));
+    EXPECT_EQ(m_toolkit.postedCommands, (std::vector<int>{kCmdCurveExtend}));
     const CCurveExtendSettings& kept = m_program.KeptDialogSettings<CCurveExtendSettings>();
     EXPECT_EQ(kept.m_count, 2);
     EXPECT_EQ(kept.m_offsets[0], 4.0f);
@@ -285,7 +274,7 @@ TEST_F(CurveDrawing, ExtendSetupTakesTheOffsetsFromADragAndIssuesTheCommandAgain
 
 TEST_F(CurveDrawing, LineCircleAndPolygonFromTheirDialogs) {
     Answer<CLineRequest>([](CLineRequest& r) { r.m_degrees = 90; });
-    DispatchCommand(kLine);
+    DispatchCommand(kCmdCurveLine);
     CCurve* line = LastCurve();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->m_state, kStatePicked);
@@ -301,17 +290,17 @@ TEST_F(CurveDrawing, LineCircleAndPolygonFromTheirDialogs) {
         r.m_diameter = false;
         r.m_acrossVertex = true;
     });
-    DispatchCommand(kCircle);
+    DispatchCommand(kCmdCurveCircle);
     CCurve* circle = LastCurve();
     EXPECT_EQ(circle->m_closed, 1);
     ASSERT_EQ(circle->PointCount(), 4);
     EXPECT_FLOAT_EQ(circle->m_points[0].x, 1.5f);
     EXPECT_NEAR(circle->m_points[1].z, 1.5f, 1e-6f);
 
-    DispatchCommand(kPolygon);  // no answer: cancelled, nothing made
+    DispatchCommand(kCmdCurvePolygon);  // no answer: cancelled, nothing made
     EXPECT_EQ(LastCurve(), circle);
     Answer<CPolygonRequest>([](CPolygonRequest& r) { EXPECT_EQ(r.m_sides, 4); });
-    DispatchCommand(kPolygon);
+    DispatchCommand(kCmdCurvePolygon);
     EXPECT_EQ(LastCurve()->PointCount(), 8);
     EXPECT_EQ(LastCurve()->m_closed, 1);
     EXPECT_EQ(m_snapshots, 3);
@@ -351,7 +340,7 @@ TEST(SketchReduction, StrokesReduceToTheirCorners) {
 }
 
 TEST_F(CurveDrawing, SketchStopsRecordingAt10000SamplesAndMakesACurve) {
-    DispatchCommand(kSketch);
+    DispatchCommand(kCmdCurveSketch);
     auto* sketch = dynamic_cast<CSketchMode*>(CurrentMode());
     ASSERT_NE(sketch, nullptr);
     const Pixel start = PixelOf({-10, 0, 0});

@@ -21,6 +21,7 @@
 #include "model/light.h"
 #include "model/model_builders.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 #include "support/view_test.h"
 
@@ -31,15 +32,6 @@ using testing::CViewTest;
 using testing::Pixel;
 
 using testing::MakeCurve;
-
-constexpr int kBend = 32825;
-constexpr int kTwist = 32828;
-constexpr int kFlipUp = 32549;
-constexpr int kFlipDown = 32551;
-constexpr int kFlipLeft = 32550;
-constexpr int kUndo = 57643;
-constexpr int kRedo = 57644;
-constexpr int kPick = 32768;
 
 std::unique_ptr<CCurve> AlongX(float z) {
     std::vector<Vec3f> points;
@@ -83,7 +75,7 @@ TEST_F(DeformCommands, BendDragsDeformPickedObjectsWholeAndOnlyPickedPointsOfOth
     const MatrixPair lightFrame = light->m_objectFrame;
     const Matrix4f placement = jewel->m_placement.current;
 
-    ASSERT_TRUE(DispatchCommand(kBend));
+    ASSERT_TRUE(DispatchCommand(kCmdDeformBend));
     EXPECT_EQ(m_toolkit.statusTexts.back(), "Bending...          0");
     // A vertical drag picks Z as the displaced axis, X drives it: amount d z z / 512.
     Drag({4, 0, 0}, {4, 0, 4});
@@ -112,17 +104,17 @@ TEST_F(DeformCommands, BendDragsDeformPickedObjectsWholeAndOnlyPickedPointsOfOth
 
     // Undo takes both drags away, Redo brings them back, a third toggle takes them away again.
     const std::vector<Vec3f> bent = picked->m_points;
-    ASSERT_TRUE(DispatchCommand(kUndo));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndo));
     EXPECT_EQ(m_toolkit.statusTexts.back(), "Deforming has been UN-done!");
     EXPECT_EQ(picked->m_points, original);
     EXPECT_EQ(shown->m_points, shownOriginal);
     EXPECT_EQ(jewel->m_placement.current, placement);
-    ASSERT_TRUE(DispatchCommand(kRedo));
+    ASSERT_TRUE(DispatchCommand(kCmdEditRedo));
     EXPECT_EQ(m_toolkit.statusTexts.back(), "Deforming has been RE-done!");
     EXPECT_EQ(picked->m_points, bent);
 
     // Replacing the tool keeps the deformation and records it once.
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
     EXPECT_EQ(m_snapshots, 1);
     EXPECT_EQ(picked->m_points, bent);
 }
@@ -131,9 +123,9 @@ TEST_F(DeformCommands, UndoneDeformationLeavesNoSnapshotAndANewDragStartsAfresh)
     // Off the twist axis X, so the twist moves it.
     auto* picked = static_cast<CCurve*>(Append(AlongX(1), kStatePicked));
     const std::vector<Vec3f> original = picked->m_points;
-    ASSERT_TRUE(DispatchCommand(kTwist));
+    ASSERT_TRUE(DispatchCommand(kCmdDeformTwist));
     const std::size_t shownBefore = m_toolkit.statusTexts.size();
-    ASSERT_TRUE(DispatchCommand(kUndo));  // nothing to toggle: nothing happens
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndo));  // nothing to toggle: nothing happens
     EXPECT_EQ(m_toolkit.statusTexts.size(), shownBefore);
 
     // Shorter than the grid step: the axis never locks and nothing changes.
@@ -144,7 +136,7 @@ TEST_F(DeformCommands, UndoneDeformationLeavesNoSnapshotAndANewDragStartsAfresh)
     Drag({4, 0, 1}, {4, 0, 5});
     ASSERT_NE(Tool().Amount(), 0.0);
     EXPECT_NE(picked->m_points, original);
-    ASSERT_TRUE(DispatchCommand(kUndo));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndo));
     EXPECT_EQ(picked->m_points, original);
     // A horizontal drag now starts a new deformation with X displaced; Redo has nothing left.
     Drag({2, 0, 3}, {6, 0, 3});
@@ -152,11 +144,11 @@ TEST_F(DeformCommands, UndoneDeformationLeavesNoSnapshotAndANewDragStartsAfresh)
     EXPECT_EQ(Tool().Axes().sense, -1);
     const std::vector<Vec3f> twisted = picked->m_points;
     EXPECT_EQ(twisted, Deformed(Tool(), original, DeformKind::Twist));
-    ASSERT_TRUE(DispatchCommand(kUndo));
-    ASSERT_TRUE(DispatchCommand(kRedo));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndo));
+    ASSERT_TRUE(DispatchCommand(kCmdEditRedo));
     EXPECT_EQ(picked->m_points, twisted);
-    ASSERT_TRUE(DispatchCommand(kUndo));
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndo));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
     EXPECT_EQ(m_snapshots, 0);
     EXPECT_EQ(picked->m_points, original);
 }
@@ -166,18 +158,18 @@ TEST_F(DeformCommands, Flip90TurnsPickedObjectsAndFourTurnsRestoreThem) {
     auto* shown = static_cast<CCurve*>(Append(AlongX(1), kStateShown));
     shown->Flags()[0] = 1;
     const std::vector<Vec3f> original = picked->m_points;
-    ASSERT_TRUE(DispatchCommand(kFlipUp));
+    ASSERT_TRUE(DispatchCommand(kCmdDeformFlipUp));
     EXPECT_EQ(m_snapshots, 1);
     // Front view: Up turns the top (+Z) away from the viewer (+Y).
     EXPECT_EQ(picked->m_points.front(), (Vec3f{-8, 1, 0}));
     EXPECT_EQ(shown->m_points, original);
-    ASSERT_TRUE(DispatchCommand(kFlipDown));
+    ASSERT_TRUE(DispatchCommand(kCmdDeformFlipDown));
     EXPECT_EQ(picked->m_points, original);
-    ASSERT_TRUE(DispatchCommand(kFlipLeft));
+    ASSERT_TRUE(DispatchCommand(kCmdDeformFlipLeft));
     // Left turns the right side (+X) towards the viewer (-Y), so -X goes to +Y.
     EXPECT_EQ(picked->m_points.front(), (Vec3f{0, 8, 1}));
     for (int k = 0; k < 3; ++k)
-        ASSERT_TRUE(DispatchCommand(kFlipLeft));
+        ASSERT_TRUE(DispatchCommand(kCmdDeformFlipLeft));
     EXPECT_EQ(picked->m_points, original);
     EXPECT_EQ(picked->m_objectFrame.current, Identity());
     EXPECT_EQ(m_snapshots, 6);

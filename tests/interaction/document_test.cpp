@@ -10,6 +10,7 @@
 #include "interaction/program.h"
 #include "model/design_fixtures.h"
 #include "model/model_builders.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 using testing::DesignFixture;
 using testing::DesignFixturePath;
 using testing::States;
-
-constexpr int kNew = 57600;
-constexpr int kOpen = 57601;
-constexpr int kSave = 57603;
-constexpr int kSaveAs = 57604;
-constexpr int kInsert = 32865;
 
 std::vector<std::uint8_t> FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,7 +54,7 @@ protected:
 TEST_F(Document, OpenThenSaveAsWritesTheSameBytes) {
     testing::AppendWithStates(ObjectList(), {1});
     Answer(DesignFixturePath("every_class.orv"));
-    ASSERT_TRUE(DispatchCommand(kOpen));
+    ASSERT_TRUE(DispatchCommand(kCmdFileOpen));
     EXPECT_EQ(m_toolkit.fileDialogs.back().kind, FileDialogKind::Open);
     EXPECT_EQ(m_toolkit.fileDialogs.back().filter,
               "Orvane Files (*.orv)|*.orv|All Files (*.*)|*.*|");
@@ -70,7 +65,7 @@ TEST_F(Document, OpenThenSaveAsWritesTheSameBytes) {
     EXPECT_EQ(DocumentPath(), DesignFixturePath("every_class.orv"));
 
     Answer(PathIn("copy.orv"));
-    ASSERT_TRUE(DispatchCommand(kSaveAs));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSaveAs));
     EXPECT_EQ(m_toolkit.fileDialogs.back().kind, FileDialogKind::Save);
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultName, DesignFixturePath("every_class.orv"));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "orv");
@@ -139,7 +134,7 @@ TEST_F(Document, DamagedFileOpensWhatItHoldsAndSaysSo) {
 TEST_F(Document, InsertAppendsWithSavedStatesAsAOneShotCommand) {
     testing::AppendWithStates(ObjectList(), {1});
     Answer(DesignFixturePath("surface_loops.orv"));
-    ASSERT_TRUE(DispatchCommand(kInsert));
+    ASSERT_TRUE(DispatchCommand(kCmdFileInsert));
     EXPECT_EQ(m_toolkit.fileDialogs.back().title, "Insert");
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1, 3}));
     EXPECT_EQ(m_snapshots, 1);
@@ -157,7 +152,7 @@ TEST_F(Document, InsertRefusalsSayWhy) {
 TEST_F(Document, SaveWithoutAPathAsksForOneThenSavesWithoutAsking) {
     testing::AppendWithStates(ObjectList(), {0, -1, -99, -120, 2});
     Answer(PathIn("new.orv"));
-    ASSERT_TRUE(DispatchCommand(kSave));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSave));
     ASSERT_EQ(m_toolkit.fileDialogs.size(), 1u);
     // Dissolved objects and deletions 99 levels deep are purged once the file is written.
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, -1, 2}));
@@ -165,7 +160,7 @@ TEST_F(Document, SaveWithoutAPathAsksForOneThenSavesWithoutAsking) {
     EXPECT_EQ(ReadDesignFile(PathIn("new.orv"), chain).count, 2);
 
     ObjectList().First()->m_state = 3;
-    ASSERT_TRUE(DispatchCommand(kSave));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSave));
     EXPECT_EQ(m_toolkit.fileDialogs.size(), 1u);
     CObjectChain again;
     ASSERT_EQ(ReadDesignFile(PathIn("new.orv"), again).count, 2);
@@ -174,11 +169,16 @@ TEST_F(Document, SaveWithoutAPathAsksForOneThenSavesWithoutAsking) {
 
 TEST_F(Document, FailedSaveSaysSoAndChangesNothing) {
     testing::AppendWithStates(ObjectList(), {0, -99});
-    for (const std::string& path : {PathIn("no-such-folder/x.orv"), m_folder.string()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {PathIn("no-such-folder/x.orv"), "No such file or directory"},
+        {m_folder.string(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
         m_toolkit.messages.clear();
         EXPECT_FALSE(SaveDocument(path));
         ASSERT_EQ(m_toolkit.messages.size(), 1u);
-        EXPECT_EQ(m_toolkit.messages[0], "Orvane: Cannot write to file!!!\n" + path);
+        EXPECT_EQ(m_toolkit.messages[0],
+                  "Orvane: Cannot write to file!!!\n" + path + "\n" + reason);
         EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, -99}));
         EXPECT_EQ(DocumentPath(), "");
     }
@@ -199,7 +199,7 @@ TEST_F(Document, SavingReplacesTheFileKeepingItsPermissions) {
 
 TEST_F(Document, NewWritesTheBackupEmptiesTheModelAndTakesASnapshot) {
     ASSERT_EQ(OpenDocument(DesignFixturePath("curve.orv")), OpenOutcome::kOpened);
-    ASSERT_TRUE(DispatchCommand(kNew));
+    ASSERT_TRUE(DispatchCommand(kCmdFileNew));
     EXPECT_TRUE(ObjectList().Empty());
     EXPECT_EQ(m_backups, 2);
     EXPECT_EQ(m_snapshots, 2);

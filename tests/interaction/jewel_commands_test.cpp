@@ -15,13 +15,13 @@
 #include "model/jewel.h"
 #include "model/model_builders.h"
 #include "shell/program_directory.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 #include "temp_folder.h"
 
 namespace orvane {
 namespace {
 
-constexpr int kJewelCommand = 32940;
 constexpr int kRound = 155;
 constexpr int kOval = 156;
 constexpr int kTaper = 162;
@@ -70,7 +70,7 @@ TEST_F(JewelCommand, NewPlacesTheChosenCutPickedAndWhite) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.button);
         Answer(c.button, CJewelRequest::kNewButton);
-        ASSERT_TRUE(DispatchCommand(kJewelCommand));
+        ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
         CJewel* jewel = LastJewel();
         ASSERT_NE(jewel, nullptr);
         ++placed;
@@ -87,12 +87,12 @@ TEST_F(JewelCommand, NewPlacesTheChosenCutPickedAndWhite) {
 
 TEST_F(JewelCommand, CancelChangesNothingAndKeepsNoCut) {
     Answer(kTaper, CJewelRequest::kNewButton, kDialogCancel);
-    ASSERT_TRUE(DispatchCommand(kJewelCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
     EXPECT_TRUE(ObjectList().Empty());
     EXPECT_EQ(m_snapshots, 0);
     Answer(kRound, CJewelRequest::kNewButton, kDialogOk,
            [](const CJewelRequest& r) { EXPECT_EQ(r.m_cutButton, kRound); });
-    ASSERT_TRUE(DispatchCommand(kJewelCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
 }
 
 TEST_F(JewelCommand, DialogOpensOnTheLastCutAndAlwaysOnNew) {
@@ -101,12 +101,12 @@ TEST_F(JewelCommand, DialogOpensOnTheLastCutAndAlwaysOnNew) {
         EXPECT_EQ(r.m_cutButton, kRound);
         EXPECT_EQ(r.m_newEdit, CJewelRequest::kNewButton);
     });
-    ASSERT_TRUE(DispatchCommand(kJewelCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
     Answer(kTaper, CJewelRequest::kNewButton, kDialogOk, [](const CJewelRequest& r) {
         EXPECT_EQ(r.m_cutButton, kOval);
         EXPECT_EQ(r.m_newEdit, CJewelRequest::kNewButton);
     });
-    ASSERT_TRUE(DispatchCommand(kJewelCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
     EXPECT_EQ(Program().KeptDialogSettings<CJewelRequest>().m_cutButton, kTaper);
 }
 
@@ -115,7 +115,7 @@ TEST_F(JewelCommand, EditRecutsThePickedJewelsAndNothingElse) {
         testing::AppendWithStates<CJewel>(ObjectList(), {kStatePicked, kStateShown, kStatePicked});
     CModelObject* curve = AppendObject(testing::MakeCurve({{0, 0, 0}, {1, 0, 0}}));
     Answer(kOval, CJewelRequest::kEditButton);
-    ASSERT_TRUE(DispatchCommand(kJewelCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
     EXPECT_EQ(static_cast<CJewel*>(jewels[0])->m_gemIndex, 6);
     EXPECT_EQ(static_cast<CJewel*>(jewels[1])->m_gemIndex, 0);
     EXPECT_EQ(static_cast<CJewel*>(jewels[2])->m_gemIndex, 6);
@@ -130,7 +130,7 @@ TEST_F(JewelCommand, EditWithNoJewelPickedOnlyRedraws) {
     AppendObject(testing::MakeCurve({{0, 0, 0}, {1, 0, 0}}));
     const int redrawsBefore = m_redraws;
     Answer(kTaper, CJewelRequest::kEditButton);
-    ASSERT_TRUE(DispatchCommand(kJewelCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
     EXPECT_EQ(static_cast<CJewel*>(shown)->m_gemIndex, 0);
     EXPECT_EQ(ObjectList().ForEachObject(nullptr, -1, kTypeJewel), 1);
     EXPECT_EQ(m_snapshots, 0);
@@ -149,7 +149,7 @@ bool HasShape(const CModelObject& jewel) {
 TEST_F(JewelCommand, JewelMadeWithoutTheLibraryShowsOnceItIsThere) {
     ASSERT_EQ(GemLibrary().Count(), 0);
     Answer(kOval, CJewelRequest::kNewButton);
-    ASSERT_TRUE(DispatchCommand(kJewelCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscJewel));
     ASSERT_NE(LastJewel(), nullptr);
     EXPECT_FALSE(HasShape(*LastJewel()));
 

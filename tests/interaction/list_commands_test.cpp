@@ -13,6 +13,7 @@
 #include "model/model_builders.h"
 #include "model/surface.h"
 #include "model/tline.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 
 namespace orvane {
@@ -68,28 +69,30 @@ TEST_P(PickCommand, PicksShownObjectsOfItsTypeAndRedrawsOnlyThose) {
     EXPECT_EQ(m_snapshots, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Filters, PickCommand,
-    ::testing::Values(PickCommandCase{32769, kTypeCurve}, PickCommandCase{32770, kTypeSurface},
-                      PickCommandCase{32977, kTypeBoolean}, PickCommandCase{32992, kTypeBlock},
-                      PickCommandCase{32955, kTypeJewel}, PickCommandCase{32954, kTypeLight},
-                      PickCommandCase{32959, kTypeTLine}));
+INSTANTIATE_TEST_SUITE_P(Filters, PickCommand,
+                         ::testing::Values(PickCommandCase{kCmdPickCurve, kTypeCurve},
+                                           PickCommandCase{kCmdPickSurface, kTypeSurface},
+                                           PickCommandCase{kCmdPickBoolean, kTypeBoolean},
+                                           PickCommandCase{kCmdPickBlock, kTypeBlock},
+                                           PickCommandCase{kCmdPickJewel, kTypeJewel},
+                                           PickCommandCase{kCmdPickLight, kTypeLight},
+                                           PickCommandCase{kCmdPickTLine, kTypeTLine}));
 
 TEST_F(ListCommands, PickAllPicksEveryShownObjectAndRedrawsEach) {
     AppendOneOfEach();
     ObjectList().First()->m_state = kStatePicked;
-    ASSERT_TRUE(DispatchCommand(32771));
+    ASSERT_TRUE(DispatchCommand(kCmdPickAll));
     EXPECT_EQ(States(ObjectList()), std::vector<int>(7, 1));
     EXPECT_EQ(m_redrawn.size(), 6u);
 }
 
 TEST_F(ListCommands, HideUnhideAndSwapHideRedrawEverything) {
     testing::AppendWithStates(ObjectList(), {0, 1, 2, -1});
-    ASSERT_TRUE(DispatchCommand(32875));
+    ASSERT_TRUE(DispatchCommand(kCmdEditHide));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, 3, 2, -1}));
-    ASSERT_TRUE(DispatchCommand(32877));
+    ASSERT_TRUE(DispatchCommand(kCmdEditSwapHide));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{2, 1, 0, -1}));
-    ASSERT_TRUE(DispatchCommand(32876));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUnhide));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, 1, 0, -1}));
     EXPECT_EQ(m_redrawAlls, 3);
     EXPECT_EQ(m_snapshots, 3);
@@ -98,7 +101,7 @@ TEST_F(ListCommands, HideUnhideAndSwapHideRedrawEverything) {
 
 TEST_F(ListCommands, DeleteWithNothingPickedChangesAndRedrawsNothing) {
     testing::AppendWithStates(ObjectList(), {0, -1, 2});
-    ASSERT_TRUE(DispatchCommand(32878));
+    ASSERT_TRUE(DispatchCommand(kCmdEditDelete));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, -1, 2}));
     EXPECT_EQ(m_redrawAlls, 0);
     EXPECT_EQ(m_snapshots, 1);
@@ -106,16 +109,17 @@ TEST_F(ListCommands, DeleteWithNothingPickedChangesAndRedrawsNothing) {
 
 TEST_F(ListCommands, DeleteThenUndeleteBringsThePickedObjectsBack) {
     testing::AppendWithStates(ObjectList(), {1, 0, 1});
-    ASSERT_TRUE(DispatchCommand(32878));
+    ASSERT_TRUE(DispatchCommand(kCmdEditDelete));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, 0, -1}));
-    ASSERT_TRUE(DispatchCommand(32879));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(m_redrawAlls, 2);
 }
 
 TEST_F(ListCommands, EveryListCommandRunsOneShot) {
-    for (int id : {32771, 32769, 32770, 32977, 32992, 32955, 32954, 32959, 32875, 32876, 32877,
-                   32878, 32879}) {
+    for (int id : {kCmdPickAll, kCmdPickCurve, kCmdPickSurface, kCmdPickBoolean, kCmdPickBlock,
+                   kCmdPickJewel, kCmdPickLight, kCmdPickTLine, kCmdEditHide, kCmdEditUnhide,
+                   kCmdEditSwapHide, kCmdEditDelete, kCmdEditUndelete}) {
         const CommandHandler* handler = m_program.m_commands.Find(id);
         ASSERT_NE(handler, nullptr) << id;
         EXPECT_EQ(handler->run, RunKind::OneShot) << id;

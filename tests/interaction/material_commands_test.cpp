@@ -17,14 +17,13 @@
 #include "model/curve.h"
 #include "model/model_builders.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "support/fake_toolkit.h"
 #include "temp_folder.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kMaterialCommand = 32949;
 
 class MaterialCommand : public ::testing::Test {
 protected:
@@ -74,7 +73,7 @@ TEST_F(MaterialCommand, OkNamesEveryPickedObjectAndEachOperandOfABody) {
         EXPECT_EQ(request.m_folder, MaterialFolder());
         request.m_name = "SILVER.MTL";
     });
-    ASSERT_TRUE(DispatchCommand(kMaterialCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdEditMaterial));
     EXPECT_EQ(picked->m_materialName, "SILVER.MTL");
     EXPECT_EQ(shown->m_materialName, "GOLD.MTL");
     EXPECT_EQ(body->m_materialName, "OWN.MTL");
@@ -92,10 +91,10 @@ TEST_F(MaterialCommand, OkNamesEveryPickedObjectAndEachOperandOfABody) {
             request.m_name = "LOST.MTL";
         },
         kDialogCancel);
-    DispatchCommand(kMaterialCommand);
+    DispatchCommand(kCmdEditMaterial);
     ForEachObject([](CModelObject& o) { o.m_state = kStateShown; }, -1, 0);
     AnswerSelect([](CSelectMaterialRequest& request) { request.m_name = "ROSE.MTL"; });
-    DispatchCommand(kMaterialCommand);
+    DispatchCommand(kCmdEditMaterial);
     EXPECT_EQ(picked->m_materialName, "SILVER.MTL");
     EXPECT_EQ(m_snapshots, 1);
     EXPECT_EQ(m_program.KeptDialogSettings<CSelectMaterialRequest>().m_name, "ROSE.MTL");
@@ -110,7 +109,7 @@ TEST_F(MaterialCommand, BrowseShortensNamesInTheMaterialFolderAndMovesTheFolder)
         BrowseMaterialName(request);
         BrowseMaterialName(request);  // cancelled: the name stays
     });
-    DispatchCommand(kMaterialCommand);
+    DispatchCommand(kCmdEditMaterial);
     ASSERT_EQ(m_toolkit.fileDialogs.size(), 3u);
     EXPECT_EQ(m_toolkit.fileDialogs[0].filter, kMaterialFilter);
     EXPECT_EQ(m_toolkit.fileDialogs[0].directory, MaterialFolder());
@@ -128,8 +127,8 @@ TEST_F(MaterialCommand, PickButtonTakesTheNameOfTheObjectPressedOn) {
     curve->m_state = kStateShown;
     curve->m_materialName = "WOOD.MTL";
     AnswerSelect([](CSelectMaterialRequest&) {}, CSelectMaterialRequest::kPickButton);
-    DispatchCommand(kMaterialCommand);
-    EXPECT_EQ(PromptText(), LoadResourceString(61230));
+    DispatchCommand(kCmdEditMaterial);
+    EXPECT_EQ(PromptText(), LoadResourceString(kStrPickMaterial));
 
     Views().PrepareViewport();
     const Vec3f centre = Views().Device().ToPixel({0, 0, 0});
@@ -139,12 +138,12 @@ TEST_F(MaterialCommand, PickButtonTakesTheNameOfTheObjectPressedOn) {
     EXPECT_TRUE(m_toolkit.postedCommands.empty());
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x, y);
     RouteButtonUp(MouseButton::Left, 0, x, y);
-    EXPECT_EQ(m_toolkit.postedCommands, std::vector<int>{kMaterialCommand});
+    EXPECT_EQ(m_toolkit.postedCommands, std::vector<int>{kCmdEditMaterial});
     EXPECT_NE(dynamic_cast<CPickMode*>(CurrentMode()), nullptr);
     EXPECT_EQ(curve->m_state, kStateShown);
     AnswerSelect([](CSelectMaterialRequest& request) { EXPECT_EQ(request.m_name, "WOOD.MTL"); },
                  kDialogCancel);
-    DispatchCommand(kMaterialCommand);
+    DispatchCommand(kCmdEditMaterial);
     EXPECT_EQ(m_toolkit.dialogIds.size(), 2u);
 }
 
@@ -168,11 +167,11 @@ TEST_F(MaterialCommand, CreateEditsTheNamedFileAndSaveWritesIt) {
         editor.m_maps[kBumpMap] = "bump.bmp";
         editor.m_transparency = "x";
         EXPECT_FALSE(SaveMaterial(editor, false));
-        EXPECT_EQ(PromptText(), LoadResourceString(kBadMaterialValuePromptId));
+        EXPECT_EQ(PromptText(), LoadResourceString(kStrBadMaterialValue));
         editor.m_transparency = " 25";
         return SaveMaterial(editor, false) ? kDialogOk : kDialogCancel;
     });
-    DispatchCommand(kMaterialCommand);
+    DispatchCommand(kCmdEditMaterial);
     EXPECT_EQ(m_toolkit.colourDialogs, (std::vector<ColourValue>{128 * 0x010101, 255 * 0x010101}));
     EXPECT_EQ(m_program.KeptDialogSettings<CSelectMaterialRequest>().m_customColours[0], 0x0A141Eu);
     const std::optional<MaterialFileRecord> saved = LoadMaterialFile(path, MaterialFolder());
@@ -189,7 +188,7 @@ TEST_F(MaterialCommand, CreateEditsTheNamedFileAndSaveWritesIt) {
         EXPECT_EQ(editor.m_maps[kBumpMap], "bump.bmp");
         return kDialogCancel;
     });
-    DispatchCommand(kMaterialCommand);
+    DispatchCommand(kCmdEditMaterial);
 }
 
 TEST_F(MaterialCommand, SaveWithoutANameOrPlaceGoesOnAsSaveAs) {
@@ -201,7 +200,7 @@ TEST_F(MaterialCommand, SaveWithoutANameOrPlaceGoesOnAsSaveAs) {
     EXPECT_FALSE(SaveMaterial(editor, false));  // no name: Save As, cancelled
     EXPECT_EQ(m_toolkit.beeps, 0);
     EXPECT_FALSE(SaveMaterial(editor, true));  // a place that cannot be written
-    EXPECT_EQ(PromptText(), LoadResourceString(kMaterialNotWrittenPromptId));
+    EXPECT_EQ(PromptText(), LoadResourceString(kStrMaterialNotWritten));
     EXPECT_TRUE(SaveMaterial(editor, true));
     EXPECT_EQ(editor.m_fileName, chosen);
     EXPECT_TRUE(LoadMaterialFile(chosen, MaterialFolder()));

@@ -21,6 +21,7 @@
 #include "model/curve.h"
 #include "model/model_builders.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 #include "support/view_test.h"
 #include "temp_folder.h"
@@ -162,7 +163,7 @@ TEST_F(Picking, APressMakesTheViewportUnderThePointerActiveForTheMode) {
     EXPECT_EQ(Views().ActiveIndex(), kTopView);
     EXPECT_EQ(CurrentMode()->m_viewport, &Views().At(kTopView));
     RouteButtonUp(MouseButton::Left, 0, top.m_left + 10, top.m_top + 10);
-    DispatchCommand(32768);  // a mode installed later starts in the active viewport
+    DispatchCommand(kCmdPickPick);  // a mode installed later starts in the active viewport
     EXPECT_EQ(CurrentMode()->m_viewport, &Views().At(kTopView));
 }
 
@@ -276,8 +277,8 @@ TEST(UndoAndPicking, PickingAfterTwoUndosForgetsTheUndoneSteps) {
     WriteSnapshot();
     for (float z : {0.0f, 4.0f, 8.0f})
         RunOneShot([z] { AppendObject(testing::MakeCurve({{-5, 0, z}, {5, 0, z}})); });
-    DispatchCommand(57643);
-    DispatchCommand(57643);
+    DispatchCommand(kCmdEditUndo);
+    DispatchCommand(kCmdEditUndo);
     ASSERT_EQ(States(ObjectList()), std::vector<int>{1});
     Views().PrepareViewport();
     const Vec3f at = Views().Device().ToPixel({0, 0, 0});
@@ -286,9 +287,9 @@ TEST(UndoAndPicking, PickingAfterTwoUndosForgetsTheUndoneSteps) {
     RouteButtonUp(MouseButton::Left, 0, static_cast<int>(at.x + 0.5f),
                   static_cast<int>(at.y + 0.5f));
     EXPECT_EQ(States(ObjectList()), std::vector<int>{0});
-    DispatchCommand(57644);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(toolkit.LastStatus(), "No more redo!!!");
-    DispatchCommand(57643);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(States(ObjectList()), std::vector<int>{1});
 }
 

@@ -21,6 +21,7 @@
 #include "model/model_builders.h"
 #include "model/object_list.h"
 #include "model/surface.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 #include "support/view_test.h"
 
@@ -32,17 +33,6 @@ using testing::Pixel;
 
 using testing::MakeCurve;
 using testing::States;
-
-constexpr int kExtend = 32802;
-constexpr int kRevolve = 32803;
-constexpr int kLoft = 32804;
-constexpr int kPipeCircular = 32807;
-constexpr int kPipeHoriSection = 32808;
-constexpr int kRail = 32915;
-constexpr int kCylinder = 32980;
-constexpr int kSphere = 32982;
-constexpr int kUndelete = 32879;
-constexpr int kPick = 32768;
 
 // A straight curve of n points along X at height z.
 std::unique_ptr<CCurve> Row(int n, float z) {
@@ -69,7 +59,7 @@ TEST_F(SurfaceConstructionCommands, ExtendBuildsOneSurfacePerPickedCurveAndUndel
         r.m_count = 3;
         r.m_offsets[2] = 10.0f;
     });
-    ASSERT_TRUE(DispatchCommand(kExtend));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceExtend));
     // The Surface menu's own start values, not the Curve menu's.
     EXPECT_EQ(offered.m_count, 2);
     EXPECT_EQ((std::vector<float>(offered.m_offsets, offered.m_offsets + 3)),
@@ -82,7 +72,7 @@ TEST_F(SurfaceConstructionCommands, ExtendBuildsOneSurfacePerPickedCurveAndUndel
     EXPECT_EQ(last->m_vCount, 4);
     EXPECT_EQ(last->At(2, 0) - last->At(0, 0), (Vec3f{0, -20, 0}));
 
-    ASSERT_TRUE(DispatchCommand(kUndelete));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     EXPECT_EQ(a->m_state, kStatePicked);
     EXPECT_EQ(b->m_state, kStatePicked);
     EXPECT_EQ(shown->m_state, kStateShown);
@@ -93,15 +83,15 @@ TEST_F(SurfaceConstructionCommands, ExtendBuildsOneSurfacePerPickedCurveAndUndel
         EXPECT_EQ(r.m_count, 3);
         r.m_count = 1;
     });
-    ASSERT_TRUE(DispatchCommand(kExtend));
-    ASSERT_TRUE(DispatchCommand(kExtend));  // cancelled
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceExtend));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceExtend));  // cancelled
     EXPECT_EQ(ObjectList().Tail(), last);
     EXPECT_EQ(earlier->m_state, kStateDeleted);
 }
 
 TEST_F(SurfaceConstructionCommands, ExtendSetupTakesTheOffsetsFromADragAndAsksAgain) {
     Answer<CExtendRequest>([](CExtendRequest&) {}, CExtendRequest::kSetupCode);
-    ASSERT_TRUE(DispatchCommand(kExtend));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceExtend));
     EXPECT_NE(dynamic_cast<CStepSetupMode*>(CurrentMode()), nullptr);
 }
 
@@ -109,10 +99,10 @@ TEST_F(SurfaceConstructionCommands, NothingPickedBuildsNothingAndKeepsTheDeleteL
     CModelObject* earlier = Append(Row(3, 20), kStateDeleted);
     Append(Row(3, 0), kStateShown);
     Answer<CRevolveRequest>([](CRevolveRequest&) {});
-    ASSERT_TRUE(DispatchCommand(kRevolve));
-    ASSERT_TRUE(DispatchCommand(kPipeCircular));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceRevolve));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfacePipeCircular));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, 0}));
-    ASSERT_TRUE(DispatchCommand(kUndelete));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndelete));
     EXPECT_EQ(earlier->m_state, kStatePicked);
 }
 
@@ -127,7 +117,7 @@ TEST_F(SurfaceConstructionCommands, RevolveOffersItsStartValuesWithFullRevolutio
         r.m_fullRevolution = false;
         r.m_number = 3;
     });
-    ASSERT_TRUE(DispatchCommand(kRevolve));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceRevolve));
     CSurface* open = LastSurface();
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->m_uCount, 3);
@@ -138,7 +128,7 @@ TEST_F(SurfaceConstructionCommands, RevolveOffersItsStartValuesWithFullRevolutio
     });
     CModelObject* again = Append(Row(4, 0), kStatePicked);
     open->m_state = kStateShown;
-    ASSERT_TRUE(DispatchCommand(kRevolve));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceRevolve));
     ASSERT_NE(LastSurface(), open);
     EXPECT_EQ(LastSurface()->m_uClosed, 1);
     EXPECT_EQ(again->m_state, kStateDeleted);
@@ -146,8 +136,8 @@ TEST_F(SurfaceConstructionCommands, RevolveOffersItsStartValuesWithFullRevolutio
 
 TEST_F(SurfaceConstructionCommands, PrimitivesAreAppendedPicked) {
     Append(Row(4, 0), kStatePicked);
-    ASSERT_TRUE(DispatchCommand(kCylinder));
-    ASSERT_TRUE(DispatchCommand(kSphere));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceCylinder));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceSphere));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(LastSurface()->m_vCount, 6);
     EXPECT_EQ(m_snapshots, 2);
@@ -159,7 +149,7 @@ TEST_F(SurfaceConstructionCommands,
     CModelObject* five = Append(Row(5, -6), kStateShown);
     CModelObject* second = Append(Row(4, 0), kStateShown);
     CModelObject* third = Append(Row(4, 6), kStateShown);
-    ASSERT_TRUE(DispatchCommand(kLoft));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceLoft));
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick curves / surfaces to create a lofting surface...");
     auto* mode = dynamic_cast<CLoftMode*>(CurrentMode());
     ASSERT_NE(mode, nullptr);
@@ -178,7 +168,7 @@ TEST_F(SurfaceConstructionCommands,
     EXPECT_EQ(static_cast<CCurve*>(guide)->PointCount(), 3);
     EXPECT_EQ(m_snapshots, 0);
 
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
     EXPECT_EQ(m_snapshots, 1);
     CSurface* surface = LastSurface();
     ASSERT_NE(surface, nullptr);
@@ -193,9 +183,9 @@ TEST_F(SurfaceConstructionCommands,
 
 TEST_F(SurfaceConstructionCommands, LoftWithOneItemBuildsNothing) {
     Append(Row(4, 0), kStateShown);
-    ASSERT_TRUE(DispatchCommand(kLoft));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceLoft));
     Click({0, 0, 0});
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{0, -99}));
     EXPECT_EQ(m_snapshots, 0);
 }
@@ -207,7 +197,7 @@ TEST_F(SurfaceConstructionCommands, HoriSectionSweepsThePickedSectionAlongEveryP
     square->m_steps = 1;
     CModelObject* section = Append(std::move(square), kStatePicked);
     CModelObject* rail = Append(MakeCurve({{5, 0, 0}, {5, 4, 0}, {5, 8, 0}}), kStatePicked);
-    ASSERT_TRUE(DispatchCommand(kPipeHoriSection));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfacePipeHoriSection));
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for the pipe surface section...");
     Click({9, 0, 9});  // nothing there: still picking
     EXPECT_NE(dynamic_cast<CPipeSectionMode*>(CurrentMode()), nullptr);
@@ -244,7 +234,7 @@ TEST_F(SurfaceConstructionCommands, RailAsksForEachPickRefusesMismatchesAndConsu
         EXPECT_FALSE(r.m_byHeight);
         r.m_rail = RailKind::SemiScale;
     });
-    ASSERT_TRUE(DispatchCommand(kRail));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceRail));
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Left rail...");
     Click({0, 0, 1.5f});
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Right rail...");
@@ -275,7 +265,7 @@ TEST_F(SurfaceConstructionCommands, RailWithHeightAsksTopFirstAndTheRightButtonT
         r.m_byHeight = true;
         r.m_section = RailSection::Dual;
     });
-    ASSERT_TRUE(DispatchCommand(kRail));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceRail));
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Top rail...");
     Click({0, 0, 1.5f});
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for Bottom rail...");
@@ -294,7 +284,7 @@ TEST_F(SurfaceConstructionCommands, MultipleSectionsArePlacedAtClickedRailPoints
     Append(MakeCurve({{-1, 0, -5}, {0, 0, -4}, {1, 0, -5}}), kStateShown);
     Append(MakeCurve({{-1, 0, -9}, {0, 0, -7}, {1, 0, -9}}), kStateShown);
     Answer<CRailRequest>([](CRailRequest& r) { r.m_section = RailSection::Multiple; });
-    ASSERT_TRUE(DispatchCommand(kRail));
+    ASSERT_TRUE(DispatchCommand(kCmdSurfaceRail));
     Click({0, 0, 1.5f});
     Click({4, 0, 1.5f});
     EXPECT_EQ(m_toolkit.LastStatus(), "Pick a curve for the rail surface section...");

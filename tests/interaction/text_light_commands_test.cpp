@@ -19,16 +19,13 @@
 #include "model/light.h"
 #include "model/tline.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "support/fake_toolkit.h"
 #include "temp_folder.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kTextCommand = 32939;
-constexpr int kLightCommand = 32953;
-constexpr int kTLineCommand = 32958;
 
 class TextLightCommands : public ::testing::Test {
 protected:
@@ -85,7 +82,7 @@ protected:
 TEST_F(TextLightCommands, TextAsksForAFontOnceAndLaysItsCurvesInTheActiveView) {
     AnswerText("I I");
     m_toolkit.fontAnswers = {std::string("Serif,20")};
-    ASSERT_TRUE(DispatchCommand(kTextCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscText));
     EXPECT_EQ(m_toolkit.fontDialogs, std::vector<std::string>{""});
     std::vector<CCurve*> curves = ObjectsOf<CCurve>();
     ASSERT_EQ(curves.size(), 2u);
@@ -108,7 +105,7 @@ TEST_F(TextLightCommands, TextAsksForAFontOnceAndLaysItsCurvesInTheActiveView) {
         request.m_text = "I";
         return kDialogOk;
     });
-    DispatchCommand(kTextCommand);
+    DispatchCommand(kCmdMiscText);
     EXPECT_EQ(m_toolkit.fontDialogs.size(), 1u);
     curves = ObjectsOf<CCurve>();
     ASSERT_EQ(curves.size(), 3u);
@@ -119,9 +116,9 @@ TEST_F(TextLightCommands, TextAsksForAFontOnceAndLaysItsCurvesInTheActiveView) {
 
 TEST_F(TextLightCommands, TextStopsWhenTheDialogOrTheFontDialogIsCancelled) {
     AnswerText("I", kDialogCancel);
-    DispatchCommand(kTextCommand);
+    DispatchCommand(kCmdMiscText);
     AnswerText("II");
-    DispatchCommand(kTextCommand);  // the font dialog answers Cancel
+    DispatchCommand(kCmdMiscText);  // the font dialog answers Cancel
     EXPECT_EQ(m_toolkit.fontDialogs.size(), 1u);
     EXPECT_TRUE(ObjectList().Empty());
     EXPECT_EQ(m_snapshots, 0);
@@ -133,14 +130,14 @@ TEST_F(TextLightCommands, TextStopsWhenTheDialogOrTheFontDialogIsCancelled) {
         EXPECT_TRUE(ChooseTextFont(request));
         return kDialogCancel;
     });
-    DispatchCommand(kTextCommand);
+    DispatchCommand(kCmdMiscText);
     EXPECT_EQ(m_program.KeptDialogSettings<CTextRequest>().m_font, "Sans,12");
     EXPECT_TRUE(ObjectList().Empty());
 }
 
 TEST_F(TextLightCommands, CreateMakesAPickedLightFromTheTextsAndKeepsThem) {
     AnswerLight({"10", "x", "300"}, false, CLightRequest::kCreateButton);
-    DispatchCommand(kLightCommand);
+    DispatchCommand(kCmdMiscLight);
     std::vector<CLight*> lights = ObjectsOf<CLight>();
     ASSERT_EQ(lights.size(), 1u);
     EXPECT_EQ(lights[0]->m_red, 10);
@@ -154,7 +151,7 @@ TEST_F(TextLightCommands, CreateMakesAPickedLightFromTheTextsAndKeepsThem) {
         EXPECT_FALSE(request.m_highlight);
         return kDialogCancel;
     });
-    DispatchCommand(kLightCommand);
+    DispatchCommand(kCmdMiscLight);
     EXPECT_EQ(ObjectsOf<CLight>().size(), 1u);
 }
 
@@ -162,14 +159,14 @@ TEST_F(TextLightCommands, EditChangesOnlyPickedLights) {
     auto* shown = static_cast<CLight*>(AppendObject(std::make_unique<CLight>()));
     shown->m_state = kStateShown;
     AnswerLight({"1", "2", "3"}, false, CLightRequest::kEditButton);
-    DispatchCommand(kLightCommand);
+    DispatchCommand(kCmdMiscLight);
     EXPECT_EQ(shown->m_red, 200);
     EXPECT_EQ(shown->m_highlight, 1);
     EXPECT_EQ(m_snapshots, 0);
 
     auto* picked = static_cast<CLight*>(AppendObject(std::make_unique<CLight>()));
     AnswerLight({"1", "2", "3"}, false, CLightRequest::kEditButton);
-    DispatchCommand(kLightCommand);
+    DispatchCommand(kCmdMiscLight);
     EXPECT_EQ(picked->m_red, 1);
     EXPECT_EQ(picked->m_blue, 3);
     EXPECT_EQ(picked->m_highlight, 0);
@@ -193,7 +190,7 @@ TEST_F(TextLightCommands, BrowseOpensOnTheTextsColourAndTakesTheChosenOne) {
         BrowseLightColour(open);
         return CLightRequest::kCreateButton;
     });
-    DispatchCommand(kLightCommand);
+    DispatchCommand(kCmdMiscLight);
     ASSERT_EQ(ObjectsOf<CLight>().size(), 1u);
     EXPECT_EQ(ObjectsOf<CLight>()[0]->m_red, 0x0C);
     EXPECT_EQ(m_program.KeptDialogSettings<CLightRequest>().m_customColours[0], 0x0A0B0Cu);
@@ -207,8 +204,8 @@ TEST_F(TextLightCommands, PickButtonTakesALightsSettingsForTheNextCreate) {
     light->m_blue = 9;
     light->m_highlight = 0;
     AnswerLight({"1", "1", "1"}, true, CLightRequest::kPickButton);
-    DispatchCommand(kLightCommand);
-    EXPECT_EQ(PromptText(), LoadResourceString(61228));
+    DispatchCommand(kCmdMiscLight);
+    EXPECT_EQ(PromptText(), LoadResourceString(kStrPickLight));
 
     const auto [x, y] = PixelOf(kFrontView, {0, 0, 0});
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x, y + 60);  // on nothing
@@ -216,7 +213,7 @@ TEST_F(TextLightCommands, PickButtonTakesALightsSettingsForTheNextCreate) {
     EXPECT_TRUE(m_toolkit.postedCommands.empty());
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x, y);
     RouteButtonUp(MouseButton::Left, 0, x, y);
-    EXPECT_EQ(m_toolkit.postedCommands, std::vector<int>{kLightCommand});
+    EXPECT_EQ(m_toolkit.postedCommands, std::vector<int>{kCmdMiscLight});
     EXPECT_NE(dynamic_cast<CPickMode*>(CurrentMode()), nullptr);
     EXPECT_EQ(light->m_state, kStateShown);
 
@@ -225,7 +222,7 @@ TEST_F(TextLightCommands, PickButtonTakesALightsSettingsForTheNextCreate) {
         EXPECT_FALSE(request.m_highlight);
         return CLightRequest::kCreateButton;
     });
-    DispatchCommand(kLightCommand);
+    DispatchCommand(kCmdMiscLight);
     std::vector<CLight*> lights = ObjectsOf<CLight>();
     ASSERT_EQ(lights.size(), 2u);
     EXPECT_EQ(lights[1]->m_blue, 9);
@@ -234,7 +231,7 @@ TEST_F(TextLightCommands, PickButtonTakesALightsSettingsForTheNextCreate) {
 
 TEST_F(TextLightCommands, TLinesFollowThePointerUntilTheirButtonGoesUp) {
     Views().SetLayout(4, kTopView);
-    ASSERT_TRUE(DispatchCommand(kTLineCommand));
+    ASSERT_TRUE(DispatchCommand(kCmdMiscTLine));
     const auto [x0, y0] = PixelOf(kTopView, {1, 2, 0});
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x0, y0);
     std::vector<CTLine*> lines = ObjectsOf<CTLine>();
@@ -275,7 +272,7 @@ TEST_F(TextLightCommands, TLinesFollowThePointerUntilTheirButtonGoesUp) {
 
 TEST_F(TextLightCommands, ALineStillMovingWhenAnotherCommandComesIsPutDown) {
     Views().SetLayout(4, kFrontView);
-    DispatchCommand(kTLineCommand);
+    DispatchCommand(kCmdMiscTLine);
     const auto [x, y] = PixelOf(kFrontView, {0, 0, 1});
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, x, y);
     InstallMode(std::make_unique<CPickMode>());
@@ -303,12 +300,12 @@ TEST(TextLightUndo, UndoTakesBackALightATLineAndText) {
         static_cast<CTextRequest&>(request).m_text = "I";
         return kDialogOk;
     });
-    DispatchCommand(kTextCommand);
-    DispatchCommand(kTLineCommand);
+    DispatchCommand(kCmdMiscText);
+    DispatchCommand(kCmdMiscTLine);
     RouteButtonDown(MouseButton::Left, kLeftButtonFlag, 100, 100);
     RouteButtonUp(MouseButton::Left, 0, 100, 100);
     toolkit.dialogAnswers.push_back([](CDialogRequest&) { return CLightRequest::kCreateButton; });
-    DispatchCommand(kLightCommand);
+    DispatchCommand(kCmdMiscLight);
     auto types = [] {
         std::vector<int> found;
         ForEachObject([&](CModelObject& o) { found.push_back(o.TypeTag()); }, -100, 0);
@@ -318,14 +315,14 @@ TEST(TextLightUndo, UndoTakesBackALightATLineAndText) {
     int lights = 0;
     ForEachLight([&](CLight&) { ++lights; });
     EXPECT_EQ(lights, 1);
-    DispatchCommand(57643);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(types(), (std::vector<int>{kTypeCurve, kTypeTLine}));
     lights = 0;
     ForEachLight([&](CLight&) { ++lights; });
     EXPECT_EQ(lights, 0);
-    DispatchCommand(57643);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(types(), std::vector<int>{kTypeCurve});
-    DispatchCommand(57643);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_TRUE(types().empty());
 }
 

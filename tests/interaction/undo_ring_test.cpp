@@ -20,6 +20,7 @@
 #include "model/design_file.h"
 #include "model/model_builders.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 #include "temp_folder.h"
 
@@ -27,13 +28,6 @@ namespace orvane {
 namespace {
 
 using testing::States;
-
-constexpr int kUndo = 57643;
-constexpr int kRedo = 57644;
-constexpr int kPick = 32768;
-constexpr int kDelete = 32878;
-constexpr int kUndelete = 32879;
-constexpr int kRestore = 32930;
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -78,17 +72,17 @@ protected:
 };
 
 TEST_F(UndoHistory, FreshRunHasNothingToUndoThenOneChangeGoesBackAndForth) {
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(m_toolkit.LastStatus(), "No more undo!!!");
     EXPECT_EQ(m_toolkit.beeps, 1);
 
     AddCurve(7);
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_TRUE(ObjectList().Empty());
-    DispatchCommand(kRedo);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(CurveMarks(), std::vector<float>{7});
     EXPECT_EQ(States(ObjectList()), std::vector<int>{1});
-    DispatchCommand(kRedo);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(m_toolkit.LastStatus(), "No more redo!!!");
     EXPECT_EQ(m_toolkit.beeps, 2);
     EXPECT_EQ(CurveMarks(), std::vector<float>{7});
@@ -98,12 +92,12 @@ TEST_F(UndoHistory, FortyChangesAllowThirtyOneUndosOfTheNewest) {
     for (int change = 1; change <= 40; ++change)
         AddCurve(static_cast<float>(change));
     for (int undo = 1; undo <= 31; ++undo) {
-        DispatchCommand(kUndo);
+        DispatchCommand(kCmdEditUndo);
         ASSERT_EQ(m_toolkit.beeps, 0) << "undo " << undo;
         ASSERT_EQ(CurveMarks().size(), 40u - undo);
     }
     EXPECT_EQ(CurveMarks().back(), 9.0f);
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(m_toolkit.LastStatus(), "No more undo!!!");
     EXPECT_EQ(CurveMarks().size(), 9u);
     EXPECT_EQ(ReadText(Ring().CounterPath()), "31 32 8");  // back steps, valid count, newest
@@ -113,36 +107,36 @@ TEST_F(UndoHistory, AChangeOrAnInstalledModeAfterUndoForgetsTheStepsAhead) {
     for (int change = 1; change <= 3; ++change)
         AddCurve(static_cast<float>(change));
 
-    DispatchCommand(kUndo);
-    DispatchCommand(kUndo);
-    DispatchCommand(kPick);  // installs a mode without changing the model
+    DispatchCommand(kCmdEditUndo);
+    DispatchCommand(kCmdEditUndo);
+    DispatchCommand(kCmdPickPick);  // installs a mode without changing the model
     EXPECT_EQ(CurveMarks(), std::vector<float>{1});
-    DispatchCommand(kRedo);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(m_toolkit.LastStatus(), "No more redo!!!");
 
     AddCurve(4);
-    DispatchCommand(kUndo);
-    DispatchCommand(kRedo);
-    DispatchCommand(kRedo);
+    DispatchCommand(kCmdEditUndo);
+    DispatchCommand(kCmdEditRedo);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(m_toolkit.LastStatus(), "No more redo!!!");
     EXPECT_EQ(CurveMarks(), (std::vector<float>{1, 4}));
     // Back through the change, the mode and the two undone steps to the empty start.
-    DispatchCommand(kUndo);
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_TRUE(ObjectList().Empty());
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(m_toolkit.LastStatus(), "No more undo!!!");
 }
 
 TEST_F(UndoHistory, DeletedObjectsTravelInSnapshotsWithTheirLevels) {
     AddCurve(1);
-    DispatchCommand(kDelete);
+    DispatchCommand(kCmdEditDelete);
     EXPECT_EQ(States(ObjectList()), std::vector<int>{-1});
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(States(ObjectList()), std::vector<int>{1});
-    DispatchCommand(kRedo);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(States(ObjectList()), std::vector<int>{-1});
-    DispatchCommand(kUndelete);
+    DispatchCommand(kCmdEditUndelete);
     EXPECT_EQ(States(ObjectList()), std::vector<int>{1});
     EXPECT_EQ(CurveMarks(), std::vector<float>{1});
 }
@@ -151,9 +145,9 @@ TEST_F(UndoHistory, UnreadableSnapshotLeavesTheModelWhileTheCountersMove) {
     AddCurve(1);
     AddCurve(2);
     std::filesystem::remove(Ring().SnapshotPath(1));
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(CurveMarks(), (std::vector<float>{1, 2}));
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_TRUE(ObjectList().Empty());
 }
 
@@ -161,14 +155,14 @@ TEST_F(UndoHistory, RestoreTwiceShowsTheTwoModelsAlternately) {
     AddCurve(1);
     NewDocument();  // curve 1 becomes the backup
     AddCurve(2);
-    DispatchCommand(kRestore);
+    DispatchCommand(kCmdFileRestore);
     EXPECT_EQ(CurveMarks(), std::vector<float>{1});
-    DispatchCommand(kRestore);
+    DispatchCommand(kCmdFileRestore);
     EXPECT_EQ(CurveMarks(), std::vector<float>{2});
-    DispatchCommand(kRestore);
+    DispatchCommand(kCmdFileRestore);
     EXPECT_EQ(CurveMarks(), std::vector<float>{1});
     // Each Restore is one step of the history.
-    DispatchCommand(kUndo);
+    DispatchCommand(kCmdEditUndo);
     EXPECT_EQ(CurveMarks(), std::vector<float>{2});
 }
 
@@ -191,7 +185,7 @@ TEST_F(UndoHistory, RestoreRefusesAMissingEmptyOrForeignBackupAndKeepsTheModel) 
         if (!c.bytes.empty()) {
             ASSERT_TRUE(ReplaceFileBytes(Ring().BackupPath(), c.bytes));
         }
-        DispatchCommand(kRestore);
+        DispatchCommand(kCmdFileRestore);
         EXPECT_EQ(m_toolkit.LastStatus(), c.message) << c.name;
         EXPECT_EQ(CurveMarks(), std::vector<float>{5}) << c.name;
     }
@@ -204,10 +198,10 @@ TEST_F(UndoHistory, AModelWithoutUndeletedObjectsNeverOverwritesTheBackup) {
     ASSERT_FALSE(backup.empty());
     NewDocument();  // empty model
     AddCurve(4);
-    DispatchCommand(kDelete);
+    DispatchCommand(kCmdEditDelete);
     NewDocument();  // only a deleted object
     EXPECT_EQ(ReadText(Ring().BackupPath()), backup);
-    DispatchCommand(kRestore);
+    DispatchCommand(kCmdFileRestore);
     EXPECT_EQ(CurveMarks(), std::vector<float>{3});
 }
 
@@ -240,8 +234,8 @@ TEST_F(UndoHistory, ASecondRunningCopyKeepsToItsOwnSnapshotNames) {
     }  // the second copy ends and deletes only its own files
     EXPECT_EQ(ReadText(Ring().SnapshotPath(1)), firstSnapshot);
     EXPECT_EQ(ReadText(Ring().CounterPath()), firstCounter);
-    DispatchCommand(kUndo);
-    DispatchCommand(kRedo);
+    DispatchCommand(kCmdEditUndo);
+    DispatchCommand(kCmdEditRedo);
     EXPECT_EQ(CurveMarks(), std::vector<float>{1});
 }
 

@@ -19,6 +19,7 @@
 #include "model/curve.h"
 #include "model/model_builders.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "support/fake_toolkit.h"
 #include "support/view_test.h"
 
@@ -28,11 +29,6 @@ namespace {
 using testing::CViewTest;
 using testing::MakeCurve;
 using testing::Pixel;
-
-constexpr int kXform = 32866;
-constexpr int kUndo = 57643;
-constexpr int kRedo = 57644;
-constexpr int kPick = 32768;
 
 class XformCommands : public CViewTest {
 protected:
@@ -57,7 +53,7 @@ protected:
             static_cast<CXformRequest&>(request).m_originMode = originMode;
             return code;
         });
-        ASSERT_TRUE(DispatchCommand(kXform));
+        ASSERT_TRUE(DispatchCommand(kCmdDeformXform));
     }
 
     static void Drag(Vec3f a, Vec3f b, bool right = false) {
@@ -73,7 +69,7 @@ protected:
 
 TEST_F(XformCommands, CancelKeepsTheModeAndAChosenOriginIsKept) {
     CInteractionMode* before = CurrentMode();
-    ASSERT_TRUE(DispatchCommand(kXform));  // cancelled
+    ASSERT_TRUE(DispatchCommand(kCmdDeformXform));  // cancelled
     EXPECT_EQ(CurrentMode(), before);
     EXPECT_EQ(m_program.KeptDialogSettings<CXformRequest>().m_originMode, 0);
     Start(CXformRequest::kMoveCode, 1);
@@ -108,11 +104,11 @@ TEST_F(XformCommands, MoveDragsAreLockedOneUndoStepEachAndAddUp) {
     EXPECT_EQ(Tool().Total().x, first.x);
     EXPECT_EQ(m_curve->m_points[2], original[2] + first + second);
     EXPECT_EQ(m_snapshots, 2);
-    ASSERT_TRUE(DispatchCommand(kUndo));
-    ASSERT_TRUE(DispatchCommand(kRedo));
+    ASSERT_TRUE(DispatchCommand(kCmdEditUndo));
+    ASSERT_TRUE(DispatchCommand(kCmdEditRedo));
     EXPECT_EQ(m_undoSteps, 1);
     EXPECT_EQ(m_redoSteps, 1);
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
 }
 
 TEST_F(XformCommands, SizeScalesFromTheStartAndRefusesStartsNearTheOrigin) {
@@ -168,7 +164,7 @@ TEST_F(XformCommands, RollAndFlipMakeTheModelFollowThePointer) {
     EXPECT_NEAR(Tool().Total().y, degrees, 1e-5f);  // same axis: the turns add up
     EXPECT_LT(m_curve->m_points[0].x, top.x);
     EXPECT_EQ(m_toolkit.statusTexts.back().rfind("<World Origin> Rolling...   Y   ", 0), 0u);
-    ASSERT_TRUE(DispatchCommand(kPick));
+    ASSERT_TRUE(DispatchCommand(kCmdPickPick));
 
     // Flip: a drag along X turns about Z, so the near side (-Y) follows along +X.
     Start(CXformRequest::kFlipCode);

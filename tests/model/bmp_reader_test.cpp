@@ -1,7 +1,9 @@
-// The bitmap reader: 1, 4, 8 and 24 bits per pixel into blue, green, red rows, and files it
-// must refuse without reading outside them.
+// The bitmap reader: 1, 4, 8 and 24 bits per pixel, RLE8 and RLE4, OS/2 headers into blue,
+// green, red rows, and files it must refuse, with their reason, without reading outside them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "model/bmp_reader.h"
@@ -21,9 +23,10 @@ void PutInt16(Bytes& bytes, std::int16_t value) {
 }
 
 // A bitmap of width x height at `bits` whose palette entry i is (blue i, green 2i, red 255-i)
-// and whose pixel (x, y) has the value (x + 2y) mod 2^bits (for 24 bits: blue x, green y, red 7).
+// and whose pixel (x, y) has the value (x + 2y) mod 2^bits (for 24 bits: blue x, green y, red 7;
+// other bit counts above 8 have zero pixels and no palette).
 Bytes MakeBitmap(int width, int height, int bits, std::int32_t compression = 0) {
-    const int entries = bits == 24 ? 0 : 1 << bits;
+    const int entries = bits <= 8 ? 1 << bits : 0;
     const int sourceRow = ((width * bits + 31) / 32) * 4;
     const int rows = height < 0 ? -height : height;
     Bytes bytes = {'B', 'M'};
@@ -50,6 +53,8 @@ Bytes MakeBitmap(int width, int height, int bits, std::int32_t compression = 0) 
                 row[x * 3 + 2] = 7;
                 continue;
             }
+            if (entries == 0)
+                continue;
             const int value = (x + 2 * y) % entries;
             const int bit = x * bits;
             row[bit / 8] |= static_cast<std::uint8_t>(value << (8 - bits - bit % 8));
@@ -110,7 +115,8 @@ TEST(BmpReader, RefusesWhatItCannotRead) {
         notBm,
         MakeBitmap(5, 3, 16),
         MakeBitmap(5, 3, 32),
-        MakeBitmap(5, 3, 8, 1),                     // run-length compressed
+        MakeBitmap(5, 3, 24, 1),                    // run lengths of 24-bit pixels
+        MakeBitmap(5, 3, 8, 3),                     // bit fields
         with(good, 18, 0),                          // no width
         with(good, 18, -5),                         // negative width
         with(good, 22, 0),                          // no height
@@ -143,10 +149,131 @@ TEST(BmpReader, APaletteCutShortLeavesTheMissingEntriesBlack) {
     EXPECT_EQ(picture->Pixel(3, 0)[2], 0);  // entry 3 is not in the file
 }
 
+Bytes With32(Bytes bytes, std::size_t at, std::int32_t value) {
+    Bytes patch;
+    PutInt32(patch, value);
+    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<long>(at));
+    return bytes;
+}
+
+// The headers and palette of MakeBitmap at bits with run-length compression, then data.
+Bytes RunLengthBitmap(int width, int height, int bits, const Bytes& data) {
+    Bytes bytes = MakeBitmap(width, height, bits, bits == 8 ? 1 : 2);
+    bytes.resize(54 + (std::size_t{1} << bits) * 4);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+// The palette indices of a picture decoded from MakeBitmap's palette (entry i has blue i).
+std::vector<std::vector<int>> Indices(const Picture& picture) {
+    std::vector<std::vector<int>> rows(static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            rows[static_cast<std::size_t>(y)].push_back(picture.Pixel(x, y)[0]);
+    return rows;
+}
+
+TEST(BmpReader, RunLengthPixelsAreDecodedWithTheirEscapes) {
+    // RLE4, 6 x 2: a run of alternating nibbles, a single pixel, end of line; an absolute run
+    // of three, a move right by one (the skipped pixel takes entry 0), a run, end of bitmap.
+    const std::optional<Picture> rle4 = DecodeBitmap(RunLengthBitmap(
+        6, 2, 4, {5, 0x12, 1, 0x70, 0, 0, 0, 3, 0x34, 0x50, 0, 2, 1, 0, 2, 0x9A, 0, 1}));
+    ASSERT_TRUE(rle4);
+    EXPECT_EQ(Indices(*rle4),
+              (std::vector<std::vector<int>>{{1, 2, 1, 2, 1, 7}, {3, 4, 5, 0, 9, 10}}));
+    // RLE8, 5 x 3: an absolute run of three padded to a word, a run clipped at the right edge,
+    // end of line, a move right by two, a run, the last row left blank by the end of bitmap.
+    const std::optional<Picture> rle8 = DecodeBitmap(
+        RunLengthBitmap(5, 3, 8, {0, 3, 200, 201, 202, 0, 4, 9, 0, 0, 0, 2, 2, 0, 2, 77, 0, 1}));
+    ASSERT_TRUE(rle8);
+    EXPECT_EQ(Indices(*rle8), (std::vector<std::vector<int>>{
+                                  {200, 201, 202, 9, 9}, {0, 0, 77, 77, 0}, {0, 0, 0, 0, 0}}));
+}
+
+Bytes Fixture(const std::string& name) {
+    std::ifstream in(std::string(ORVANE_TEST_DATA_DIR) + "/bitmap/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(BmpReader, RunLengthAndOs2FilesMatchTheirUncompressedTwinsPixelForPixel) {
+    // tests/data/bitmap/make_fixtures.sh wrote each pair of one picture with ImageMagick.
+    const struct {
+        const char* file;
+        const char* twin;
+    } pairs[] = {
+        {"rle8.bmp", "plain4.bmp"},     {"os2_4.bmp", "plain4.bmp"},
+        {"os2_24.bmp", "plain24.bmp"},  {"plain4.bmp", "plain24.bmp"},
+        {"pillow8.bmp", "plain24.bmp"},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.file);
+        const Bytes file = Fixture(p.file);
+        ASSERT_FALSE(file.empty());
+        const std::optional<Picture> picture = DecodeBitmap(file);
+        const std::optional<Picture> twin = DecodeBitmap(Fixture(p.twin));
+        ASSERT_TRUE(picture && twin);
+        EXPECT_EQ(picture->width, 13);
+        EXPECT_EQ(picture->height, 7);
+        EXPECT_EQ(picture->pixels, twin->pixels);
+    }
+}
+
+TEST(BmpReader, HeadersThatContradictTheFileAreRefusedWithTheirReason) {
+    const Bytes good = MakeBitmap(5, 3, 8);
+    Bytes noPlanes = good;
+    noPlanes[26] = 0;
+    Bytes topDownRuns = RunLengthBitmap(2, 1, 8, {2, 1, 0, 1});
+    topDownRuns = With32(topDownRuns, 22, -1);
+    const struct {
+        const char* name;
+        Bytes bytes;
+        BitmapFault::Kind kind;
+    } cases[] = {
+        {"pixel offset 0", With32(good, 10, 0), BitmapFault::PixelsInHeader},
+        {"pixel offset inside the information header", With32(good, 10, 40),
+         BitmapFault::PixelsInHeader},
+        {"0 planes", noPlanes, BitmapFault::BadPlanes},
+        {"a counted palette past the pixel offset", With32(With32(good, 46, 256), 10, 54 + 8),
+         BitmapFault::PaletteOverlaps},
+        {"a palette of no entry", With32(good, 10, 54), BitmapFault::PaletteOverlaps},
+        {"more colours than the file holds before its pixels", With32(good, 46, 100000),
+         BitmapFault::PaletteOverlaps},
+        {"no width", With32(good, 18, 0), BitmapFault::BadSize},
+        {"absurd width", With32(good, 18, 0x40000000), BitmapFault::TooLarge},
+        {"rows beyond the end", With32(good, 22, 4), BitmapFault::CutShort},
+        {"16 bits per pixel", MakeBitmap(5, 3, 16), BitmapFault::Unsupported},
+        {"top-down run lengths", topDownRuns, BitmapFault::Unsupported},
+        {"runs without their end", RunLengthBitmap(4, 2, 8, {4, 1, 0, 0}),
+         BitmapFault::BadRunLength},
+        {"an absolute run past the data", RunLengthBitmap(4, 1, 8, {0, 4, 1, 2}),
+         BitmapFault::BadRunLength},
+        {"a move past the data", RunLengthBitmap(4, 1, 8, {0, 2, 1}), BitmapFault::BadRunLength},
+        {"not BM", Bytes{'B', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0},
+         BitmapFault::NotBitmap},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapFault fault;
+        EXPECT_FALSE(DecodeBitmap(c.bytes, &fault));
+        EXPECT_EQ(fault.kind, c.kind);
+    }
+    BitmapFault fault;
+    EXPECT_FALSE(ReadBitmapFile("/nonexistent/folder/x.bmp", &fault));
+    EXPECT_EQ(fault.kind, BitmapFault::CannotOpen);
+    EXPECT_TRUE(DecodeBitmap(good, &fault));
+    EXPECT_EQ(fault.kind, BitmapFault::None);
+}
+
 TEST(BmpReader, RandomDamageNeverCrashes) {
     std::mt19937 random(1234);
-    for (int bits : {1, 4, 8, 24}) {
-        const Bytes good = MakeBitmap(7, 5, bits);
+    const std::vector<Bytes> goods = {
+        MakeBitmap(7, 5, 1),
+        MakeBitmap(7, 5, 4),
+        MakeBitmap(7, 5, 8),
+        MakeBitmap(7, 5, 24),
+        RunLengthBitmap(6, 2, 4, {5, 0x12, 1, 0x70, 0, 0, 0, 3, 0x34, 0x50, 0, 2, 1, 0, 0, 1}),
+        RunLengthBitmap(5, 3, 8, {0, 3, 200, 201, 202, 0, 4, 9, 0, 0, 0, 2, 2, 0, 2, 77, 0, 1})};
+    for (const Bytes& good : goods) {
         for (int round = 0; round < 500; ++round) {
             Bytes damaged = good;
             for (int k = 0; k < 4; ++k)

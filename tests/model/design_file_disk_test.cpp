@@ -1,5 +1,5 @@
-// Design files on disk: a save through a symbolic link replaces the file it names, and reads
-// refuse what is not a regular file.
+// Design files on disk: a save through a symbolic link replaces the file it names, a streamed
+// save holds the whole design, and reads refuse what is not a regular file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "model/design_file.h"
+#include "model/object_list.h"
+#include "model_builders.h"
 
 namespace orvane {
 namespace {
@@ -37,6 +39,28 @@ TEST_F(DesignFileDisk, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadWholeFile(target.string()), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2);
+}
+
+// The save streams through a small buffer; the file must still be the whole design, byte for
+// byte, when it is many times the buffer's size.
+TEST_F(DesignFileDisk, AStreamedSaveHoldsTheWholeDesign) {
+    CObjectList list;
+    for (int i = 0; i < 4000; ++i) {
+        std::vector<Vec3f> points;
+        for (int k = 0; k < 100; ++k)
+            points.push_back({static_cast<float>(i), static_cast<float>(k), 0.5f});
+        list.AppendObject(testing::MakeCurve(std::move(points)));
+    }
+    CByteWriter memory;
+    WriteDesign(memory, list.First());
+    ASSERT_GT(memory.Bytes().size(), 4 * kSinkBufferBytes);
+    const fs::path path = m_folder / "big.orv";
+    const FileWriteResult saved = WriteDesignFile(path.string(), list.First());
+    ASSERT_TRUE(saved) << saved.error;
+    EXPECT_TRUE(ReadWholeFile(path.string()) == memory.Bytes());
+    const FileWriteResult refused = WriteDesignFile(m_folder.string(), list.First());
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error, "Is a directory");
 }
 
 TEST_F(DesignFileDisk, ReadsRefuseFoldersAndPipes) {

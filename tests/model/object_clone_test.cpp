@@ -1,10 +1,12 @@
 // Clone of every class is deep: owned arrays, trim loops, generated lists and nested operands
-// are copied, links are left empty, and a cloned light joins the light ring.
+// are copied, links are left empty, and a cloned light joins the light ring. Over the design
+// fixtures, a clone writes the same record bytes as its original, field for field.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "model/block.h"
+#include "model/design_fixtures.h"
 #include "model/jewel.h"
 #include "model/light.h"
 #include "model/model_builders.h"
@@ -15,8 +17,11 @@
 namespace orvane {
 namespace {
 
+using testing::DesignFixture;
 using testing::MakeBoolean;
 using testing::MakeCurve;
+using testing::ReadBytes;
+using testing::WriteOne;
 
 template <typename T>
 std::unique_ptr<T> CloneOf(const T& source) {
@@ -49,6 +54,25 @@ TEST(ObjectDefaults, NewObjectsStartAsConstructionSays) {
     EXPECT_EQ(CPolyMesh().Category(), kCategoryPointSet);
     EXPECT_EQ(CModelObject().TypeTag(), kTypeDisplayOnly);
 }
+
+// every_field.orv holds each stored field of each class away from its starting value, so a
+// Clone that forgets a field writes different bytes; Boolean records carry their operands.
+class CloneOfEveryRecord : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CloneOfEveryRecord, WritesTheSameBytesAsTheOriginal) {
+    CObjectChain chain;
+    ASSERT_GT(ReadBytes(DesignFixture(GetParam()), chain), 0);
+    ASSERT_EQ(chain.m_droppedRecords, 0);
+    for (const auto& object : chain.Objects()) {
+        const std::unique_ptr<CModelObject> copy = object->Clone();
+        ASSERT_EQ(copy->TypeTag(), object->TypeTag());
+        EXPECT_EQ(WriteOne(*copy), WriteOne(*object)) << "type " << object->TypeTag();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignFixtures, CloneOfEveryRecord,
+                         ::testing::Values("every_field.orv", "every_class.orv",
+                                           "nested_boolean.orv"));
 
 TEST(ObjectClone, CurveCopiesFieldsWithBaseFromCurrentAndFlagsFromTheCurrentBank) {
     auto curve = MakeCurve({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});

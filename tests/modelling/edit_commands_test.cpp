@@ -13,6 +13,7 @@
 #include "model/design_file.h"
 #include "model/model_builders.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "support/fake_toolkit.h"
 #include "surface_sampling.h"
@@ -109,45 +110,47 @@ bool SurfaceFlipped(const CModelObject& o) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, OneShotEdit,
     ::testing::Values(
-        OneShotCase{"curveClose", 32912, false, CurveClosed},
-        OneShotCase{"curveReverse", 32914, false, CurveReversed},
-        OneShotCase{"curveHideCv", 33018, false, CurveCvsHidden},
-        OneShotCase{"surfaceClose", 32925, true,
+        OneShotCase{"curveClose", kCmdCurveClose, false, CurveClosed},
+        OneShotCase{"curveReverse", kCmdCurveReverse, false, CurveReversed},
+        OneShotCase{"curveHideCv", kCmdCurveHideCvs, false, CurveCvsHidden},
+        OneShotCase{"surfaceClose", kCmdSurfaceClose, true,
                     [](const CModelObject& o) { return AsSurface(o) && AsSurface(o)->m_uClosed; }},
-        OneShotCase{"vCurvesClose", 32861, true,
+        OneShotCase{"vCurvesClose", kCmdSurfaceVCurvesClose, true,
                     [](const CModelObject& o) { return AsSurface(o) && AsSurface(o)->m_vClosed; }},
-        OneShotCase{"surfaceReverse", 32918, true,
+        OneShotCase{"surfaceReverse", kCmdSurfaceReverse, true,
                     [](const CModelObject& o) {
                         return SurfaceFlipped(o) &&
                                AsSurface(o)->At(0, 0) == MakeSurface(4, 5)->At(3, 0);
                     }},
-        OneShotCase{"vCurvesReverse", 32868, true,
+        OneShotCase{"vCurvesReverse", kCmdSurfaceVCurvesReverse, true,
                     [](const CModelObject& o) {
                         return SurfaceFlipped(o) &&
                                AsSurface(o)->At(0, 0) == MakeSurface(4, 5)->At(0, 4);
                     }},
         OneShotCase{
-            "swapUV", 32920, true,
+            "swapUV", kCmdSurfaceSwapUV, true,
             [](const CModelObject& o) { return SurfaceFlipped(o) && AsSurface(o)->m_uCount == 5; }},
-        OneShotCase{"flipSide", 32919, true,
+        OneShotCase{"flipSide", kCmdSurfaceFlipSide, true,
                     [](const CModelObject& o) {
                         return SurfaceFlipped(o) && AsSurface(o)->m_uCount == 4 &&
                                AsSurface(o)->At(0, 0) == MakeSurface(4, 5)->At(0, 0);
                     }},
         OneShotCase{
-            "surfaceHideCv", 33016, true,
+            "surfaceHideCv", kCmdSurfaceHideCvs, true,
             [](const CModelObject& o) { return AsSurface(o) && AsSurface(o)->m_cvsHidden == 1; }}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(EditCommands, OpenAndShowCvUndoCloseAndHideCv) {
     CCurve& curve = Curve(AppendObject(MakeCurve(kFour)));
     CSurface& surface = Surface(AppendObject(MakeSurface(4, 4)));
-    for (int id : {32912, 33018, 32925, 32861, 33016})
+    for (int id : {kCmdCurveClose, kCmdCurveHideCvs, kCmdSurfaceClose, kCmdSurfaceVCurvesClose,
+                   kCmdSurfaceHideCvs})
         DispatchCommand(id);
     EXPECT_EQ(curve.m_closed + curve.m_cvsHidden + surface.m_uClosed + surface.m_vClosed +
                   surface.m_cvsHidden,
               5);
-    for (int id : {32913, 33017, 32917, 32862, 33014})
+    for (int id : {kCmdCurveOpen, kCmdCurveShowCvs, kCmdSurfaceOpen, kCmdSurfaceVCurvesOpen,
+                   kCmdSurfaceShowCvs})
         DispatchCommand(id);
     EXPECT_EQ(curve.m_closed + curve.m_cvsHidden + surface.m_uClosed + surface.m_vClosed +
                   surface.m_cvsHidden,
@@ -159,11 +162,11 @@ TEST_F(EditCommands, KeyVAndShowHideCvReachInsidePickedBodiesButSwapDoesNot) {
     operands.push_back(MakeSurface(4, 4));
     CModelObject* body = AppendObject(testing::MakeBoolean(kUnion, std::move(operands)));
     CSurface& inner = Surface(static_cast<CBoolean*>(body)->m_operands[0].get());
-    DispatchCommand(32919);
+    DispatchCommand(kCmdSurfaceFlipSide);
     EXPECT_EQ(inner.m_orientation, -1);
-    DispatchCommand(33016);
+    DispatchCommand(kCmdSurfaceHideCvs);
     EXPECT_EQ(inner.m_cvsHidden, 1);
-    DispatchCommand(32920);
+    DispatchCommand(kCmdSurfaceSwapUV);
     EXPECT_EQ(inner.m_uCount, 4);
     EXPECT_EQ(inner.m_orientation, -1);
 }
@@ -174,7 +177,7 @@ TEST_F(EditCommands, DivideCurvesKeepsTheLastChoiceAndTheOriginalForUndelete) {
         EXPECT_EQ(r.m_divisionText, "2");  // the first time: the default
         r.m_divisionText = "3";
     });
-    ASSERT_TRUE(DispatchCommand(32945));
+    ASSERT_TRUE(DispatchCommand(kCmdCurveDivide));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, 1}));
     EXPECT_EQ(Curve(ObjectList().Tail()).PointCount(), 10);
     EXPECT_EQ(m_snapshots, 1);
@@ -182,19 +185,19 @@ TEST_F(EditCommands, DivideCurvesKeepsTheLastChoiceAndTheOriginalForUndelete) {
 
     AnswerOk<CDivideCurvesRequest>(
         [](CDivideCurvesRequest& r) { EXPECT_EQ(r.m_divisionText, "3"); });
-    DispatchCommand(32945);
+    DispatchCommand(kCmdCurveDivide);
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-2, -1, 1}));
     EXPECT_EQ(Curve(ObjectList().Tail()).PointCount(), 28);
-    DispatchCommand(32879);  // Undelete
+    DispatchCommand(kCmdEditUndelete);  // Undelete
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, 1, 1}));
 }
 
 TEST_F(EditCommands, ACancelledDivideChangesNothing) {
     AppendObject(MakeCurve(kFour));
     AppendObject(MakeSurface(4, 4));
-    DispatchCommand(32945);  // no answer queued: Cancel
-    DispatchCommand(32946);
-    DispatchCommand(32966);
+    DispatchCommand(kCmdCurveDivide);  // no answer queued: Cancel
+    DispatchCommand(kCmdSurfaceDivide);
+    DispatchCommand(kCmdSurfaceStep);
     EXPECT_EQ(m_toolkit.dialogIds, (std::vector<int>{190, 191, 192}));
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1, 1}));
     EXPECT_EQ(m_snapshots, 0);
@@ -207,12 +210,12 @@ TEST_F(EditCommands, ABadDivisionNumberIsRefusedAndNotKept) {
         const int beeps = m_toolkit.beeps;
         AnswerOk<CDivideCurvesRequest>(
             [text](CDivideCurvesRequest& r) { r.m_divisionText = text; });
-        DispatchCommand(32945);
+        DispatchCommand(kCmdCurveDivide);
         AnswerOk<CDivideSurfaceRequest>(
             [text](CDivideSurfaceRequest& r) { r.m_divisionText = text; });
-        DispatchCommand(32946);
+        DispatchCommand(kCmdSurfaceDivide);
         EXPECT_EQ(m_toolkit.beeps, beeps + 2) << text;
-        EXPECT_EQ(PromptText(), LoadResourceString(kBadDivisionPromptId)) << text;
+        EXPECT_EQ(PromptText(), LoadResourceString(kStrBadDivision)) << text;
     }
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{1, 1}));
     EXPECT_EQ(m_snapshots, 0);
@@ -227,14 +230,14 @@ TEST_F(EditCommands, DivideSurfaceKeepsItsDirectionsAndDividesOnlyThose) {
         r.m_divisionText = " 2 ";
         r.m_directions = kDivideVCurve;
     });
-    DispatchCommand(32946);
+    DispatchCommand(kCmdSurfaceDivide);
     const CSurface& divided = Surface(ObjectList().Tail());
     EXPECT_EQ(divided.m_uCount, 4);
     EXPECT_EQ(divided.m_vCount, 9);
     EXPECT_EQ(States(ObjectList()), (std::vector<int>{-1, 1}));
     AnswerOk<CDivideSurfaceRequest>(
         [](CDivideSurfaceRequest& r) { EXPECT_EQ(r.m_directions, kDivideVCurve); });
-    DispatchCommand(32946);
+    DispatchCommand(kCmdSurfaceDivide);
 }
 
 TEST_F(EditCommands, StepOpensWithItsDefaultsEveryTimeAndReachesInsideBodies) {
@@ -256,7 +259,7 @@ TEST_F(EditCommands, StepOpensWithItsDefaultsEveryTimeAndReachesInsideBodies) {
         r.m_uNumber = 3;
         r.m_method = kStepDivide;
     });
-    DispatchCommand(32966);
+    DispatchCommand(kCmdSurfaceStep);
     EXPECT_EQ(surface.m_uSteps, 3);
     EXPECT_EQ(surface.m_vSteps, 8);
     EXPECT_EQ(inner.m_uSteps, 3);
@@ -267,7 +270,7 @@ TEST_F(EditCommands, StepOpensWithItsDefaultsEveryTimeAndReachesInsideBodies) {
         r.m_vNumber = 2;
         r.m_method = kStepMultiple;
     });
-    DispatchCommand(32966);
+    DispatchCommand(kCmdSurfaceStep);
     EXPECT_EQ(surface.m_uSteps, 3);
     EXPECT_EQ(surface.m_vSteps, 16);
 }
@@ -277,10 +280,10 @@ TEST_F(EditCommands, EditedObjectsSaveAndReadBack) {
     AppendObject(MakeCurve(kFour));
     CSurface& surface = Surface(AppendObject(MakeSurface(3, 5)));
     surface.m_uStartFree = 1;
-    DispatchCommand(32920);                                          // Swap U/V
-    DispatchCommand(32914);                                          // Reverse the curve
+    DispatchCommand(kCmdSurfaceSwapUV);                              // Swap U/V
+    DispatchCommand(kCmdCurveReverse);                               // Reverse the curve
     AnswerOk<CDivideSurfaceRequest>([](CDivideSurfaceRequest&) {});  // the default "2"
-    DispatchCommand(32946);
+    DispatchCommand(kCmdSurfaceDivide);
     CByteWriter writer;
     WriteDesign(writer, ObjectList().First());
     CByteReader reader(writer.Bytes());

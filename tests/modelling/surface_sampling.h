@@ -34,9 +34,7 @@ struct SurfaceSample {
 // The surface at (u, v) in [0, 1] x [0, 1] over all its patches, in double from its
 // coefficients.
 inline SurfaceSample SampleSurface(const CSurface& s, double u, double v) {
-    const PointGrid e = BuildSurfaceEvalNet(s.m_points.data(), s.m_uCount, s.m_vCount,
-                                            {s.m_uStartFree, s.m_uEndFree, s.m_uClosed},
-                                            {s.m_vStartFree, s.m_vEndFree, s.m_vClosed});
+    const PointGrid e = s.EvalNet();
     const std::vector<Vec3f> c = PatchCoefficients(BsplineBasis, e.points.data(), e.rows, e.cols);
     const int strips = e.rows - 3, patches = e.cols - 3;
     const Vec3f at = OffsetSurfacePoint(c.data(), strips, patches, u * strips, v * patches, 0);

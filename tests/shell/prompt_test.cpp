@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "support/fake_toolkit.h"
 
@@ -31,12 +32,12 @@ TEST_F(PromptLine, IdleTextIsReadyOnlyBeforeTheFirstPrompt) {
 }
 
 TEST_F(PromptLine, PromptByIdUsesTheCurrentLanguage) {
-    ShowPromptId(61242);
+    ShowPromptId(kStrPicking);
     EXPECT_EQ(PromptText(), "Picking...");
     SetLanguage(Language::TraditionalChinese);
     ResetPrompt();
     EXPECT_EQ(IdleText(), "就緒");
-    ShowPromptId(61242);
+    ShowPromptId(kStrPicking);
     EXPECT_EQ(IdleText(), "選取中...");
     SetLanguage(Language::English);
 }

@@ -41,6 +41,26 @@ TEST(StringTables, DocumentStringHasSevenFieldsInBothLanguages) {
     EXPECT_EQ(FindResourceString(1, Language::English), nullptr);
 }
 
+// The surface construction prompts sit among the other prompts, at 61227 and from 61248 on, in
+// both languages.
+TEST(StringTables, SurfaceConstructionPromptsKeepTheirPromptIds) {
+    const struct {
+        int id;
+        const char* english;
+    } kCases[] = {
+        {61227, "Pick curves / surfaces to create a lofting surface..."},
+        {61248, "This curve mismatches with the others! Please continue..."},
+        {61250, "Pick a curve for rail..."},
+        {61255, "Pick a curve for the first section..."},
+        {61259, "This section mismatches with the previous section! Please re-pick..."},
+        {61263, "Pick a curve for section"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_STREQ(FindResourceString(c.id, Language::English), c.english) << c.id;
+        EXPECT_NE(FindResourceString(c.id, Language::TraditionalChinese), nullptr) << c.id;
+    }
+}
+
 TEST(ResourceRing, ThirtyThirdLoadReusesTheFirstSlot) {
     SetLanguage(Language::English);
     const char* first = LoadResourceString(57344);

@@ -6,11 +6,10 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "modelling/block_construction.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kBlockCommand = 32944;
 
 void BlockFromCurves() {
     CBlockRequest request = Program().KeptDialogSettings<CBlockRequest>();
@@ -32,7 +31,7 @@ void BlockFromCurves() {
 }  // namespace
 
 void RegisterBlockCommands(CCommandRegistry& registry) {
-    registry.Register(kBlockCommand, RunKind::Dialog, BlockFromCurves);
+    registry.Register(kCmdMiscBlock, RunKind::Dialog, BlockFromCurves);
 }
 
 }  // namespace orvane

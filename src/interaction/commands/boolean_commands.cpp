@@ -12,15 +12,10 @@
 #include "model/object_list.h"
 #include "modelling/boolean_forming.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kUnionCommand = 32971;
-constexpr int kIntersectCommand = 32968;
-constexpr int kSubtractCommand = 32975;
-constexpr int kDisBooleanCommand = 32973;
-constexpr int kPickMinuendPromptId = 61233;
 
 // One-shot bodies: the dispatcher installs the pick mode before and writes the snapshot after.
 void FormFromPicked(BooleanOperation op) {
@@ -32,7 +27,7 @@ void FormFromPicked(BooleanOperation op) {
 // on anything else is ignored and the mode keeps waiting.
 class CSubtractPickMode : public CInteractionMode {
 public:
-    void OnInstall() override { ShowPromptId(kPickMinuendPromptId); }
+    void OnInstall() override { ShowPromptId(kStrPickMinuend); }
     int OnLeftDown(int /*flags*/, int x, int y) override {
         CModelObject* under = HasViews() ? PickObjectAt(x, y, 0) : nullptr;
         m_minuend = under && IsBooleanOperand(*under) ? under : nullptr;
@@ -68,11 +63,11 @@ void DisBoolean() {
 }  // namespace
 
 void RegisterBooleanCommands(CCommandRegistry& registry) {
-    registry.Register(kUnionCommand, RunKind::OneShot, [] { FormFromPicked(kUnion); });
-    registry.Register(kIntersectCommand, RunKind::OneShot, [] { FormFromPicked(kIntersection); });
-    registry.Register(kSubtractCommand, RunKind::Mode,
+    registry.Register(kCmdMiscUnion, RunKind::OneShot, [] { FormFromPicked(kUnion); });
+    registry.Register(kCmdMiscIntersect, RunKind::OneShot, [] { FormFromPicked(kIntersection); });
+    registry.Register(kCmdMiscSubtract, RunKind::Mode,
                       [] { InstallMode(std::make_unique<CSubtractPickMode>()); });
-    registry.Register(kDisBooleanCommand, RunKind::OneShot, DisBoolean);
+    registry.Register(kCmdMiscDisBoolean, RunKind::OneShot, DisBoolean);
 }
 
 }  // namespace orvane

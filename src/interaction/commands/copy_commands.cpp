@@ -14,22 +14,11 @@
 #include "model/object_list.h"
 #include "modelling/copy_operations.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kCutPasteCommand = 32783;
-constexpr int kFlipUpCommand = 32545;
-constexpr int kFlipRightCommand = 32546;
-constexpr int kFlipLeftCommand = 32547;
-constexpr int kFlipDownCommand = 32548;
-constexpr int kCycleCommand = 32785;
-constexpr int kExtendCommand = 32786;
-constexpr int kRevolveCommand = 32787;
-constexpr int kHoriMirrorCommand = 32790;
-constexpr int kVertMirrorCommand = 32791;
-constexpr int kNothingToCopyPromptId = 61390;  // "No object to be copied!!!"
 
 Matrix4f ActiveViewMatrix() {
     return HasViews() ? Views().Active().m_viewMatrix : Identity();
@@ -57,7 +46,7 @@ void Flip90Copy(int column, int sign) {
 
 void ExtendCopy() {
     const std::optional<CCopyExtendSettings> request =
-        RunExtendDialog<CCopyExtendSettings>(kExtendCommand);
+        RunExtendDialog<CCopyExtendSettings>(kCmdCopyExtend);
     if (!request || request->m_count <= 1)
         return;
     const Matrix4f step = ExtendStepOf(*request, ActiveViewMatrix());
@@ -80,7 +69,7 @@ void RevolveCopy() {
 void CutAndPaste() {
     std::vector<std::unique_ptr<CModelObject>> clones = CutPicked(ObjectList());
     if (clones.empty()) {
-        Complain(LoadResourceString(kNothingToCopyPromptId));
+        Complain(LoadResourceString(kStrNothingToCopy));
         return;
     }
     RedrawAll();
@@ -92,19 +81,19 @@ void CutAndPaste() {
 }  // namespace
 
 void RegisterCopyCommands(CCommandRegistry& registry) {
-    registry.Register(kCutPasteCommand, RunKind::Mode, CutAndPaste);
-    registry.Register(kFlipUpCommand, RunKind::OneShot, [] { Flip90Copy(1, -1); });
-    registry.Register(kFlipDownCommand, RunKind::OneShot, [] { Flip90Copy(1, 1); });
-    registry.Register(kFlipLeftCommand, RunKind::OneShot, [] { Flip90Copy(0, 1); });
-    registry.Register(kFlipRightCommand, RunKind::OneShot, [] { Flip90Copy(0, -1); });
-    registry.Register(kVertMirrorCommand, RunKind::OneShot,
+    registry.Register(kCmdCopyCutPaste, RunKind::Mode, CutAndPaste);
+    registry.Register(kCmdCopyFlipUp, RunKind::OneShot, [] { Flip90Copy(1, -1); });
+    registry.Register(kCmdCopyFlipDown, RunKind::OneShot, [] { Flip90Copy(1, 1); });
+    registry.Register(kCmdCopyFlipLeft, RunKind::OneShot, [] { Flip90Copy(0, 1); });
+    registry.Register(kCmdCopyFlipRight, RunKind::OneShot, [] { Flip90Copy(0, -1); });
+    registry.Register(kCmdCopyVertMirror, RunKind::OneShot,
                       [] { CopyPicked(MirrorCopies(ActiveViewMatrix(), true)); });
-    registry.Register(kHoriMirrorCommand, RunKind::OneShot,
+    registry.Register(kCmdCopyHoriMirror, RunKind::OneShot,
                       [] { CopyPicked(MirrorCopies(ActiveViewMatrix(), false)); });
-    registry.Register(kCycleCommand, RunKind::OneShot,
+    registry.Register(kCmdCopyCycle, RunKind::OneShot,
                       [] { CopyPicked(CycleCopies(ActiveViewMatrix())); });
-    registry.Register(kExtendCommand, RunKind::Dialog, ExtendCopy);
-    registry.Register(kRevolveCommand, RunKind::Dialog, RevolveCopy);
+    registry.Register(kCmdCopyExtend, RunKind::Dialog, ExtendCopy);
+    registry.Register(kCmdCopyRevolve, RunKind::Dialog, RevolveCopy);
 }
 
 }  // namespace orvane

@@ -7,16 +7,10 @@
 #include "interaction/commands/edit_dialogs.h"
 #include "interaction/program.h"
 #include "modelling/curve_edits.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kCloseCommand = 32912;
-constexpr int kOpenCommand = 32913;
-constexpr int kReverseCommand = 32914;
-constexpr int kDivideCommand = 32945;
-constexpr int kShowCvCommand = 33017;
-constexpr int kHideCvCommand = 33018;
 
 // Registers id as a one-shot edit of every picked curve; the views are redrawn when any was.
 void RegisterPickedCurveEdit(CCommandRegistry& registry, int id,
@@ -45,12 +39,12 @@ void DivideCurves() {
 }  // namespace
 
 void RegisterCurveCommands(CCommandRegistry& registry) {
-    RegisterPickedCurveEdit(registry, kCloseCommand, [](CCurve& c) { c.m_closed = 1; });
-    RegisterPickedCurveEdit(registry, kOpenCommand, [](CCurve& c) { c.m_closed = 0; });
-    RegisterPickedCurveEdit(registry, kReverseCommand, ReverseCurve);
-    RegisterPickedCurveEdit(registry, kShowCvCommand, [](CCurve& c) { c.m_cvsHidden = 0; });
-    RegisterPickedCurveEdit(registry, kHideCvCommand, [](CCurve& c) { c.m_cvsHidden = 1; });
-    registry.Register(kDivideCommand, RunKind::Dialog, DivideCurves);
+    RegisterPickedCurveEdit(registry, kCmdCurveClose, [](CCurve& c) { c.m_closed = 1; });
+    RegisterPickedCurveEdit(registry, kCmdCurveOpen, [](CCurve& c) { c.m_closed = 0; });
+    RegisterPickedCurveEdit(registry, kCmdCurveReverse, ReverseCurve);
+    RegisterPickedCurveEdit(registry, kCmdCurveShowCvs, [](CCurve& c) { c.m_cvsHidden = 0; });
+    RegisterPickedCurveEdit(registry, kCmdCurveHideCvs, [](CCurve& c) { c.m_cvsHidden = 1; });
+    registry.Register(kCmdCurveDivide, RunKind::Dialog, DivideCurves);
 }
 
 }  // namespace orvane

@@ -16,26 +16,10 @@
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "modelling/curve_shapes.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kSimpleCommand = 32793;
-constexpr int kVertMirrorCommand = 32795;
-constexpr int kHoriMirrorCommand = 32794;
-constexpr int kCycleCommand = 32796;
-constexpr int kExtendCommand = 32797;
-constexpr int kRevolveCommand = 32798;
-constexpr int kSketchCommand = 32983;
-constexpr int kLineCommand = 32799;
-constexpr int kCircleCommand = 32800;
-constexpr int kPolygonCommand = 32801;
-constexpr int kAdjustSimpleCommand = 32842;
-constexpr int kAdjustVertMirrorCommand = 32843;
-constexpr int kAdjustHoriMirrorCommand = 32844;
-constexpr int kAdjustCycleCommand = 32845;
-constexpr int kAdjustExtendCommand = 32846;
-constexpr int kAdjustRevolveCommand = 32847;
 
 // Installs the drawing mode of kind, or the Adjust pick that leads to it.
 void StartDrawing(bool adjust, CurveSymmetry kind, int copies = 1,
@@ -50,7 +34,7 @@ void StartDrawing(bool adjust, CurveSymmetry kind, int copies = 1,
 // takes the offsets from a drag and issues the command again.
 void ExtendThenDraw(bool adjust) {
     const std::optional<CCurveExtendSettings> request =
-        RunExtendDialog<CCurveExtendSettings>(adjust ? kAdjustExtendCommand : kExtendCommand);
+        RunExtendDialog<CCurveExtendSettings>(adjust ? kCmdCurveAdjustExtend : kCmdCurveExtend);
     if (!request)
         return;
     if (request->m_count > 1)
@@ -124,10 +108,10 @@ struct DrawingCommand {
 };
 
 constexpr DrawingCommand kPlainDrawingCommands[] = {
-    {kSimpleCommand, kAdjustSimpleCommand, CurveSymmetry::Simple},
-    {kVertMirrorCommand, kAdjustVertMirrorCommand, CurveSymmetry::VertMirror},
-    {kHoriMirrorCommand, kAdjustHoriMirrorCommand, CurveSymmetry::HoriMirror},
-    {kCycleCommand, kAdjustCycleCommand, CurveSymmetry::Cycle},
+    {kCmdCurveSimple, kCmdCurveAdjustSimple, CurveSymmetry::Simple},
+    {kCmdCurveVertMirror, kCmdCurveAdjustVertMirror, CurveSymmetry::VertMirror},
+    {kCmdCurveHoriMirror, kCmdCurveAdjustHoriMirror, CurveSymmetry::HoriMirror},
+    {kCmdCurveCycle, kCmdCurveAdjustCycle, CurveSymmetry::Cycle},
 };
 
 }  // namespace
@@ -150,16 +134,16 @@ void RegisterCurveCreationCommands(CCommandRegistry& registry) {
         registry.Register(command.adjustId, RunKind::Mode,
                           [kind = command.kind] { StartDrawing(true, kind); });
     }
-    registry.Register(kExtendCommand, RunKind::DialogThenMode, [] { ExtendThenDraw(false); });
-    registry.Register(kAdjustExtendCommand, RunKind::DialogThenMode, [] { ExtendThenDraw(true); });
-    registry.Register(kRevolveCommand, RunKind::DialogThenMode, [] { RevolveThenDraw(false); });
-    registry.Register(kAdjustRevolveCommand, RunKind::DialogThenMode,
+    registry.Register(kCmdCurveExtend, RunKind::DialogThenMode, [] { ExtendThenDraw(false); });
+    registry.Register(kCmdCurveAdjustExtend, RunKind::DialogThenMode, [] { ExtendThenDraw(true); });
+    registry.Register(kCmdCurveRevolve, RunKind::DialogThenMode, [] { RevolveThenDraw(false); });
+    registry.Register(kCmdCurveAdjustRevolve, RunKind::DialogThenMode,
                       [] { RevolveThenDraw(true); });
-    registry.Register(kSketchCommand, RunKind::Mode,
+    registry.Register(kCmdCurveSketch, RunKind::Mode,
                       [] { InstallMode(std::make_unique<CSketchMode>()); });
-    registry.Register(kLineCommand, RunKind::Dialog, MakeLine);
-    registry.Register(kCircleCommand, RunKind::Dialog, MakeCircle);
-    registry.Register(kPolygonCommand, RunKind::Dialog, MakePolygon);
+    registry.Register(kCmdCurveLine, RunKind::Dialog, MakeLine);
+    registry.Register(kCmdCurveCircle, RunKind::Dialog, MakeCircle);
+    registry.Register(kCmdCurvePolygon, RunKind::Dialog, MakePolygon);
 }
 
 }  // namespace orvane

@@ -11,15 +11,10 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "modelling/xform_math.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kXformCommand = 32866;
-constexpr int kFlipUpCommand = 32549;
-constexpr int kFlipLeftCommand = 32550;
-constexpr int kFlipDownCommand = 32551;
-constexpr int kFlipRightCommand = 32984;
 
 struct DeformCommand {
     int id;
@@ -27,8 +22,9 @@ struct DeformCommand {
 };
 
 constexpr DeformCommand kDeformCommands[] = {
-    {32825, DeformKind::Bend},  {32826, DeformKind::Taper},   {32827, DeformKind::Skew},
-    {32828, DeformKind::Twist}, {32829, DeformKind::SkTwist}, {32830, DeformKind::Whirl},
+    {kCmdDeformBend, DeformKind::Bend},       {kCmdDeformTaper, DeformKind::Taper},
+    {kCmdDeformSkew, DeformKind::Skew},       {kCmdDeformTwist, DeformKind::Twist},
+    {kCmdDeformSkTwist, DeformKind::SkTwist}, {kCmdDeformWhirl, DeformKind::Whirl},
 };
 
 // Every picked object turned a quarter about the world origin, relative to the active view.
@@ -81,11 +77,11 @@ void RegisterDeformCommands(CCommandRegistry& registry) {
         registry.Register(command.id, RunKind::Mode,
                           [kind] { InstallMode(std::make_unique<CDeformTool>(kind)); });
     }
-    registry.Register(kXformCommand, RunKind::DialogThenMode, Xform);
-    registry.Register(kFlipUpCommand, RunKind::OneShot, [] { Flip90(1, -1); });
-    registry.Register(kFlipDownCommand, RunKind::OneShot, [] { Flip90(1, 1); });
-    registry.Register(kFlipLeftCommand, RunKind::OneShot, [] { Flip90(0, 1); });
-    registry.Register(kFlipRightCommand, RunKind::OneShot, [] { Flip90(0, -1); });
+    registry.Register(kCmdDeformXform, RunKind::DialogThenMode, Xform);
+    registry.Register(kCmdDeformFlipUp, RunKind::OneShot, [] { Flip90(1, -1); });
+    registry.Register(kCmdDeformFlipDown, RunKind::OneShot, [] { Flip90(1, 1); });
+    registry.Register(kCmdDeformFlipLeft, RunKind::OneShot, [] { Flip90(0, 1); });
+    registry.Register(kCmdDeformFlipRight, RunKind::OneShot, [] { Flip90(0, -1); });
 }
 
 }  // namespace orvane

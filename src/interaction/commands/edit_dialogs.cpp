@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -25,7 +26,7 @@ std::optional<int> ParseDivisionNumber(const std::string& text) {
 std::optional<int> DivisionNumberOrComplain(const std::string& text) {
     const std::optional<int> number = ParseDivisionNumber(text);
     if (!number)
-        Complain(LoadResourceString(kBadDivisionPromptId));
+        Complain(LoadResourceString(kStrBadDivision));
     return number;
 }
 

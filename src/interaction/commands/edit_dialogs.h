@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
@@ -48,7 +49,6 @@ inline constexpr int kMaxDivisionNumber = 99;
 std::optional<int> ParseDivisionNumber(const std::string& text);
 
 // Shown, with the beep, when a typed division number is refused.
-inline constexpr int kBadDivisionPromptId = 61290;
 
 // ParseDivisionNumber of text; when it gives nothing, refuses with prompt 61290 and the beep.
 std::optional<int> DivisionNumberOrComplain(const std::string& text);

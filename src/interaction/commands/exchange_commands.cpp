@@ -15,13 +15,11 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/shell_services.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
 
 // The view of the viewport the current mode works in; before any press, the active one.
 Matrix4f ModeViewMatrix() {
@@ -98,8 +96,8 @@ void RunImportCommand() {
 }  // namespace
 
 void RegisterExchangeCommands(CCommandRegistry& registry) {
-    registry.Register(kExportCommand, RunKind::OneShot, RunExportCommand);
-    registry.Register(kImportCommand, RunKind::OneShot, RunImportCommand);
+    registry.Register(kCmdFileExport, RunKind::OneShot, RunExportCommand);
+    registry.Register(kCmdFileImport, RunKind::OneShot, RunImportCommand);
 }
 
 }  // namespace orvane

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "exchange/exchange_formats.h"
+#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
 
 struct CExchangeTypes : CDialogRequest {
-    static constexpr int kDialogId = 32926;
+    static constexpr int kDialogId = kCmdFileExport;
     CExchangeTypes() : CDialogRequest(kDialogId) {}
     // The filter entries the dialogs open on: the last ones chosen, at first the first ones.
     ExportType m_exportType = ExportType::DxfFaces;

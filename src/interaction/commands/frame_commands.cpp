@@ -2,6 +2,7 @@
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "shell/program_directory.h"
+#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
@@ -10,10 +11,10 @@ inline constexpr int kAboutDialogId = 100;
 inline constexpr const char* kHelpContentsPage = "help/index.html";
 
 void RegisterFrameCommands(CCommandRegistry& registry) {
-    registry.Register(57665, RunKind::Frame, [] { Toolkit().CloseMainWindow(); });
-    registry.Register(57666, RunKind::Frame,
+    registry.Register(kCmdFileExit, RunKind::Frame, [] { Toolkit().CloseMainWindow(); });
+    registry.Register(kCmdHelpContents, RunKind::Frame,
                       [] { Toolkit().OpenHelp(ProgramDirectory() + kHelpContentsPage); });
-    registry.Register(57664, RunKind::Frame, [] {
+    registry.Register(kCmdHelpAbout, RunKind::Frame, [] {
         CDialogRequest about(kAboutDialogId);
         Toolkit().RunDialog(about);
     });

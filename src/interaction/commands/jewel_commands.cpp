@@ -10,11 +10,10 @@
 #include "interaction/pick_mode.h"
 #include "interaction/program.h"
 #include "modelling/jewel_placing.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kJewelCommand = 32940;
 
 void RunJewelCommand() {
     CJewelRequest& kept = Program().KeptDialogSettings<CJewelRequest>();
@@ -41,7 +40,7 @@ void RunJewelCommand() {
 }  // namespace
 
 void RegisterJewelCommands(CCommandRegistry& registry) {
-    registry.Register(kJewelCommand, RunKind::Dialog, RunJewelCommand);
+    registry.Register(kCmdMiscJewel, RunKind::Dialog, RunJewelCommand);
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "modelling/list_operations.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
@@ -16,15 +17,15 @@ struct PickFilter {
 
 // Pick All, Curve, Surface, Boolean, Block, Jewel, Light and T-Line.
 constexpr PickFilter kPickFilters[] = {
-    {32771, 0},          {32769, kTypeCurve}, {32770, kTypeSurface}, {32977, kTypeBoolean},
-    {32992, kTypeBlock}, {32955, kTypeJewel}, {32954, kTypeLight},   {32959, kTypeTLine},
+    {kCmdPickAll, 0},
+    {kCmdPickCurve, kTypeCurve},
+    {kCmdPickSurface, kTypeSurface},
+    {kCmdPickBoolean, kTypeBoolean},
+    {kCmdPickBlock, kTypeBlock},
+    {kCmdPickJewel, kTypeJewel},
+    {kCmdPickLight, kTypeLight},
+    {kCmdPickTLine, kTypeTLine},
 };
-
-constexpr int kHideCommand = 32875;
-constexpr int kUnhideCommand = 32876;
-constexpr int kSwapHideCommand = 32877;
-constexpr int kDeleteCommand = 32878;
-constexpr int kUndeleteCommand = 32879;
 
 }  // namespace
 
@@ -37,23 +38,23 @@ void RegisterListCommands(CCommandRegistry& registry) {
                 RedrawObject(*object);
         });
     }
-    registry.Register(kHideCommand, RunKind::OneShot, [] {
+    registry.Register(kCmdEditHide, RunKind::OneShot, [] {
         HidePicked(ObjectList());
         RedrawAll();
     });
-    registry.Register(kUnhideCommand, RunKind::OneShot, [] {
+    registry.Register(kCmdEditUnhide, RunKind::OneShot, [] {
         UnhideAll(ObjectList());
         RedrawAll();
     });
-    registry.Register(kSwapHideCommand, RunKind::OneShot, [] {
+    registry.Register(kCmdEditSwapHide, RunKind::OneShot, [] {
         SwapHidden(ObjectList());
         RedrawAll();
     });
-    registry.Register(kDeleteCommand, RunKind::OneShot, [] {
+    registry.Register(kCmdEditDelete, RunKind::OneShot, [] {
         if (DeletePicked(ObjectList()) > 0)
             RedrawAll();
     });
-    registry.Register(kUndeleteCommand, RunKind::OneShot, [] {
+    registry.Register(kCmdEditUndelete, RunKind::OneShot, [] {
         UndeleteLast(ObjectList());
         RedrawAll();
     });

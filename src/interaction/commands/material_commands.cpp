@@ -14,12 +14,10 @@
 #include "interaction/program.h"
 #include "model/boolean_body.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kMaterialCommand = 32949;
-constexpr int kPickMaterialPromptId = 61230;
 
 // A body passes the name to every operand, nested bodies included, and keeps its own. Walked
 // with a list rather than recursion, as bodies may nest deeply.
@@ -40,7 +38,7 @@ void AssignMaterial(CModelObject& object, const std::string& name) {
 // "<-": the object pressed on gives its material name, then the dialog opens again.
 class CPickMaterialMode : public CInteractionMode {
 public:
-    void OnInstall() override { ShowPromptId(kPickMaterialPromptId); }
+    void OnInstall() override { ShowPromptId(kStrPickMaterial); }
     int OnLeftDown(int /*flags*/, int x, int y) override {
         m_picked = HasViews() ? PickObjectAt(x, y, 0) : nullptr;
         return 0;
@@ -52,7 +50,7 @@ public:
         Program().KeptDialogSettings<CSelectMaterialRequest>().m_name = picked->m_materialName;
         SwapMode(nullptr, 1);  // this mode stays parked until the next change of mode
         RedrawAll();           // takes the candidate colour off the picked object
-        Toolkit().PostCommand(kMaterialCommand);
+        Toolkit().PostCommand(kCmdEditMaterial);
         return 0;
     }
 
@@ -85,7 +83,7 @@ void SelectMaterial() {
 }  // namespace
 
 void RegisterMaterialCommands(CCommandRegistry& registry) {
-    registry.Register(kMaterialCommand, RunKind::Dialog, SelectMaterial);
+    registry.Register(kCmdEditMaterial, RunKind::Dialog, SelectMaterial);
 }
 
 }  // namespace orvane

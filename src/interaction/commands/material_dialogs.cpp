@@ -8,6 +8,7 @@
 
 #include "interaction/program.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -154,7 +155,7 @@ void BrowseMaterialMap(CMaterialEditorRequest& editor, int map) {
 bool SaveMaterial(CMaterialEditorRequest& editor, bool saveAs) {
     const std::optional<MaterialFileRecord> record = MaterialFromEditor(editor);
     if (!record) {
-        Complain(LoadResourceString(kBadMaterialValuePromptId));
+        Complain(LoadResourceString(kStrBadMaterialValue));
         return false;
     }
     if (!saveAs && WriteNamedMaterial(*record, editor.m_fileName, editor.m_folder))
@@ -166,7 +167,7 @@ bool SaveMaterial(CMaterialEditorRequest& editor, bool saveAs) {
     editor.m_fileName = *name;
     if (WriteNamedMaterial(*record, editor.m_fileName, editor.m_folder))
         return true;
-    Complain(LoadResourceString(kMaterialNotWrittenPromptId));
+    Complain(LoadResourceString(kStrMaterialNotWritten));
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/material_file.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
@@ -77,8 +78,6 @@ void BrowseMaterialMap(CMaterialEditorRequest& editor, int map);
 bool SaveMaterial(CMaterialEditorRequest& editor, bool saveAs);
 
 // Shown, with the beep, when a material value is not a whole number.
-inline constexpr int kBadMaterialValuePromptId = 61380;
 // Shown, with the beep, when Save As could not write the chosen file.
-inline constexpr int kMaterialNotWrittenPromptId = 61381;
 
 }  // namespace orvane

@@ -7,14 +7,17 @@
 #include "interaction/mode_manager.h"
 #include "interaction/pick_cv_mode.h"
 #include "interaction/pick_mode.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
 void RegisterModeCommands(CCommandRegistry& registry) {
-    registry.Register(32768, RunKind::Mode, [] { InstallMode(std::make_unique<CPickMode>()); });
-    registry.Register(32934, RunKind::Mode, [] { InstallMode(std::make_unique<CPickCvMode>()); });
-    registry.Register(57643, RunKind::Undo, [] { CurrentMode()->Undo(); });
-    registry.Register(57644, RunKind::Undo, [] { CurrentMode()->Redo(); });
+    registry.Register(kCmdPickPick, RunKind::Mode,
+                      [] { InstallMode(std::make_unique<CPickMode>()); });
+    registry.Register(kCmdPickCv, RunKind::Mode,
+                      [] { InstallMode(std::make_unique<CPickCvMode>()); });
+    registry.Register(kCmdEditUndo, RunKind::Undo, [] { CurrentMode()->Undo(); });
+    registry.Register(kCmdEditRedo, RunKind::Undo, [] { CurrentMode()->Redo(); });
 }
 
 }  // namespace orvane

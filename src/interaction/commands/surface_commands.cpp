@@ -8,22 +8,10 @@
 #include "interaction/commands/edit_dialogs.h"
 #include "interaction/program.h"
 #include "modelling/surface_edits.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kCloseCommand = 32925;
-constexpr int kOpenCommand = 32917;
-constexpr int kReverseCommand = 32918;
-constexpr int kVCurvesCloseCommand = 32861;
-constexpr int kVCurvesOpenCommand = 32862;
-constexpr int kVCurvesReverseCommand = 32868;
-constexpr int kSwapUVCommand = 32920;
-constexpr int kFlipSideCommand = 32919;
-constexpr int kShowCvCommand = 33014;
-constexpr int kHideCvCommand = 33016;
-constexpr int kDivideCommand = 32946;
-constexpr int kStepCommand = 32966;
 
 // Whether an edit also reaches the surfaces inside picked Boolean bodies.
 enum class Reach { PickedSurfaces, AlsoInsideBodies };
@@ -100,25 +88,25 @@ void StepSurfaces() {
 void RegisterSurfaceCommands(CCommandRegistry& registry) {
     constexpr Reach kPicked = Reach::PickedSurfaces;
     constexpr Reach kInside = Reach::AlsoInsideBodies;
-    RegisterPickedSurfaceEdit(registry, kCloseCommand, kPicked,
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceClose, kPicked,
                               [](CSurface& s) { s.m_uClosed = 1; });
-    RegisterPickedSurfaceEdit(registry, kOpenCommand, kPicked,
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceOpen, kPicked,
                               [](CSurface& s) { s.m_uClosed = 0; });
-    RegisterPickedSurfaceEdit(registry, kReverseCommand, kPicked, ReverseSurfaceRows);
-    RegisterPickedSurfaceEdit(registry, kVCurvesCloseCommand, kPicked,
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceReverse, kPicked, ReverseSurfaceRows);
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceVCurvesClose, kPicked,
                               [](CSurface& s) { s.m_vClosed = 1; });
-    RegisterPickedSurfaceEdit(registry, kVCurvesOpenCommand, kPicked,
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceVCurvesOpen, kPicked,
                               [](CSurface& s) { s.m_vClosed = 0; });
-    RegisterPickedSurfaceEdit(registry, kVCurvesReverseCommand, kPicked, ReverseSurfaceColumns);
-    RegisterPickedSurfaceEdit(registry, kSwapUVCommand, kPicked, SwapSurfaceUV);
-    RegisterPickedSurfaceEdit(registry, kFlipSideCommand, kInside,
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceVCurvesReverse, kPicked, ReverseSurfaceColumns);
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceSwapUV, kPicked, SwapSurfaceUV);
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceFlipSide, kInside,
                               [](CSurface& s) { s.m_orientation = -s.m_orientation; });
-    RegisterPickedSurfaceEdit(registry, kShowCvCommand, kInside,
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceShowCvs, kInside,
                               [](CSurface& s) { s.m_cvsHidden = 0; });
-    RegisterPickedSurfaceEdit(registry, kHideCvCommand, kInside,
+    RegisterPickedSurfaceEdit(registry, kCmdSurfaceHideCvs, kInside,
                               [](CSurface& s) { s.m_cvsHidden = 1; });
-    registry.Register(kDivideCommand, RunKind::Dialog, DivideSurfaces);
-    registry.Register(kStepCommand, RunKind::Dialog, StepSurfaces);
+    registry.Register(kCmdSurfaceDivide, RunKind::Dialog, DivideSurfaces);
+    registry.Register(kCmdSurfaceStep, RunKind::Dialog, StepSurfaces);
 }
 
 }  // namespace orvane

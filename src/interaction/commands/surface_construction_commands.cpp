@@ -13,20 +13,10 @@
 #include "model/object_list.h"
 #include "modelling/curve_shapes.h"
 #include "modelling/surface_construction.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExtendCommand = 32802;
-constexpr int kRevolveCommand = 32803;
-constexpr int kLoftCommand = 32804;
-constexpr int kPipeCircularCommand = 32807;
-constexpr int kPipeHoriSectionCommand = 32808;
-constexpr int kPipeVertSectionCommand = 32809;
-constexpr int kRailCommand = 32915;
-constexpr int kCylinderCommand = 32980;
-constexpr int kConeCommand = 32981;
-constexpr int kSphereCommand = 32982;
 
 Matrix4f ActiveViewMatrix() {
     return HasViews() ? Views().Active().m_viewMatrix : Identity();
@@ -42,7 +32,7 @@ void BuildFromPickedCurves(const std::function<std::unique_ptr<CSurface>(const C
 // opens the dialog again.
 void ExtendCurves() {
     const std::optional<CSurfaceExtendSettings> request =
-        RunExtendDialog<CSurfaceExtendSettings>(kExtendCommand);
+        RunExtendDialog<CSurfaceExtendSettings>(kCmdSurfaceExtend);
     if (!request || request->m_count <= 1)
         return;
     const Matrix4f step = ExtendStepOf(*request, ActiveViewMatrix());
@@ -121,19 +111,20 @@ RailOptions RailOptionsOf(const CRailRequest& request) {
 }
 
 void RegisterSurfaceConstructionCommands(CCommandRegistry& registry) {
-    registry.Register(kExtendCommand, RunKind::Dialog, ExtendCurves);
-    registry.Register(kRevolveCommand, RunKind::Dialog, RevolveCurves);
-    registry.Register(kLoftCommand, RunKind::Mode,
+    registry.Register(kCmdSurfaceExtend, RunKind::Dialog, ExtendCurves);
+    registry.Register(kCmdSurfaceRevolve, RunKind::Dialog, RevolveCurves);
+    registry.Register(kCmdSurfaceLoft, RunKind::Mode,
                       [] { InstallMode(std::make_unique<CLoftMode>()); });
-    registry.Register(kPipeCircularCommand, RunKind::OneShot, PipeCircular);
-    registry.Register(kPipeHoriSectionCommand, RunKind::Mode,
+    registry.Register(kCmdSurfacePipeCircular, RunKind::OneShot, PipeCircular);
+    registry.Register(kCmdSurfacePipeHoriSection, RunKind::Mode,
                       [] { InstallMode(std::make_unique<CPipeSectionMode>(false)); });
-    registry.Register(kPipeVertSectionCommand, RunKind::Mode,
+    registry.Register(kCmdSurfacePipeVertSection, RunKind::Mode,
                       [] { InstallMode(std::make_unique<CPipeSectionMode>(true)); });
-    registry.Register(kRailCommand, RunKind::DialogThenMode, RailFromDialog);
-    registry.Register(kCylinderCommand, RunKind::OneShot, [] { AppendPrimitive(MakeCylinder()); });
-    registry.Register(kConeCommand, RunKind::OneShot, [] { AppendPrimitive(MakeCone()); });
-    registry.Register(kSphereCommand, RunKind::OneShot, [] { AppendPrimitive(MakeSphere()); });
+    registry.Register(kCmdSurfaceRail, RunKind::DialogThenMode, RailFromDialog);
+    registry.Register(kCmdSurfaceCylinder, RunKind::OneShot,
+                      [] { AppendPrimitive(MakeCylinder()); });
+    registry.Register(kCmdSurfaceCone, RunKind::OneShot, [] { AppendPrimitive(MakeCone()); });
+    registry.Register(kCmdSurfaceSphere, RunKind::OneShot, [] { AppendPrimitive(MakeSphere()); });
 }
 
 }  // namespace orvane

@@ -18,13 +18,10 @@
 #include "model/object_list.h"
 #include "modelling/curve_shapes.h"
 #include "modelling/text_curves.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kTextCommand = 32939;
-constexpr int kLightCommand = 32953;
-constexpr int kTLineCommand = 32958;
 
 TextAxes ActiveViewAxes() {
     const Matrix4f view = HasViews() ? Views().Active().m_viewMatrix : Identity();
@@ -58,7 +55,7 @@ void EditLights() {
     kept.m_colours = request.m_colours;
     kept.m_highlight = request.m_highlight;
     if (code == CLightRequest::kPickButton) {
-        InstallMode(std::make_unique<CLightPickMode>(kLightCommand));
+        InstallMode(std::make_unique<CLightPickMode>(kCmdMiscLight));
         return;
     }
     InstallMode(std::make_unique<CPickMode>());
@@ -126,9 +123,9 @@ void ApplyLightSettings(const CLightRequest& request, CLight& light) {
 }
 
 void RegisterTextLightCommands(CCommandRegistry& registry) {
-    registry.Register(kTextCommand, RunKind::Dialog, MakeText);
-    registry.Register(kLightCommand, RunKind::Dialog, EditLights);
-    registry.Register(kTLineCommand, RunKind::Mode,
+    registry.Register(kCmdMiscText, RunKind::Dialog, MakeText);
+    registry.Register(kCmdMiscLight, RunKind::Dialog, EditLights);
+    registry.Register(kCmdMiscTLine, RunKind::Mode,
                       [] { InstallMode(std::make_unique<CTLineMode>()); });
 }
 

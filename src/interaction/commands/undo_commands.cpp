@@ -9,24 +9,21 @@
 #include "model/design_file.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
-
-inline constexpr int kRestoreCommandId = 32930;
-inline constexpr int kBackupEmptyPromptId = 61244;    // "Backup file contains no object!"
-inline constexpr int kBackupMissingPromptId = 61245;  // "Cannot open backup file"
 
 void RestoreBackup() {
     CObjectChain chain;
     const DesignFileRead read =
         UndoRing() ? ReadDesignFile(UndoRing()->BackupPath(), chain) : DesignFileRead{};
     if (!read.opened) {
-        ShowPromptId(kBackupMissingPromptId);
+        ShowPromptId(kStrBackupMissing);
         return;
     }
     if (read.count <= 0) {
-        ShowPromptId(kBackupEmptyPromptId);
+        ShowPromptId(kStrBackupEmpty);
         return;
     }
     // Writes the model shown as the new backup before emptying it, so Restore swaps the two.
@@ -38,7 +35,7 @@ void RestoreBackup() {
 }  // namespace
 
 void RegisterUndoCommands(CCommandRegistry& registry) {
-    registry.Register(kRestoreCommandId, RunKind::OneShot, RestoreBackup);
+    registry.Register(kCmdFileRestore, RunKind::OneShot, RestoreBackup);
 }
 
 }  // namespace orvane

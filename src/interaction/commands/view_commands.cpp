@@ -9,6 +9,7 @@
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
 #include "interaction/zoom_box_mode.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
@@ -20,36 +21,33 @@ struct ViewCommand {
 
 // clang-format off
 constexpr ViewCommand kViewCommands[] = {
-    {20020, [](CViewportSet& v) { v.SetLayout(1, kFrontView); }},
-    {32886, [](CViewportSet& v) { v.SetLayout(1, kRightView); }},
-    {32887, [](CViewportSet& v) { v.SetLayout(1, kTopView); }},
-    {32888, [](CViewportSet& v) { v.SetLayout(1, k3DView); }},
-    {32889, [](CViewportSet& v) { v.SetLayout(2, -1); }},
-    {32890, [](CViewportSet& v) { v.SetLayout(3, -1); }},
-    {32891, [](CViewportSet& v) { v.SetLayout(4, -1); }},
-    {20130, [](CViewportSet& v) { v.Pan(0, +1); }},
-    {20131, [](CViewportSet& v) { v.Pan(0, -1); }},
-    {20132, [](CViewportSet& v) { v.Pan(-1, 0); }},
-    {20133, [](CViewportSet& v) { v.Pan(+1, 0); }},
-    {20140, [](CViewportSet& v) { v.Zoom(+1); }},
-    {20141, [](CViewportSet& v) { v.Zoom(-1); }},
-    {32962, [](CViewportSet& v) { v.ZoomAll(); }},
-    {20150, [](CViewportSet& v) { v.Rotate(-1, 0); }},
-    {20151, [](CViewportSet& v) { v.Rotate(+1, 0); }},
-    {20152, [](CViewportSet& v) { v.Rotate(-1, 1); }},
-    {20153, [](CViewportSet& v) { v.Rotate(+1, 1); }},
-    {20160, [](CViewportSet& v) { v.Rotate(+1, 2); }},
-    {20161, [](CViewportSet& v) { v.Rotate(-1, 2); }},
-    {32897, [](CViewportSet& v) { v.ResetView(); }},
-    {32960, [](CViewportSet& v) { v.ToggleSnap(); }},
-    {20011, [](CViewportSet& v) { v.SetDisplayMode(kNormalMode); }},
-    {20010, [](CViewportSet& v) { v.SetDisplayMode(kQuickMode); }},
-    {20013, [](CViewportSet& v) { v.SetDisplayMode(kMeshMode); }},
+    {kCmdViewFront, [](CViewportSet& v) { v.SetLayout(1, kFrontView); }},
+    {kCmdViewRight, [](CViewportSet& v) { v.SetLayout(1, kRightView); }},
+    {kCmdViewTop, [](CViewportSet& v) { v.SetLayout(1, kTopView); }},
+    {kCmdView3D, [](CViewportSet& v) { v.SetLayout(1, k3DView); }},
+    {kCmdViewFrontRight, [](CViewportSet& v) { v.SetLayout(2, -1); }},
+    {kCmdViewFrontTop, [](CViewportSet& v) { v.SetLayout(3, -1); }},
+    {kCmdViewFour, [](CViewportSet& v) { v.SetLayout(4, -1); }},
+    {kCmdViewPanUp, [](CViewportSet& v) { v.Pan(0, +1); }},
+    {kCmdViewPanDown, [](CViewportSet& v) { v.Pan(0, -1); }},
+    {kCmdViewPanLeft, [](CViewportSet& v) { v.Pan(-1, 0); }},
+    {kCmdViewPanRight, [](CViewportSet& v) { v.Pan(+1, 0); }},
+    {kCmdViewZoomIn, [](CViewportSet& v) { v.Zoom(+1); }},
+    {kCmdViewZoomOut, [](CViewportSet& v) { v.Zoom(-1); }},
+    {kCmdViewZoomAll, [](CViewportSet& v) { v.ZoomAll(); }},
+    {kCmdViewFlipUp, [](CViewportSet& v) { v.Rotate(-1, 0); }},
+    {kCmdViewFlipDown, [](CViewportSet& v) { v.Rotate(+1, 0); }},
+    {kCmdViewFlipLeft, [](CViewportSet& v) { v.Rotate(-1, 1); }},
+    {kCmdViewFlipRight, [](CViewportSet& v) { v.Rotate(+1, 1); }},
+    {kCmdViewRollLeft, [](CViewportSet& v) { v.Rotate(+1, 2); }},
+    {kCmdViewRollRight, [](CViewportSet& v) { v.Rotate(-1, 2); }},
+    {kCmdViewReset, [](CViewportSet& v) { v.ResetView(); }},
+    {kCmdViewSnap, [](CViewportSet& v) { v.ToggleSnap(); }},
+    {kCmdViewNormalWire, [](CViewportSet& v) { v.SetDisplayMode(kNormalMode); }},
+    {kCmdViewQuickWire, [](CViewportSet& v) { v.SetDisplayMode(kQuickMode); }},
+    {kCmdViewMeshWire, [](CViewportSet& v) { v.SetDisplayMode(kMeshMode); }},
 };
 // clang-format on
-
-constexpr int kZoomBoxId = 32904;
-constexpr int kGridSettingsId = 33010;
 
 void RunGridSettings() {
     CGridSettingsRequest& kept = Program().KeptDialogSettings<CGridSettingsRequest>();
@@ -73,11 +71,11 @@ void RegisterViewCommands(CCommandRegistry& registry) {
                 run(Views());
         });
     }
-    registry.Register(kZoomBoxId, RunKind::View, [] {
+    registry.Register(kCmdViewZoomBox, RunKind::View, [] {
         if (HasViews())
             PushZoomBoxMode();
     });
-    registry.Register(kGridSettingsId, RunKind::Dialog, &RunGridSettings);
+    registry.Register(kCmdViewGridSettings, RunKind::Dialog, &RunGridSettings);
 }
 
 void ConnectViews(CViewportSet& views, std::function<void()> present) {

@@ -9,6 +9,7 @@
 #include "model/object_list.h"
 #include "modelling/copy_operations.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
@@ -16,7 +17,7 @@ CPasteMode::CPasteMode(std::vector<std::unique_ptr<CModelObject>> clones)
     : m_clones(std::move(clones)) {}
 
 void CPasteMode::OnInstall() {
-    ShowPromptId(kCopyingPromptId);
+    ShowPromptId(kStrCopying);
 }
 
 void CPasteMode::OnRemove() {

@@ -8,10 +8,9 @@
 #include "geometry/vec3f.h"
 #include "interaction/interaction_mode.h"
 #include "model/model_object.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
-
-inline constexpr int kCopyingPromptId = 61241;  // "Copying..."
 
 class CPasteMode : public CInteractionMode {
 public:

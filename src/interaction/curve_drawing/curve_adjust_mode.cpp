@@ -12,6 +12,7 @@
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -25,7 +26,7 @@ CCurveAdjustMode::CCurveAdjustMode(CurveSymmetry kind, int copies, const Matrix4
     : m_kind(kind), m_copies(copies), m_viewStep(viewStep) {}
 
 void CCurveAdjustMode::OnInstall() {
-    ShowPromptId(kFirstAdjustPromptId + static_cast<int>(m_kind));
+    ShowPromptId(kStrEditSimpleCurve + static_cast<int>(m_kind));
 }
 
 int CCurveAdjustMode::OnLeftUp(int /*flags*/, int x, int y) {
@@ -42,7 +43,7 @@ int CCurveAdjustMode::OnLeftUp(int /*flags*/, int x, int y) {
     if (CCurveDrawingMode::AdjustedUserPointCount(curve->PointCount(), perUserPoint) >
         kMaxUserPoints) {
         RedrawObject(*curve);  // back from the candidate colour
-        Complain(LoadResourceString(kTooManyUserPointsPromptId));
+        Complain(LoadResourceString(kStrTooManyUserPoints));
         return 0;
     }
     PushDeleteLevels();

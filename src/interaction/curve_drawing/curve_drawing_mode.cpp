@@ -13,6 +13,7 @@
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
@@ -83,7 +84,7 @@ void CCurveDrawingMode::OnInstall() {
     }
     m_curve->m_state = kStateDissolved;
     Program().m_editedObject = m_curve;
-    ShowPromptId(kFirstDrawingPromptId + static_cast<int>(m_kind));
+    ShowPromptId(kStrMakeSimpleCurve + static_cast<int>(m_kind));
     if (m_adjusting) {
         Regenerate();
         RedrawAll();

@@ -9,17 +9,15 @@
 #include "interaction/curve_drawing/user_points.h"
 #include "interaction/interaction_mode.h"
 #include "modelling/curve_shapes.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
 class CCurve;
 
 // The prompt of each drawing mode ("Making a simple curve..." ...), in CurveSymmetry order.
-inline constexpr int kFirstDrawingPromptId = 61215;
 // The prompt of each Adjust pick ("Pick a curve to edit..." ...), in CurveSymmetry order.
-inline constexpr int kFirstAdjustPromptId = 61221;
 // Refusal of an Adjust whose curve needs more user points than a mode holds.
-inline constexpr int kTooManyUserPointsPromptId = 61291;
 
 // Left press: add a point (a copy of a point hit, on a leg hit, or before the first or after
 // the last); right press: select the point hit with its coincident run; drag: move the run;

@@ -15,13 +15,12 @@
 #include "model/placed_object.h"
 #include "model/point_set_object.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
 namespace {
 
-constexpr int kUndonePromptId = 61278;
-constexpr int kRedonePromptId = 61279;
 // Undo moves axisA this far below zero: the next drag starts a new deformation.
 constexpr int kUndoneAxisOffset = 10;
 constexpr float kMinimumChange = 0.0001f;
@@ -162,7 +161,7 @@ void CDeformTool::Undo() {
         m_axes.axisA -= kUndoneAxisOffset;
         SwapAll();
         RedrawAll();
-        ShowPromptId(kUndonePromptId);
+        ShowPromptId(kStrDeformUndone);
     } else if (m_undoneAmount != 0.0) {
         m_amount = m_undoneAmount;
         m_undoneAmount = 0.0;
@@ -171,7 +170,7 @@ void CDeformTool::Undo() {
         m_origin = m_undoneOrigin;
         SwapAll();
         RedrawAll();
-        ShowPromptId(kRedonePromptId);
+        ShowPromptId(kStrDeformRedone);
     }
 }
 

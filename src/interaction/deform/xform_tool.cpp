@@ -15,26 +15,28 @@
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
 namespace {
 
-constexpr int kOriginNameIds[3] = {61271, 61273, 61272};  // by originMode
+constexpr int kOriginNameIds[3] = {kStrWorldOrigin, kStrObjectAxis,
+                                   kStrObjectOrigin};  // by originMode
 constexpr float kMinimumChange = 0.0001f;
 
 int OperationNameId(XformOp op) {
     switch (op) {
         case XformOp::Move:
-            return 61274;
+            return kStrMoving;
         case XformOp::Size:
-            return 61275;
+            return kStrSizing;
         case XformOp::Roll:
-            return 61276;
+            return kStrRolling;
         case XformOp::Flip:
-            return 61277;
+            return kStrFlipping;
     }
-    return 61274;
+    return kStrMoving;
 }
 
 void StepUndoRing(bool redo) {

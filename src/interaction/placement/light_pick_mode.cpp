@@ -8,11 +8,12 @@
 #include "interaction/program.h"
 #include "model/light.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
 void CLightPickMode::OnInstall() {
-    ShowPromptId(kPromptId);
+    ShowPromptId(kStrPickLight);
 }
 
 int CLightPickMode::OnLeftUp(int /*flags*/, int x, int y) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "interaction/interaction_mode.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 
@@ -12,7 +13,6 @@ class CLight;
 // mode comes back and the Light command is posted again.
 class CLightPickMode : public CInteractionMode {
 public:
-    static constexpr int kPromptId = 61228;
     explicit CLightPickMode(int lightCommand) : m_lightCommand(lightCommand) {}
     void OnInstall() override;
     int OnLeftUp(int flags, int x, int y) override;

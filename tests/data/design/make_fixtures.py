@@ -37,18 +37,23 @@ def points(pts):
     return out
 
 
-def curve(state=0, material=b"GOLD.MTL", pts=None, closed=0, steps=8, cvs_hidden=0):
+def curve(state=0, material=b"GOLD.MTL", pts=None, closed=0, steps=8, cvs_hidden=0,
+          free=(0, 1), mapping_kind=0):
     pts = pts or [(0, 0, 0, 0), (1, 0, 0, 1), (1, 1, 0, 0), (0, 1, 0.5, 0)]
-    return (header(2, state, material, frame=matrix(1, 2, 3)) + points(pts) +
-            i32(0, 1, closed, steps) + i16(cvs_hidden))
+    return (header(2, state, material, frame=matrix(1, 2, 3), mapping_kind=mapping_kind,
+                   mapping=matrix(0, 0, 7) if mapping_kind else None) + points(pts) +
+            i32(*free, closed, steps) + i16(cvs_hidden))
 
 
-def surface(state=0, loops=(), flags=0):
+SURFACE_FIELDS = (2, 3, 0, 1, 0, 8, 6, 1, 0, 0, 4, 5, -1)
+
+
+def surface(state=0, loops=(), flags=0, fields=SURFACE_FIELDS):
     pts = [(u, v, 0.25 * u * v, 0) for u in range(2) for v in range(3)]
     body = header(3, state, b"SILVER.MTL", mapping_kind=1, mapping=matrix(scale=2)) + points(pts)
     # U count, V count, U start free, U end free, U closed, U steps, second U steps,
     # V start free, V end free, V closed, V steps, second V steps, orientation
-    body += i32(2, 3, 0, 1, 0, 8, 6, 1, 0, 0, 4, 5, -1) + i16(flags)
+    body += i32(*fields) + i16(flags)
     for closed, uv in loops:
         body += i32(len(uv), closed) + b"".join(f32(u, v) for u, v in uv)
     return body + i32(-1)
@@ -65,10 +70,10 @@ def placement(tx=0.0):
     return matrix(tx, 0, 0)
 
 
-def block(state=0):
+def block(state=0, axes=(0, 1, 2)):
     outline = [(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)]
     body = header(5, state, b"GOLD.MTL") + placement(5)
-    body += i32(1, 0, 1, 2, 1, 2) + f32(2.5, 0.25) + i32(len(outline), 8)
+    body += i32(1, *axes, 1, 2) + f32(2.5, 0.25) + i32(len(outline), 8)
     return body + b"".join(f32(*p) for p in outline)
 
 
@@ -121,6 +126,16 @@ FIXTURES["every_class.orv"] = design(
     curve(), surface(state=3, flags=1, loops=[(1, [(0.5, 0.5), (3, 0.5), (3, 4)])]), mesh(),
     block(), boolean(1, 4, [mesh(), boolean(0, 3, [curve(), jewel(gem=3)])]), tline(), jewel(),
     light(state=2))
+
+# Every stored field of every class away from the value a new object starts with, so that a
+# copy that forgets a field writes different bytes.
+FIXTURES["every_field.orv"] = design(
+    curve(state=1, closed=1, steps=3, cvs_hidden=1, free=(1, 1), mapping_kind=2),
+    surface(state=3, flags=3, fields=(2, 3, 1, 1, 1, 5, 6, 1, 1, 1, 4, 5, -1),
+            loops=[(1, [(0.5, 0.5), (3, 0.5), (3, 4)])]),
+    mesh(state=2), block(state=1, axes=(1, 2, 0)),
+    boolean(1, 4, [tline(), boolean(2, 3, [jewel(gem=3), light(state=1)])]),
+    tline(state=3, axis=2), jewel(state=1), light(state=2))
 
 if __name__ == "__main__":
     for name, data in FIXTURES.items():

@@ -2,7 +2,7 @@
 """Writes the small exchange fixtures beside this script, field by field.
 
 square.bmp   8 x 4 pixels, white with one black 2 x 2 square at x 2..3, rows 1..2
-broken.bmp   a bitmap header that claims 100000 x 100000 pixels and holds six bytes of them
+broken.bmp   a bitmap header that claims 4 x 4 pixels and holds six bytes of them
 drawing.dxf  one LINE from (1, 2, 0) to (4, 6, 0) and one CIRCLE of radius 2.707107 at (1, 0, 0)
 """
 import os
@@ -45,7 +45,7 @@ def drawing():
 def main():
     files = {
         "square.bmp": square(),
-        "broken.bmp": bitmap(2, 1, b"\x00" * 6, claimed=(100000, 100000)),
+        "broken.bmp": bitmap(2, 1, b"\x00" * 6, claimed=(4, 4)),
         "drawing.dxf": drawing(),
     }
     for name, data in files.items():

@@ -1,0 +1,131 @@
+// Facets of a surface's export grid, with trimmed cells placed on their corner triangles.
+#include "exchange/surface_facets.h"
+
+#include <cmath>
+
+#include "geometry/bspline_surface.h"
+#include "geometry/trim_cells.h"
+#include "geometry/trim_regions.h"
+#include "model/surface.h"
+
+namespace orvane {
+namespace {
+
+// The corners of one grid cell: a at (0, 0), b at (1, 0), d at (1, 1), e at (0, 1) of its square.
+struct CellCorners {
+    Vec3f a, b, d, e;
+
+    // The point of the cell's square on the corner triangle it lies in: (a, b, d) below the
+    // diagonal from a to d, (a, d, e) above it.
+    Vec3f At(TrimPoint p) const {
+        const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+        if (x >= y)
+            return a + (b - a) * (x - y) + (d - a) * y;
+        return a + (d - a) * x + (e - a) * (y - x);
+    }
+};
+
+// The part of a triangle on one side of the diagonal x = y (keepBelow: x >= y), convex.
+std::vector<TrimPoint> DiagonalPart(const TrimTriangle& t, bool keepBelow) {
+    auto side = [&](TrimPoint p) { return keepBelow ? p.x - p.y : p.y - p.x; };
+    std::vector<TrimPoint> part;
+    for (size_t k = 0; k < 3; ++k) {
+        const TrimPoint p = t[k], q = t[(k + 1) % 3];
+        const double sp = side(p), sq = side(q);
+        if (sp >= 0)
+            part.push_back(p);
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+            const double f = sp / (sp - sq);
+            part.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
+        }
+    }
+    return part;
+}
+
+// A cut that keeps all of its cell, as where a loop runs along a cell line.
+bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
+    return polygons.size() == 1 && std::fabs(SignedArea(polygons[0]) - 1) < 1e-12;
+}
+
+class CFacetBuilder {
+public:
+    CFacetBuilder(SurfaceFacets& out, int orientation) : m_out(out), m_reversed(orientation < 0) {}
+
+    void Whole(int a, int b, int d, int e) {
+        if (!m_reversed) {
+            m_out.triangles.push_back({a, b, d});
+            m_out.triangles.push_back({a, d, e});
+        } else {
+            m_out.triangles.push_back({a, d, b});
+            m_out.triangles.push_back({a, e, d});
+        }
+    }
+
+    void Cut(const CellCorners& cell, const std::vector<TrimPolygon>& polygons) {
+        for (const TrimRegion& region : TrimRegions(polygons)) {
+            for (const TrimTriangle& t : RegionTriangles(region)) {
+                for (const bool below : {true, false}) {
+                    const std::vector<TrimPoint> part = DiagonalPart(t, below);
+                    for (size_t k = 1; k + 1 < part.size(); ++k)
+                        Add(cell.At(part[0]), cell.At(part[k]), cell.At(part[k + 1]));
+                }
+            }
+        }
+    }
+
+private:
+    void Add(Vec3f p, Vec3f q, Vec3f r) {
+        const int at = static_cast<int>(m_out.points.size());
+        m_out.points.push_back(p);
+        m_out.points.push_back(q);
+        m_out.points.push_back(r);
+        if (!m_reversed)
+            m_out.triangles.push_back({at, at + 1, at + 2});
+        else
+            m_out.triangles.push_back({at, at + 2, at + 1});
+    }
+
+    SurfaceFacets& m_out;
+    bool m_reversed;
+};
+
+}  // namespace
+
+SurfaceFacets SurfaceFacetsOf(const CSurface& s, const PointGrid& grid) {
+    SurfaceFacets facets;
+    if (grid.rows < 2 || grid.cols < 2)
+        return facets;
+    facets.points = grid.points;
+    CFacetBuilder builder(facets, s.m_orientation);
+    auto index = [&](int r, int c) { return r * grid.cols + c; };
+    if (s.m_trimLoops.empty()) {
+        for (int r = 0; r + 1 < grid.rows; ++r) {
+            for (int c = 0; c + 1 < grid.cols; ++c)
+                builder.Whole(index(r, c), index(r + 1, c), index(r + 1, c + 1), index(r, c + 1));
+        }
+        return facets;
+    }
+    std::vector<TrimPath> loops;
+    loops.reserve(s.m_trimLoops.size());
+    for (const TrimLoop& loop : s.m_trimLoops)
+        loops.push_back(TrimPathFromPairs(loop.closed != 0, loop.uv));
+    const TrimCellMap cells = TrimCells(loops, grid.rows, grid.cols);
+    facets.leftOutLoops = cells.leftOutLoops;
+    for (int r = 0; r + 1 < grid.rows; ++r) {
+        for (int c = 0; c + 1 < grid.cols; ++c) {
+            const TrimCellKind kind = cells.Kind(r, c);
+            if (kind == TrimCellKind::kWhole) {
+                builder.Whole(index(r, c), index(r + 1, c), index(r + 1, c + 1), index(r, c + 1));
+            } else if (kind == TrimCellKind::kCut && IsWholeSquare(cells.Polygons(r, c))) {
+                builder.Whole(index(r, c), index(r + 1, c), index(r + 1, c + 1), index(r, c + 1));
+            } else if (kind == TrimCellKind::kCut) {
+                const CellCorners corners{grid.at(r, c), grid.at(r + 1, c), grid.at(r + 1, c + 1),
+                                          grid.at(r, c + 1)};
+                builder.Cut(corners, cells.Polygons(r, c));
+            }
+        }
+    }
+    return facets;
+}
+
+}  // namespace orvane

@@ -1,0 +1,22 @@
+# Fails unless every icon of the theme folder ICONS is a PNG of the size its folder names.
+cmake_minimum_required(VERSION 3.25)
+foreach(size 16 22 24 32 48 64 128 256)
+    foreach(kind apps/orvane mimetypes/application-x-orvane-design)
+        set(path "${ICONS}/${size}x${size}/${kind}.png")
+        if(NOT EXISTS "${path}")
+            message(FATAL_ERROR "missing: ${path}")
+        endif()
+        # The PNG signature, then the IHDR chunk with big-endian width and height.
+        file(READ "${path}" signature LIMIT 8 HEX)
+        file(READ "${path}" extent OFFSET 16 LIMIT 8 HEX)
+        string(SUBSTRING "${extent}" 0 8 width_hex)
+        string(SUBSTRING "${extent}" 8 8 height_hex)
+        math(EXPR width "0x${width_hex}")
+        math(EXPR height "0x${height_hex}")
+        if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size
+           OR NOT height EQUAL size)
+            message(FATAL_ERROR "${path}: not a ${size}x${size} PNG (${width}x${height})")
+        endif()
+    endforeach()
+endforeach()
+message(STATUS "Every icon is a PNG of its size")

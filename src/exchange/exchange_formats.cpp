@@ -16,34 +16,42 @@
 namespace orvane {
 namespace {
 
-// A writer that answers only written or not: the system's reason is what errno holds then.
-template <typename Write>
-ExportResult Written(Write write) {
-    errno = 0;
+// A writer's answer as a result: a writer that answers only written or not leaves the
+// system's reason in errno, which each row clears before it writes.
+[[maybe_unused]] ExportResult AsResult(ExportResult result) {
+    return result;
+}
+[[maybe_unused]] ExportResult AsResult(bool written) {
     ExportResult result;
-    result.written = write();
-    if (!result.written && errno != 0)
+    result.written = written;
+    if (!written && errno != 0)
         result.error = std::strerror(errno);
     return result;
 }
 
 ExportResult WriteDxfFaces(const ExportSource& source, const std::string& path) {
-    return Written([&] { return ExportDxfFaces(source.first, path); });
+    errno = 0;
+    return AsResult(ExportDxfFaces(source.first, path));
 }
 ExportResult WriteDxfMeshes(const ExportSource& source, const std::string& path) {
-    return Written([&] { return ExportDxfMeshes(source.first, path); });
+    errno = 0;
+    return AsResult(ExportDxfMeshes(source.first, path));
 }
 ExportResult WriteDxfCurves(const ExportSource& source, const std::string& path) {
-    return Written([&] { return ExportCurveLists(source.first, path); });
+    errno = 0;
+    return AsResult(ExportCurveLists(source.first, path));
 }
 ExportResult WriteIges(const ExportSource& source, const std::string& path) {
-    return Written([&] { return ExportIges(source.first, path); });
+    errno = 0;
+    return AsResult(ExportIges(source.first, path));
 }
 ExportResult WriteRib(const ExportSource& source, const std::string& path) {
-    return Written([&] { return ExportRib(source.first, path, source.view); });
+    errno = 0;
+    return AsResult(ExportRib(source.first, path, source.view));
 }
 ExportResult WriteStl(const ExportSource& source, const std::string& path) {
-    return Written([&] { return ExportStl(source.first, path); });
+    errno = 0;
+    return AsResult(ExportStl(source.first, path));
 }
 
 // The plane of the view's screen: the one across the world axis the view sees edge-on.

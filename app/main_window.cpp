@@ -91,7 +91,7 @@ void CMainFrame::BuildToolBar() {
         action->setIcon(ToolbarIcon(id));
         m_toolBar->addAction(action);
     }
-    // The buttons show no tool tips; hovering one puts its status tip in the prompt line.
+    // The buttons show no tool tips (and event() keeps their status tips off the prompt line).
     auto* noToolTips = new CToolTipBlocker(m_toolBar);
     for (QAction* action : m_toolBar->actions()) {
         if (QWidget* button = m_toolBar->widgetForAction(action))
@@ -113,6 +113,13 @@ void CMainFrame::BuildAccelerators() {
         connect(action, &QAction::triggered, this, [id] { DispatchCommand(id); });
         addAction(action);
     }
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // A status tip would hide the prompt line until the pointer moves on.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
 }
 
 QAction* CMainFrame::CommandAction(int id) const {

@@ -7,6 +7,7 @@
 #include <map>
 
 class QAction;
+class QEvent;
 class QLabel;
 class QToolBar;
 
@@ -34,6 +35,11 @@ public:
     QAction* CommandAction(int id) const;
     QToolBar* MainToolBar() const { return m_toolBar; }
     CViewWidget* View() const { return m_view; }
+
+protected:
+    // Swallows the status tips of hovered buttons and menu entries: the prompt line keeps the
+    // current mode's prompt, which is the user's guide in every mode.
+    bool event(QEvent* event) override;
 
 private:
     void BuildMenus();

@@ -68,11 +68,11 @@ const CObjectList& Design(int surfaces) {
 }
 
 bool WriteStl(const CObjectList& list, const fs::path& path) {
-    return WriteStlFile(path.string(), StlText(list.First(), CGemLibrary()));
+    return ExportStl(list.First(), path.string(), CGemLibrary()).written;
 }
 
 bool WriteDxfFaces(const CObjectList& list, const fs::path& path) {
-    return WriteDxfFile(path.string(), DxfFacesText(list.First(), CGemLibrary()));
+    return ExportDxfFaces(list.First(), path.string(), CGemLibrary()).written;
 }
 
 void ReportTriangles(benchmark::State& state, double triangles, const char* name) {

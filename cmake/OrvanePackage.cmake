@@ -3,11 +3,11 @@
 set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR "Orvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "free-form 3D modeller for jewellery design")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Orvane builds jewellery from B-spline curves and surfaces, Boolean bodies, extruded blocks\n"
-    "and cut gem stones, shows it in four viewports as wireframe, shading or rendering, and\n"
-    "writes STL, DXF, IGES, RIB, SLC slices and G-code. Includes the headless orvane-cli.")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Orvane builds jewellery from B-spline curves and surfaces, Boolean bodies,\n"
+    "extruded blocks and cut gem stones, shows it in four viewports as wireframe,\n"
+    "shading or rendering, and writes STL, DXF, IGES, RIB, SLC slices and G-code.\n"
+    "The package includes the headless command-line tool orvane-cli.")
 set(CPACK_PACKAGE_CONTACT "Orvane developers <devel@orvane.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

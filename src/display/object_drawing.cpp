@@ -1,5 +1,4 @@
-// Wireframe drawing of meshes, blocks, Boolean bodies, jewels, T-lines and lights, and the
-// shading meshes, which the renderer fills in.
+// Wireframe drawing of meshes, blocks, Boolean bodies, jewels, T-lines and lights.
 #include <cmath>
 
 #include "display/draw_device.h"
@@ -14,7 +13,6 @@
 #include "model/jewel.h"
 #include "model/light.h"
 #include "model/poly_mesh.h"
-#include "model/render_node.h"
 #include "model/surface.h"
 #include "model/tline.h"
 
@@ -127,25 +125,6 @@ void CLight::DrawWireframe(CDrawDevice& device, int /*mode*/) {
         device.EndPrimitive();
     }
     device.PopMatrix();
-}
-
-std::unique_ptr<CRenderNode> CModelObject::BuildShadingMesh(Matrix4f /*matrix*/) {
-    return nullptr;
-}
-std::unique_ptr<CRenderNode> CSurface::BuildShadingMesh(Matrix4f /*matrix*/) {
-    return nullptr;
-}
-std::unique_ptr<CRenderNode> CPolyMesh::BuildShadingMesh(Matrix4f /*matrix*/) {
-    return nullptr;
-}
-std::unique_ptr<CRenderNode> CBlock::BuildShadingMesh(Matrix4f /*matrix*/) {
-    return nullptr;
-}
-std::unique_ptr<CRenderNode> CBoolean::BuildShadingMesh(Matrix4f /*matrix*/) {
-    return nullptr;
-}
-std::unique_ptr<CRenderNode> CJewel::BuildShadingMesh(Matrix4f /*matrix*/) {
-    return nullptr;
 }
 
 }  // namespace orvane

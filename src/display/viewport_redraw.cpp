@@ -6,6 +6,7 @@
 #include "display/depth_buffer.h"
 #include "display/draw_device.h"
 #include "display/interrupt.h"
+#include "display/scanline/render_viewport.h"
 #include "display/state_color.h"
 #include "display/viewport_set.h"
 #include "model/model_object.h"
@@ -48,9 +49,10 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
     m_device.DrawText(static_cast<float>(viewport.m_left + 8),
                       static_cast<float>(viewport.m_top + viewport.m_height - 22),
                       LoadResourceString(kStrFrontViewLabel + viewport.m_kind));
-    if (m_displayMode >= 100 && m_shadeViewport) {
+    if (m_displayMode >= 100) {
         m_device.DepthBuffer().Clear(m_device.Clip());
-        m_shadeViewport(viewport);
+        RenderViewport(*this,
+                       m_displayMode >= kRenderingMode ? PassKind::Rendering : PassKind::Shading);
     } else {
         DrawObjects();
     }

@@ -114,9 +114,6 @@ public:
     std::function<void()> m_drawModeOverlay;
     std::function<CModelObject*()> m_editedObject;
     std::function<void()> m_present;
-    // The renderer's object pass of a viewport in Shading and Rendering, run after the depth
-    // buffer is cleared; without it those modes draw the objects as Mesh does.
-    std::function<void(CViewport&)> m_shadeViewport;
 
 private:
     void LayOut();

@@ -1,9 +1,10 @@
+// The DXF writers: 3DFACE and polyface entities over the solid walk, and plain curve lists,
+// streamed as text through a file sink.
 #include "exchange/dxf_writer.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <span>
+#include <cmath>
 #include <vector>
 
 #include "exchange/solid_walk.h"
@@ -13,34 +14,16 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/matrix4f.h"
 #include "model/curve.h"
-#include "model/design_file.h"
 #include "model/gem_library.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
+#include "shell/file_sink.h"
 
 namespace orvane {
 namespace {
 
-void AppendFormatted(std::string& text, const char* format, double value) {
-    char line[64];
-    const int n = std::snprintf(line, sizeof line, format, value);
-    if (n > 0)
-        text.append(line, static_cast<size_t>(std::min<int>(n, sizeof line - 1)));
-    text += "\r\n";
-}
-
-void AppendInt(std::string& text, int value) {
-    text += std::to_string(value);
-    text += "\r\n";
-}
-
-// "a\nb\n" with every line ended by CR LF.
-void AppendLines(std::string& text, const char* lines) {
-    for (const char* c = lines; *c != '\0'; ++c) {
-        if (*c == '\n')
-            text += '\r';
-        text += *c;
-    }
+bool Finite(Vec3f p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 // A mesh's faces as 1-based vertex triples of their fans; faces naming a missing vertex are
@@ -70,14 +53,13 @@ class CDxfWriter : public CSolidWalk {
 public:
     enum class Kind { Faces, Meshes };
 
-    CDxfWriter(const CGemLibrary& gems, Kind kind) : CSolidWalk(gems), m_kind(kind) {
-        AppendLines(m_text, "0\nSECTION\n2\nENTITIES\n");
+    CDxfWriter(const CGemLibrary& gems, Kind kind, CFileSink& sink)
+        : CSolidWalk(gems), m_kind(kind), m_sink(sink) {
+        m_sink.Write("0\r\nSECTION\r\n2\r\nENTITIES\r\n");
     }
 
-    std::string Document() {
-        AppendLines(m_text, "0\nENDSEC\n0\nEOF\n");
-        return m_text;
-    }
+    void Finish() { m_sink.Write("0\r\nENDSEC\r\n0\r\nEOF\r\n"); }
+    long SkippedNonFinite() const { return m_skippedNonFinite; }
 
 private:
     void BeginTopLevelObject() override { ++m_layer; }
@@ -107,24 +89,38 @@ private:
         }
     }
 
+    void Line(int value) {
+        m_sink.WriteInteger(value);
+        m_sink.Write("\r\n");
+    }
+
     void Layer() {
-        AppendLines(m_text, "8\n");
-        AppendInt(m_text, m_layer);
+        m_sink.Write("8\r\n");
+        Line(m_layer);
     }
 
-    // Point index b: group codes 10 + b, 20 + b and 30 + b, through the top of the stack.
+    // Point index b, already in the file's coordinates: group codes 10 + b, 20 + b, 30 + b.
     void Point(int b, Vec3f p) {
-        p = TransformPoint(ToFile(), p);
-        AppendInt(m_text, 10 + b);
-        AppendFormatted(m_text, "%8.3f", static_cast<double>(p.x));
-        AppendInt(m_text, 20 + b);
-        AppendFormatted(m_text, "%8.3f", static_cast<double>(p.y));
-        AppendInt(m_text, 30 + b);
-        AppendFormatted(m_text, "%8.3f", static_cast<double>(p.z));
+        const float xyz[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            Line(10 * (k + 1) + b);
+            m_sink.WriteFixed(static_cast<double>(xyz[k]), 3, 8);
+            m_sink.Write("\r\n");
+        }
     }
 
+    // A 3DFACE whose fourth corner repeats the third; left out and counted when a corner is
+    // not finite in the file's coordinates.
     void Face(Vec3f p1, Vec3f p2, Vec3f p3) {
-        AppendLines(m_text, "0\n3DFACE\n");
+        const Matrix4f& top = ToFile();
+        p1 = TransformPoint(top, p1);
+        p2 = TransformPoint(top, p2);
+        p3 = TransformPoint(top, p3);
+        if (!Finite(p1) || !Finite(p2) || !Finite(p3)) {
+            ++m_skippedNonFinite;
+            return;
+        }
+        m_sink.Write("0\r\n3DFACE\r\n");
         Layer();
         Point(0, p1);
         Point(1, p2);
@@ -132,60 +128,78 @@ private:
         Point(3, p3);
     }
 
-    // One polyface POLYLINE of points and 1-based vertex triples.
+    // One polyface POLYLINE of points and 1-based vertex triples. Points that are not finite in
+    // the file's coordinates are left out with the faces that use them, the others renumbered,
+    // and every vertex or face record left out is counted.
     void Polyface(const std::vector<Vec3f>& points, const std::vector<std::array<int, 3>>& faces) {
-        AppendLines(m_text, "0\nPOLYLINE\n");
+        std::vector<Vec3f> placed;
+        std::vector<int> number(points.size(), 0);  // 1-based in the file; 0 left out
+        placed.reserve(points.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vec3f p = TransformPoint(ToFile(), points[i]);
+            if (Finite(p)) {
+                placed.push_back(p);
+                number[i] = static_cast<int>(placed.size());
+            }
+        }
+        long keptFaces = 0;
+        for (const auto& f : faces)
+            keptFaces += number[f[0] - 1] && number[f[1] - 1] && number[f[2] - 1];
+        m_skippedNonFinite += static_cast<long>(points.size() - placed.size()) +
+                              (static_cast<long>(faces.size()) - keptFaces);
+        m_sink.Write("0\r\nPOLYLINE\r\n");
         Layer();
-        AppendLines(m_text, "66\n1\n70\n64\n71\n");
-        AppendInt(m_text, static_cast<int>(points.size()));
-        AppendLines(m_text, "72\n");
-        AppendInt(m_text, static_cast<int>(faces.size()));
-        for (const Vec3f p : points) {
-            AppendLines(m_text, "0\nVERTEX\n");
+        m_sink.Write("66\r\n1\r\n70\r\n64\r\n71\r\n");
+        Line(static_cast<int>(placed.size()));
+        m_sink.Write("72\r\n");
+        Line(static_cast<int>(keptFaces));
+        for (const Vec3f p : placed) {
+            m_sink.Write("0\r\nVERTEX\r\n");
             Layer();
             Point(0, p);
-            AppendLines(m_text, "70\n192\n");
+            m_sink.Write("70\r\n192\r\n");
         }
         for (const auto& f : faces) {
-            AppendLines(m_text, "0\nVERTEX\n");
+            const int a = number[f[0] - 1], b = number[f[1] - 1], c = number[f[2] - 1];
+            if (!a || !b || !c)
+                continue;
+            m_sink.Write("0\r\nVERTEX\r\n");
             Layer();
-            AppendLines(m_text, "10\n0\n20\n0\n30\n0\n70\n128\n71\n");
-            AppendInt(m_text, f[0]);
-            AppendLines(m_text, "72\n");
-            AppendInt(m_text, f[1]);
-            AppendLines(m_text, "73\n");
-            AppendInt(m_text, f[2]);
+            m_sink.Write("10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n70\r\n128\r\n71\r\n");
+            Line(a);
+            m_sink.Write("72\r\n");
+            Line(b);
+            m_sink.Write("73\r\n");
+            Line(c);
         }
-        AppendLines(m_text, "0\nSEQEND\n");
+        m_sink.Write("0\r\nSEQEND\r\n");
         Layer();
     }
 
     Kind m_kind;
-    std::string m_text;
+    CFileSink& m_sink;
     int m_layer = 0;  // the number of the top-level object being written
+    long m_skippedNonFinite = 0;
 };
 
-}  // namespace
-
-bool WriteDxfFile(const std::string& path, const std::string& text) {
-    return ReplaceFileBytes(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+ExportResult Committed(CFileSink& sink, long skippedNonFinite) {
+    ExportResult result;
+    result.written = sink.Commit();
+    result.error = sink.Error();
+    result.skippedNonFinite = skippedNonFinite;
+    return result;
 }
 
-std::string DxfFacesText(const CModelObject* first, const CGemLibrary& gems) {
-    CDxfWriter writer(gems, CDxfWriter::Kind::Faces);
+ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxfWriter::Kind kind,
+                        CFileSink& sink) {
+    CDxfWriter writer(gems, kind, sink);
     writer.ExportChain(first);
-    return writer.Document();
+    writer.Finish();
+    return Committed(sink, writer.SkippedNonFinite());
 }
 
-std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems) {
-    CDxfWriter writer(gems, CDxfWriter::Kind::Meshes);
-    writer.ExportChain(first);
-    return writer.Document();
-}
-
-std::string CurveListsText(const CModelObject* first) {
-    std::string text;
+ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
+    long skipped = 0;
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
         if (o->TypeTag() != kTypeCurve)
             continue;
@@ -193,32 +207,70 @@ std::string CurveListsText(const CModelObject* first) {
         const std::vector<Vec3f> e =
             BuildCurveEvalPoints(curve.m_points.data(), static_cast<int>(curve.m_points.size()), 1,
                                  {curve.m_startFree, curve.m_endFree, curve.m_closed});
-        const std::vector<Vec3f> line =
+        std::vector<Vec3f> line =
             EvaluateCurve(e.data(), static_cast<int>(e.size()), curve.m_steps);
-        AppendInt(text, static_cast<int>(line.size()));
+        // Only x and y are written, so only they must be finite.
+        const auto bad = std::remove_if(line.begin(), line.end(), [](Vec3f p) {
+            return !std::isfinite(p.x) || !std::isfinite(p.y);
+        });
+        skipped += static_cast<long>(line.end() - bad);
+        line.erase(bad, line.end());
+        sink.WriteInteger(static_cast<long long>(line.size()));
+        sink.Write("\r\n");
         for (const Vec3f p : line) {
-            char row[96];
-            const int n = std::snprintf(row, sizeof row, "%g %g", static_cast<double>(p.x),
-                                        static_cast<double>(p.y));
-            if (n > 0)
-                text.append(row, static_cast<size_t>(std::min<int>(n, sizeof row - 1)));
-            text += "\r\n";
+            sink.WriteGeneral(static_cast<double>(p.x));
+            sink.Write(" ");
+            sink.WriteGeneral(static_cast<double>(p.y));
+            sink.Write("\r\n");
         }
     }
-    AppendInt(text, -2);
-    return text;
+    sink.Write("-2\r\n");
+    return Committed(sink, skipped);
 }
 
-bool ExportDxfFaces(const CModelObject* first, const std::string& path) {
-    return WriteDxfFile(path, DxfFacesText(first, GemLibrary()));
+}  // namespace
+
+std::string DxfFacesText(const CModelObject* first, const CGemLibrary& gems) {
+    CFileSink sink;
+    WriteSolid(first, gems, CDxfWriter::Kind::Faces, sink);
+    return sink.Text();
 }
 
-bool ExportDxfMeshes(const CModelObject* first, const std::string& path) {
-    return WriteDxfFile(path, DxfMeshesText(first, GemLibrary()));
+std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems) {
+    CFileSink sink;
+    WriteSolid(first, gems, CDxfWriter::Kind::Meshes, sink);
+    return sink.Text();
 }
 
-bool ExportCurveLists(const CModelObject* first, const std::string& path) {
-    return WriteDxfFile(path, CurveListsText(first));
+std::string CurveListsText(const CModelObject* first) {
+    CFileSink sink;
+    WriteCurveLists(first, sink);
+    return sink.Text();
+}
+
+ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
+                            const CGemLibrary& gems) {
+    CFileSink sink(path, SinkMode::kReplace);
+    return WriteSolid(first, gems, CDxfWriter::Kind::Faces, sink);
+}
+
+ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
+                             const CGemLibrary& gems) {
+    CFileSink sink(path, SinkMode::kReplace);
+    return WriteSolid(first, gems, CDxfWriter::Kind::Meshes, sink);
+}
+
+ExportResult ExportCurveLists(const CModelObject* first, const std::string& path) {
+    CFileSink sink(path, SinkMode::kReplace);
+    return WriteCurveLists(first, sink);
+}
+
+ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path) {
+    return ExportDxfFaces(first, path, GemLibrary());
+}
+
+ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path) {
+    return ExportDxfMeshes(first, path, GemLibrary());
 }
 
 }  // namespace orvane

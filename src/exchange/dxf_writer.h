@@ -5,11 +5,15 @@
 
 #include <string>
 
+#include "exchange/export_result.h"
+
 namespace orvane {
 
 class CModelObject;
 class CGemLibrary;
 
+// In memory, for tests and small models. Entities holding a NaN or an infinite number are left
+// out (and counted by the exports below).
 // Every triangle of first's chain as a 3DFACE whose fourth corner repeats the third.
 std::string DxfFacesText(const CModelObject* first, const CGemLibrary& gems);
 // Every untrimmed surface grid and polygon mesh as one polyface POLYLINE.
@@ -17,12 +21,14 @@ std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems);
 // Every curve's polyline as a point count and "x y" lines, ended by "-2".
 std::string CurveListsText(const CModelObject* first);
 
-// Writes text to path through a safe replacement; false when it cannot be written.
-bool WriteDxfFile(const std::string& path, const std::string& text);
-// The texts above with the program's gem library, written through a safe replacement; false
-// when the file cannot be written.
-bool ExportDxfFaces(const CModelObject* first, const std::string& path);
-bool ExportDxfMeshes(const CModelObject* first, const std::string& path);
-bool ExportCurveLists(const CModelObject* first, const std::string& path);
+// Stream the same texts into a safe replacement of path, with gems for the jewels (the
+// program's gem library when omitted). Memory stays bounded whatever the file's size.
+ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
+                            const CGemLibrary& gems);
+ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
+                             const CGemLibrary& gems);
+ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path);
+ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path);
+ExportResult ExportCurveLists(const CModelObject* first, const std::string& path);
 
 }  // namespace orvane

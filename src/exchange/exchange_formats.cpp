@@ -1,9 +1,6 @@
 // The rows of the export and import tables and the lookups over them. Each row's function
-// turns its writer's or reader's answer into an ExportResult or ImportResult.
+// hands its writer or reader what it needs from the source or target.
 #include "exchange/exchange_formats.h"
-
-#include <cerrno>
-#include <cstring>
 
 #include "exchange/bitmap_trace.h"
 #include "exchange/dxf_reader.h"
@@ -16,42 +13,23 @@
 namespace orvane {
 namespace {
 
-// A writer's answer as a result: a writer that answers only written or not leaves the
-// system's reason in errno, which each row clears before it writes.
-[[maybe_unused]] ExportResult AsResult(ExportResult result) {
-    return result;
-}
-[[maybe_unused]] ExportResult AsResult(bool written) {
-    ExportResult result;
-    result.written = written;
-    if (!written && errno != 0)
-        result.error = std::strerror(errno);
-    return result;
-}
-
 ExportResult WriteDxfFaces(const ExportSource& source, const std::string& path) {
-    errno = 0;
-    return AsResult(ExportDxfFaces(source.first, path));
+    return ExportDxfFaces(source.first, path);
 }
 ExportResult WriteDxfMeshes(const ExportSource& source, const std::string& path) {
-    errno = 0;
-    return AsResult(ExportDxfMeshes(source.first, path));
+    return ExportDxfMeshes(source.first, path);
 }
 ExportResult WriteDxfCurves(const ExportSource& source, const std::string& path) {
-    errno = 0;
-    return AsResult(ExportCurveLists(source.first, path));
+    return ExportCurveLists(source.first, path);
 }
 ExportResult WriteIges(const ExportSource& source, const std::string& path) {
-    errno = 0;
-    return AsResult(ExportIges(source.first, path));
+    return ExportIges(source.first, path);
 }
 ExportResult WriteRib(const ExportSource& source, const std::string& path) {
-    errno = 0;
-    return AsResult(ExportRib(source.first, path, source.view));
+    return ExportRib(source.first, path, source.view);
 }
 ExportResult WriteStl(const ExportSource& source, const std::string& path) {
-    errno = 0;
-    return AsResult(ExportStl(source.first, path));
+    return ExportStl(source.first, path);
 }
 
 // The plane of the view's screen: the one across the world axis the view sees edge-on.

@@ -5,12 +5,17 @@
 
 #include <string>
 
+#include "exchange/export_result.h"
+
 namespace orvane {
 
 class CModelObject;
 
+// The whole file as text, for tests and small models.
 std::string IgesText(const CModelObject* first);
-// IgesText written to path through a safe replacement; false when it cannot be written.
-bool ExportIges(const CModelObject* first, const std::string& path);
+// The file streamed to path through a safe replacement. Surfaces holding a non-finite point
+// are left out and counted; objects with no IGES form and trim loops that bound nothing are
+// named in leftOut.
+ExportResult ExportIges(const CModelObject* first, const std::string& path);
 
 }  // namespace orvane

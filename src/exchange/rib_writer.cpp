@@ -1,154 +1,199 @@
+// The RIB scene streamed object by object: the prologue with the view, one attribute block per
+// object with its patch and trim curve, and the closing line.
 #include "exchange/rib_writer.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
-#include <span>
+#include <cmath>
+#include <string_view>
+#include <vector>
 
+#include "exchange/left_out_objects.h"
 #include "exchange/trim_polygons.h"
 #include "geometry/bspline_surface.h"
 #include "model/boolean_body.h"
-#include "model/design_file.h"
 #include "model/surface.h"
+#include "shell/file_sink.h"
 
 namespace orvane {
 namespace {
 
 // Deeper than any real body; a damaged file cannot make the writer recurse without end.
 constexpr int kMaxDepth = 1000;
-// Appends one formatted piece; "\n" in format is written as CR LF.
-void Put(std::string& text, const char* format, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    for (int i = 0; i < n && i < static_cast<int>(sizeof buffer) - 1; ++i) {
-        if (buffer[i] == '\n')
-            text += '\r';
-        text += buffer[i];
+
+constexpr std::string_view kPrologue =
+    "##RenderMan RIB\r\nversion 3.03\r\n"
+    "Projection \"perspective\" \"fov\" [21]\r\n"
+    "Scale 1 1 -1\r\n"
+    "Translate 0 0 -4\r\n"
+    "LightSource \"ambientlight\" 1 \"intensity\" [0.25]\r\n"
+    "LightSource \"distantlight\" 2 \"intensity\" [0.75]\"from\" [25 25 25]\"to\" [0 0 -25]\r\n"
+    "LightSource \"distantlight\" 3 \"intensity\" [0.75]\"from\" [-25 -25 25]\"to\" [0 0 -25]\r\n"
+    "Basis \"b-spline\" 1 \"b-spline\" 1\r\n"
+    "WorldBegin\r\n"
+    "Scale 0.2 0.2 0.2\r\n"
+    "ConcatTransform [";
+
+// Streams the scene to an output with Write(std::string_view) and gathers what it left out.
+template <typename Out>
+class CRibWriter {
+public:
+    explicit CRibWriter(Out& out) : m_out(out) {}
+
+    void Write(const CModelObject* first, const Matrix4f& view) {
+        m_out.Write(kPrologue);
+        const bool finiteView =
+            std::all_of(view.m.begin(), view.m.end(), [](float v) { return std::isfinite(v); });
+        const Matrix4f shown = finiteView ? view : Identity();
+        m_skippedNonFinite += finiteView ? 0 : 1;
+        for (size_t k = 0; k < shown.m.size(); ++k) {
+            if (k > 0)
+                m_out.Write(" ");
+            m_out.Write(GeneralText(shown.m[k]));
+        }
+        m_out.Write("]\r\n");
+        for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
+            ++m_objectNumber;
+            PutObject(*o, 0);
+        }
+        m_out.Write("WorldEnd\r\n");
     }
-}
 
-PointGrid ExtendedNet(const CSurface& s) {
-    return s.EvalNet();
-}
+    long SkippedNonFinite() const { return m_skippedNonFinite; }
+    const std::vector<LeftOutLoop>& LeftOutLoops() const { return m_leftOutLoops; }
 
-// One array of the trim curve: "[" then the pattern for every polygon, then "]".
-template <typename Each>
-void PutArray(std::string& text, const std::vector<TrimPolygon>& polygons, Each each) {
-    text += "[";
-    for (const TrimPolygon& p : polygons)
-        each(p);
-    text += "]\r\n";
-}
+private:
+    void Line(std::string_view text) {
+        m_out.Write(text);
+        m_out.Write("\r\n");
+    }
 
-void PutTrimCurve(std::string& text, const std::vector<TrimPolygon>& polygons, int rows, int cols) {
-    auto count = [](const TrimPolygon& p) { return static_cast<int>(p.size() / 2); };
-    text += "TrimCurve\r\n";
-    PutArray(text, polygons, [&](const TrimPolygon&) { text += "1 "; });
-    PutArray(text, polygons, [&](const TrimPolygon&) { text += "2 "; });
-    PutArray(text, polygons, [&](const TrimPolygon& p) {
-        if (&p == &polygons.front())
-            text += "\r\n";
-        for (int k = -1; k <= count(p) + 1; ++k)
-            Put(text, "%d\n", k);
-    });
-    PutArray(text, polygons, [&](const TrimPolygon&) { text += "0 "; });
-    PutArray(text, polygons, [&](const TrimPolygon& p) { Put(text, "%d ", count(p)); });
-    PutArray(text, polygons, [&](const TrimPolygon& p) { Put(text, "%d ", count(p) + 1); });
-    // The points scaled to the patch's parameter range, each polygon closed by its first.
-    for (const int axis : {0, 1}) {
-        const double scale = axis == 0 ? rows - 3 : cols - 3;
-        PutArray(text, polygons, [&](const TrimPolygon& p) {
-            if (&p == &polygons.front())
-                text += "\r\n";
-            for (int k = 0; k <= count(p); ++k) {
-                const size_t at = 2 * static_cast<size_t>(k % count(p)) + axis;
-                Put(text, "%g\n", static_cast<double>(p[at]) * scale);
-            }
+    // One array of the trim curve: "[" then each polygon's part, then "]".
+    template <typename Each>
+    void Array(const std::vector<const TrimPolygon*>& polygons, bool ownLines, Each each) {
+        m_out.Write(ownLines ? "[\r\n" : "[");
+        for (const TrimPolygon* p : polygons)
+            each(*p);
+        Line("]");
+    }
+
+    void PutTrimCurve(const std::vector<const TrimPolygon*>& polygons, int rows, int cols) {
+        auto count = [](const TrimPolygon& p) { return static_cast<int>(p.size()); };
+        Line("TrimCurve");
+        Array(polygons, false, [&](const TrimPolygon&) { m_out.Write("1 "); });
+        Array(polygons, false, [&](const TrimPolygon&) { m_out.Write("2 "); });
+        Array(polygons, true, [&](const TrimPolygon& p) {
+            for (int k = -1; k <= count(p) + 1; ++k)
+                Line(std::to_string(k));
+        });
+        Array(polygons, false, [&](const TrimPolygon&) { m_out.Write("0 "); });
+        Array(polygons, false,
+              [&](const TrimPolygon& p) { m_out.Write(std::to_string(count(p)) + " "); });
+        Array(polygons, false,
+              [&](const TrimPolygon& p) { m_out.Write(std::to_string(count(p) + 1) + " "); });
+        // The points scaled to the patch's parameter range, each polygon closed by its first.
+        for (const bool u : {true, false}) {
+            const double scale = u ? rows - 3 : cols - 3;
+            Array(polygons, true, [&](const TrimPolygon& p) {
+                for (int k = 0; k <= count(p); ++k) {
+                    const TrimPoint point = p[static_cast<size_t>(k % count(p))];
+                    Line(GeneralText((u ? point.x : point.y) * scale));
+                }
+            });
+        }
+        Array(polygons, true, [&](const TrimPolygon& p) {
+            for (int k = 0; k <= count(p); ++k)
+                Line("1");
         });
     }
-    PutArray(text, polygons, [&](const TrimPolygon& p) {
-        if (&p == &polygons.front())
-            text += "\r\n";
-        for (int k = 0; k <= count(p); ++k)
-            text += "1\r\n";
-    });
-}
 
-void PutKnots(std::string& text, int count) {
-    Put(text, "%d %d [", count, 4);
-    for (int k = -3; k <= count; ++k)
-        Put(text, "%d ", k);
-    Put(text, "] %d %d\n", 0, count - 3);
-}
-
-void PutSurface(std::string& text, const CSurface& s) {
-    const PointGrid net = ExtendedNet(s);
-    // A patch needs four points each way; anything smaller would be refused by the renderer.
-    if (net.rows < 4 || net.cols < 4)
-        return;
-    if (const auto polygons = WholeSurfaceTrimPolygons(s, net.rows, net.cols);
-        polygons && !polygons->empty())
-        PutTrimCurve(text, *polygons, net.rows, net.cols);
-    text += "NuPatch\r\n";
-    PutKnots(text, net.rows);
-    PutKnots(text, net.cols);
-    text += "\"P\" [\r\n";
-    for (int j = 0; j < net.cols; ++j) {
-        for (int i = 0; i < net.rows; ++i) {
-            const Vec3f p = net.at(i, j);
-            Put(text, "%g %g %g\n", static_cast<double>(p.x), static_cast<double>(p.y),
-                static_cast<double>(p.z));
-        }
+    void PutKnots(int count) {
+        std::string text = std::to_string(count) + " 4 [";
+        for (int k = -3; k <= count; ++k)
+            text += std::to_string(k) + " ";
+        Line(text + "] 0 " + std::to_string(count - 3));
     }
-    text += "]\r\n";
-}
 
-void PutObject(std::string& text, const CModelObject& object, int depth) {
-    text += "AttributeBegin\r\n";
-    if (depth <= kMaxDepth) {
-        if (object.TypeTag() == kTypeSurface) {
-            PutSurface(text, static_cast<const CSurface&>(object));
-        } else if (object.TypeTag() == kTypeBoolean) {
-            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
-                PutObject(text, *operand, depth + 1);
+    void PutSurface(const CSurface& s) {
+        const PointGrid net = s.EvalNet();
+        // A patch needs four points each way; anything smaller would be refused by the renderer.
+        if (net.rows < 4 || net.cols < 4)
+            return;
+        if (!std::all_of(net.points.begin(), net.points.end(), [](Vec3f p) {
+                return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+            })) {
+            ++m_skippedNonFinite;
+            return;
         }
+        const WholeSurfaceTrim trim = WholeSurfaceTrimRegions(s, net.rows, net.cols);
+        m_skippedNonFinite += trim.nonFiniteLoops;
+        for (const int loop : trim.leftOutLoops)
+            m_leftOutLoops.push_back({m_objectNumber, loop + 1});
+        if (trim.nothingKept)
+            return;
+        std::vector<const TrimPolygon*> polygons;
+        for (const TrimRegion& region : trim.regions) {
+            polygons.push_back(&region.outer);
+            for (const TrimPolygon& hole : region.holes)
+                polygons.push_back(&hole);
+        }
+        if (!polygons.empty())
+            PutTrimCurve(polygons, net.rows, net.cols);
+        Line("NuPatch");
+        PutKnots(net.rows);
+        PutKnots(net.cols);
+        Line("\"P\" [");
+        for (int j = 0; j < net.cols; ++j) {
+            for (int i = 0; i < net.rows; ++i) {
+                const Vec3f p = net.at(i, j);
+                Line(GeneralText(p.x) + " " + GeneralText(p.y) + " " + GeneralText(p.z));
+            }
+        }
+        Line("]");
     }
-    text += "AttributeEnd\r\n";
-}
+
+    void PutObject(const CModelObject& object, int depth) {
+        Line("AttributeBegin");
+        if (depth <= kMaxDepth) {
+            if (object.TypeTag() == kTypeSurface) {
+                PutSurface(static_cast<const CSurface&>(object));
+            } else if (object.TypeTag() == kTypeBoolean) {
+                for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
+                    PutObject(*operand, depth + 1);
+            }
+        }
+        Line("AttributeEnd");
+    }
+
+    Out& m_out;
+    int m_objectNumber = 0;
+    long m_skippedNonFinite = 0;
+    std::vector<LeftOutLoop> m_leftOutLoops;
+};
+
+struct TextOut {
+    std::string text;
+    void Write(std::string_view piece) { text += piece; }
+};
 
 }  // namespace
 
 std::string RibText(const CModelObject* first, const Matrix4f& view) {
-    std::string text =
-        "##RenderMan RIB\r\nversion 3.03\r\n"
-        "Projection \"perspective\" \"fov\" [21]\r\n"
-        "Scale 1 1 -1\r\n"
-        "Translate 0 0 -4\r\n"
-        "LightSource \"ambientlight\" 1 \"intensity\" [0.25]\r\n"
-        "LightSource \"distantlight\" 2 \"intensity\" [0.75]\"from\" [25 25 25]\"to\" [0 0 "
-        "-25]\r\n"
-        "LightSource \"distantlight\" 3 \"intensity\" [0.75]\"from\" [-25 -25 25]\"to\" [0 0 "
-        "-25]\r\n"
-        "Basis \"b-spline\" 1 \"b-spline\" 1\r\n"
-        "WorldBegin\r\n"
-        "Scale 0.2 0.2 0.2\r\n"
-        "ConcatTransform [";
-    for (size_t k = 0; k < view.m.size(); ++k)
-        Put(text, k == 0 ? "%g" : " %g", static_cast<double>(view.m[k]));
-    text += "]\r\n";
-    for (const CModelObject* o = first; o != nullptr; o = o->m_next)
-        PutObject(text, *o, 0);
-    text += "WorldEnd\r\n";
-    return text;
+    TextOut out;
+    CRibWriter<TextOut>(out).Write(first, view);
+    return out.text;
 }
 
-bool ExportRib(const CModelObject* first, const std::string& path, const Matrix4f& view) {
-    const std::string text = RibText(first, view);
-    return ReplaceFileBytes(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+ExportResult ExportRib(const CModelObject* first, const std::string& path, const Matrix4f& view) {
+    ExportResult result;
+    CFileSink sink(path, SinkMode::kReplace);
+    CRibWriter<CFileSink> writer(sink);
+    writer.Write(first, view);
+    result.written = sink.Commit();
+    result.error = sink.Error();
+    result.skippedNonFinite = writer.SkippedNonFinite();
+    result.leftOut =
+        JoinLeftOut(LeftOutObjectsLine(first, kRibForms), LeftOutLoopsLine(writer.LeftOutLoops()));
+    return result;
 }
 
 }  // namespace orvane

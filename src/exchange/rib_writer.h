@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "exchange/export_result.h"
 #include "geometry/matrix4f.h"
 
 namespace orvane {
@@ -13,7 +14,10 @@ class CModelObject;
 
 // The whole scene of first's chain, seen through view (row-major, as the viewport holds it).
 std::string RibText(const CModelObject* first, const Matrix4f& view);
-// RibText written to path through a safe replacement; false when it cannot be written.
-bool ExportRib(const CModelObject* first, const std::string& path, const Matrix4f& view);
+// The scene streamed to path through a safe replacement. Patches holding a non-finite point
+// are left out (their attribute block stays) and counted, as is a non-finite view, which is
+// written as the identity; objects with no RIB form and trim loops that bound nothing are
+// named in leftOut.
+ExportResult ExportRib(const CModelObject* first, const std::string& path, const Matrix4f& view);
 
 }  // namespace orvane

@@ -1,41 +1,155 @@
+// The STL writer: facets rounded to four decimals, streamed as text through a file sink.
 #include "exchange/stl_writer.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <span>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "exchange/surface_facets.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/step_basis.h"
-#include "model/design_file.h"
 #include "model/gem_library.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
+#include "shell/file_sink.h"
 
 namespace orvane {
 namespace {
 
-float Round4(float v) {
-    return static_cast<float>(std::floor(static_cast<double>(v) * 10000.0 + 0.5) * 0.0001);
+// Whole ten-thousandths beyond which the corners are compared in floating point; below it the
+// cross product of corner differences is exact in 64-bit integers.
+constexpr double kExactGridLimit = 1 << 30;
+
+// A point rounded to four decimals: the ten-thousandths t of each coordinate, whole numbers
+// held in doubles, and the float32 coordinates the file states.
+struct RoundedPoint {
+    double t[3];
+    Vec3f p;
+};
+
+// floor(x), without the library call the baseline instruction set needs for std::floor.
+double Floor(double x) {
+    if (!(std::fabs(x) < 4.5e15))
+        return std::floor(x);  // already whole, or not finite
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
+    return whole > x ? whole - 1 : whole;
 }
 
-Vec3f Round4(Vec3f p) {
-    return {Round4(p.x), Round4(p.y), Round4(p.z)};
+bool Round4(Vec3f v, RoundedPoint& out) {
+    const float in[3] = {v.x, v.y, v.z};
+    float rounded[3];
+    for (int k = 0; k < 3; ++k) {
+        out.t[k] = Floor(static_cast<double>(in[k]) * 10000.0 + 0.5);
+        rounded[k] = static_cast<float>(out.t[k] * 0.0001);
+        if (!std::isfinite(rounded[k]))
+            return false;
+    }
+    out.p = {rounded[0], rounded[1], rounded[2]};
+    return true;
 }
 
-bool NearZero(Vec3f v) {
-    return std::fabs(v.x) < 0.0001f && std::fabs(v.y) < 0.0001f && std::fabs(v.z) < 0.0001f;
+// The text after the point of each four-digit fraction, without trailing zeros ("" for 0).
+struct FractionTexts {
+    char text[10000][4];
+    std::uint8_t length[10000];
+    FractionTexts() {
+        for (int f = 0; f < 10000; ++f) {
+            int digits[4] = {f / 1000, f / 100 % 10, f / 10 % 10, f % 10};
+            int n = 4;
+            while (n > 0 && digits[n - 1] == 0)
+                --n;
+            for (int k = 0; k < 4; ++k)
+                text[f][k] = static_cast<char>('0' + digits[k]);
+            length[f] = static_cast<std::uint8_t>(n);
+        }
+    }
+};
+
+const FractionTexts& Fractions() {
+    static const FractionTexts texts;
+    return texts;
 }
 
-void AppendLine(std::string& text, const char* format, Vec3f v) {
-    char line[160];
-    const int n = std::snprintf(line, sizeof line, format, static_cast<double>(v.x),
-                                static_cast<double>(v.y), static_cast<double>(v.z));
-    text.append(line, static_cast<size_t>(n));
-    text += "\r\n";
+// True when the rounded corners coincide or lie on one line, exactly: on the grid of
+// ten-thousandths where it is small enough, and always in the float32 coordinates written.
+bool Degenerate(const RoundedPoint& a, const RoundedPoint& b, const RoundedPoint& c) {
+    bool small = true;
+    for (const RoundedPoint* p : {&a, &b, &c})
+        for (const double t : p->t)
+            small = small && std::fabs(t) < kExactGridLimit;
+    if (small) {
+        std::int64_t e1[3], e2[3];
+        for (int k = 0; k < 3; ++k) {
+            e1[k] = static_cast<std::int64_t>(b.t[k]) - static_cast<std::int64_t>(a.t[k]);
+            e2[k] = static_cast<std::int64_t>(c.t[k]) - static_cast<std::int64_t>(a.t[k]);
+        }
+        if (e1[1] * e2[2] == e1[2] * e2[1] && e1[2] * e2[0] == e1[0] * e2[2] &&
+            e1[0] * e2[1] == e1[1] * e2[0])
+            return true;
+    }
+    const double e1[3] = {double(b.p.x) - a.p.x, double(b.p.y) - a.p.y, double(b.p.z) - a.p.z};
+    const double e2[3] = {double(c.p.x) - a.p.x, double(c.p.y) - a.p.y, double(c.p.z) - a.p.z};
+    return e1[1] * e2[2] == e1[2] * e2[1] && e1[2] * e2[0] == e1[0] * e2[2] &&
+           e1[0] * e2[1] == e1[1] * e2[0];
+}
+
+// The unit normal of a facet that is not degenerate, rounded to four decimals; computed in
+// double precision, so that even the smallest facet gets a unit normal.
+RoundedPoint UnitNormal(Vec3f p1, Vec3f p2, Vec3f p3) {
+    const double e1[3] = {double(p2.x) - p1.x, double(p2.y) - p1.y, double(p2.z) - p1.z};
+    const double e2[3] = {double(p3.x) - p1.x, double(p3.y) - p1.y, double(p3.z) - p1.z};
+    const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                         e1[0] * e2[1] - e1[1] * e2[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    RoundedPoint out{};
+    if (length > 0 && std::isfinite(length)) {
+        Round4({static_cast<float>(n[0] / length), static_cast<float>(n[1] / length),
+                static_cast<float>(n[2] / length)},
+               out);
+    }
+    return out;
+}
+
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* PutPoint(char* out, const RoundedPoint& p) {
+    out = FormatTenThousandths(out, p.t[0]);
+    *out++ = ' ';
+    out = FormatTenThousandths(out, p.t[1]);
+    *out++ = ' ';
+    return FormatTenThousandths(out, p.t[2]);
 }
 
 }  // namespace
+
+char* FormatTenThousandths(char* out, double t) {
+    if (!(std::fabs(t) < 1e6)) {
+        const double value = static_cast<float>(t * 0.0001);
+        return FormatGeneral(out, out + 32, value);
+    }
+    // Six digits at most: "%g" shows t / 10000 exactly, without trailing zeros, because the
+    // float32 error is far below half a unit of the sixth digit.
+    auto whole = static_cast<std::int32_t>(t);
+    if (whole < 0) {
+        *out++ = '-';
+        whole = -whole;
+    }
+    const int units = whole / 10000, fraction = whole % 10000;
+    if (units >= 10)
+        *out++ = static_cast<char>('0' + units / 10);
+    *out++ = static_cast<char>('0' + units % 10);
+    const FractionTexts& texts = Fractions();
+    if (fraction == 0)
+        return out;
+    *out++ = '.';
+    std::memcpy(out, texts.text[fraction], 4);
+    return out + texts.length[fraction];
+}
 
 PointGrid ExportSurfaceGrid(const CSurface& s) {
     const PointGrid net = s.EvalNet();
@@ -56,7 +170,9 @@ PointGrid ExportSurfaceGrid(const CSurface& s) {
     return g;
 }
 
-CStlWriter::CStlWriter(const CGemLibrary& gems) : CSolidWalk(gems) {}
+CStlWriter::CStlWriter(const CGemLibrary& gems, CFileSink& sink) : CSolidWalk(gems), m_sink(sink) {
+    m_sink.Write("solid orvane\r\n");
+}
 
 void CStlWriter::ExportSurface(const CSurface& s) {
     const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
@@ -87,47 +203,61 @@ void CStlWriter::ExportMesh(const CPolyMesh& m) {
 
 void CStlWriter::StlFacet(Vec3f p1, Vec3f p2, Vec3f p3) {
     const Matrix4f& top = ToFile();
-    p1 = Round4(TransformPoint(top, p1));
-    p2 = Round4(TransformPoint(top, p2));
-    p3 = Round4(TransformPoint(top, p3));
-    const Vec3f e1 = p2 - p1;
-    const Vec3f e2 = p3 - p1;
-    if (NearZero(e1) || NearZero(e2))
+    RoundedPoint a, b, c;
+    if (!Round4(TransformPoint(top, p1), a) || !Round4(TransformPoint(top, p2), b) ||
+        !Round4(TransformPoint(top, p3), c)) {
+        ++m_skippedNonFinite;
         return;
-    Vec3f n = Cross(e1, e2);
-    if (NearZero(n))
+    }
+    if (Degenerate(a, b, c))
         return;
-    const double squared = static_cast<double>(n.x) * n.x + static_cast<double>(n.y) * n.y +
-                           static_cast<double>(n.z) * n.z;
-    if (squared > 1e-10)
-        n = n / static_cast<float>(std::sqrt(squared));
-    n = Round4(n);
-    AppendLine(m_text, "    facet normal %g %g %g", n);
-    m_text += "        outer loop\r\n";
-    AppendLine(m_text, "            vertex %g %g %g", p1);
-    AppendLine(m_text, "            vertex %g %g %g", p2);
-    AppendLine(m_text, "            vertex %g %g %g", p3);
-    m_text += "        endloop\r\n";
-    m_text += "    endfacet\r\n";
+    char text[512];  // the longest facet: 12 numbers of at most 16 characters
+    char* out = Put(text, "    facet normal ");
+    out = PutPoint(out, UnitNormal(a.p, b.p, c.p));
+    out = Put(out, "\r\n        outer loop\r\n            vertex ");
+    out = PutPoint(out, a);
+    out = Put(out, "\r\n            vertex ");
+    out = PutPoint(out, b);
+    out = Put(out, "\r\n            vertex ");
+    out = PutPoint(out, c);
+    out = Put(out, "\r\n        endloop\r\n    endfacet\r\n");
+    m_sink.Write(std::string_view(text, static_cast<std::size_t>(out - text)));
+    ++m_facets;
 }
 
-std::string CStlWriter::Document() const {
-    return "solid kervmodel\r\n" + m_text + "endsolid\r\n";
+void CStlWriter::Finish() {
+    m_sink.Write("endsolid\r\n");
 }
+
+namespace {
+
+ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibrary& gems) {
+    CStlWriter writer(gems, sink);
+    writer.ExportChain(first);
+    writer.Finish();
+    ExportResult result;
+    result.written = sink.Commit();
+    result.error = sink.Error();
+    result.skippedNonFinite = writer.SkippedNonFinite();
+    return result;
+}
+
+}  // namespace
 
 std::string StlText(const CModelObject* first, const CGemLibrary& gems) {
-    CStlWriter writer(gems);
-    writer.ExportChain(first);
-    return writer.Document();
+    CFileSink sink;
+    WriteStl(first, sink, gems);
+    return sink.Text();
 }
 
-bool WriteStlFile(const std::string& path, const std::string& text) {
-    return ReplaceFileBytes(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+ExportResult ExportStl(const CModelObject* first, const std::string& path,
+                       const CGemLibrary& gems) {
+    CFileSink sink(path, SinkMode::kReplace);
+    return WriteStl(first, sink, gems);
 }
 
-bool ExportStl(const CModelObject* first, const std::string& path) {
-    return WriteStlFile(path, StlText(first, GemLibrary()));
+ExportResult ExportStl(const CModelObject* first, const std::string& path) {
+    return ExportStl(first, path, GemLibrary());
 }
 
 }  // namespace orvane

@@ -1,8 +1,6 @@
 // Facets of a surface's export grid, with trimmed cells placed on their corner triangles.
 #include "exchange/surface_facets.h"
 
-#include <cmath>
-
 #include "geometry/bspline_surface.h"
 #include "geometry/trim_cells.h"
 #include "geometry/trim_regions.h"
@@ -40,11 +38,6 @@ std::vector<TrimPoint> DiagonalPart(const TrimTriangle& t, bool keepBelow) {
         }
     }
     return part;
-}
-
-// A cut that keeps all of its cell, as where a loop runs along a cell line.
-bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
-    return polygons.size() == 1 && std::fabs(SignedArea(polygons[0]) - 1) < 1e-12;
 }
 
 class CFacetBuilder {

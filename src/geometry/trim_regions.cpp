@@ -129,6 +129,10 @@ bool IsEar(const TrimPolygon& ring, const std::vector<size_t>& left, size_t at) 
 
 }  // namespace
 
+bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
+    return polygons.size() == 1 && std::fabs(SignedArea(polygons[0]) - 1) < 1e-12;
+}
+
 std::vector<TrimRegion> TrimRegions(const std::vector<TrimPolygon>& polygons) {
     std::vector<const TrimPolygon*> kept;
     for (const TrimPolygon& p : polygons) {

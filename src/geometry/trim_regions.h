@@ -20,6 +20,9 @@ struct TrimRegion {
 // Polygons with fewer than three points or no area are dropped.
 std::vector<TrimRegion> TrimRegions(const std::vector<TrimPolygon>& polygons);
 
+// True for a single polygon that keeps the whole unit square (as a loop along its border does).
+bool IsWholeSquare(const std::vector<TrimPolygon>& polygons);
+
 using TrimTriangle = std::array<TrimPoint, 3>;
 
 // Counter-clockwise triangles that together cover region exactly (holes joined to the outer

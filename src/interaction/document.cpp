@@ -21,16 +21,8 @@
 namespace orvane {
 namespace {
 
-// The file name lives with the program instance, like a dialog's kept values, so every fresh
-// program starts untitled. The negative id keeps it apart from every real dialog.
-struct CDocumentFile : CDialogRequest {
-    static constexpr int kDialogId = -kCmdFileNew;
-    CDocumentFile() : CDialogRequest(kDialogId) {}
-    std::string path;
-};
-
 std::string& CurrentPath() {
-    return Program().KeptDialogSettings<CDocumentFile>().path;
+    return Program().m_documentPath;
 }
 
 FileDialogRequest DesignDialog(FileDialogKind kind, const std::string& title) {

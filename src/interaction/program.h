@@ -3,10 +3,11 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <string>
 
 #include "interaction/command_registry.h"
 #include "interaction/interaction_mode.h"
+#include "interaction/kept_settings.h"
 #include "interaction/mouse_routing.h"
 #include "interaction/point_input.h"
 #include "model/gem_library.h"
@@ -27,15 +28,11 @@ public:
     CProgram(const CProgram&) = delete;
     CProgram& operator=(const CProgram&) = delete;
 
-    // The values a dialog keeps for the run of the program: one Request instance per dialog,
-    // made with its defaults on first use. Request derives from CDialogRequest and has a
-    // static constexpr int kDialogId.
-    template <typename Request>
-    Request& KeptDialogSettings() {
-        std::unique_ptr<CDialogRequest>& slot = m_keptDialogs[Request::kDialogId];
-        if (!slot)
-            slot = std::make_unique<Request>();
-        return static_cast<Request&>(*slot);
+    // The values a dialog (or a command) keeps for the run of the program: one Settings
+    // instance per type, made with its defaults on first use.
+    template <typename Settings>
+    Settings& KeptDialogSettings() {
+        return m_keptSettings.Get<Settings>();
     }
 
     CObjectList m_objects;
@@ -61,9 +58,11 @@ public:
 
     // The snapshot ring behind the undo hooks once StartUndoHistory has run.
     std::unique_ptr<CUndoRing> m_undoRing;
+    // The open design's file: empty while untitled, so every fresh program starts untitled.
+    std::string m_documentPath;
 
 private:
-    std::unordered_map<int, std::unique_ptr<CDialogRequest>> m_keptDialogs;
+    CKeptSettings m_keptSettings;
 };
 
 // The current program; it must exist.

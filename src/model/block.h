@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/curve.h"
+#include "model/owned_objects.h"
 #include "model/placed_object.h"
 #include "model/surface.h"
 
@@ -14,6 +15,7 @@ enum BlockEndKind : std::int32_t { kEndSharp = 0, kEndFillet = 1, kEndChamfer = 
 
 class CBlock : public CPlacedObject {
 public:
+    CBlock() = default;
     ObjectType TypeTag() const override { return kTypeBlock; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
@@ -27,11 +29,11 @@ public:
     // point count runs past the stored points, or that have fewer than three, add nothing.
     void Generate();
 
-    std::vector<std::unique_ptr<CCurve>> m_generatedCurves;      // rebuilt, never stored
-    std::vector<std::unique_ptr<CSurface>> m_generatedSurfaces;  // rebuilt, never stored
-    std::vector<Vec3f> m_outlinePoints;         // all outlines, outline after outline
-    std::vector<std::int32_t> m_outlineSizes;   // point count of each outline
-    std::vector<std::int32_t> m_outlineSteps;   // steps per span of each outline
+    COwnedObjects<CCurve> m_generatedCurves;      // rebuilt, never stored
+    COwnedObjects<CSurface> m_generatedSurfaces;  // rebuilt, never stored
+    std::vector<Vec3f> m_outlinePoints;           // all outlines, outline after outline
+    std::vector<std::int32_t> m_outlineSizes;     // point count of each outline
+    std::vector<std::int32_t> m_outlineSteps;     // steps per span of each outline
     std::int32_t m_planeAxis1 = 0;
     std::int32_t m_planeAxis2 = 1;
     std::int32_t m_extrusionAxis = 2;
@@ -39,6 +41,10 @@ public:
     std::int32_t m_rearEnd = kEndSharp;
     float m_extendLength = 0.0f;
     float m_radius = 0.0f;
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CBlock(const CBlock& source) = default;
 };
 
 }  // namespace orvane

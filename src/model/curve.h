@@ -7,6 +7,7 @@ namespace orvane {
 
 class CCurve : public CPointSetObject {
 public:
+    CCurve() = default;
     ObjectType TypeTag() const override { return kTypeCurve; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CModelObject> Clone() const override;
@@ -17,6 +18,10 @@ public:
     std::int32_t m_endFree = 0;
     std::int32_t m_closed = 0;
     std::int32_t m_steps = 8;  // line segments per span; 1 draws the control polygon
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CCurve(const CCurve& source) = default;
 };
 
 }  // namespace orvane

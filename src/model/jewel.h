@@ -7,6 +7,7 @@ namespace orvane {
 
 class CJewel : public CPlacedObject {
 public:
+    CJewel() = default;
     ObjectType TypeTag() const override { return kTypeJewel; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
@@ -16,6 +17,10 @@ public:
 
     // An index not below the library's gem count draws nothing.
     std::int32_t m_gemIndex = 0;
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CJewel(const CJewel& source) = default;
 };
 
 }  // namespace orvane

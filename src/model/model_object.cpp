@@ -37,10 +37,12 @@ void CModelObject::SizeAxesBy(Vec3f factors, int originMode, int whole) {
     TransformFrames(ObjectTransform::FromFactors(factors, originMode, m_objectFrame.base), whole);
 }
 
+CModelObject::CModelObject(const CModelObject& source) {
+    CopyHeaderFrom(source);
+}
+
 std::unique_ptr<CModelObject> CModelObject::Clone() const {
-    auto copy = std::make_unique<CModelObject>();
-    copy->CopyHeaderFrom(*this);
-    return copy;
+    return std::unique_ptr<CModelObject>(new CModelObject(*this));
 }
 
 void CModelObject::CopyHeaderFrom(const CModelObject& source) {

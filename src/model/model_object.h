@@ -16,11 +16,11 @@ class ObjectTransform;
 struct CRenderNode;
 
 // Objects are linked into one list (or a free chain) through m_prev and m_next; whoever holds
-// the chain owns the objects. Copying goes through Clone, never through the copy constructor.
+// the chain owns the objects. Copying goes through Clone; the copy constructors are protected
+// and serve only Clone, so that a class's copy takes every field its members declare.
 class CModelObject {
 public:
     CModelObject() = default;
-    CModelObject(const CModelObject&) = delete;
     CModelObject& operator=(const CModelObject&) = delete;
 
     // Slot 0: 0 plain, 1 point set, 2 placed.
@@ -61,7 +61,9 @@ public:
     std::string m_materialName;  // empty: no material name
 
 protected:
-    // Copies the header fields except the links (for Clone of every class).
+    // The header fields except the links, which stay empty (the start of every Clone).
+    CModelObject(const CModelObject& source);
+    // Copies the header fields except the links (for a Clone that cannot copy-construct).
     void CopyHeaderFrom(const CModelObject& source);
     // whole != 0: current of the object frame and the mapping frame from their base.
     void TransformFrames(const ObjectTransform& transform, int whole);

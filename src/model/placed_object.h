@@ -7,6 +7,7 @@ namespace orvane {
 
 class CPlacedObject : public CModelObject {
 public:
+    CPlacedObject() = default;
     int Category() const override { return kCategoryPlaced; }
     void Swap(int whole) override;
     void Commit(int whole) override;
@@ -19,6 +20,7 @@ public:
     MatrixPair m_placement;
 
 protected:
+    CPlacedObject(const CPlacedObject& source) = default;
     void CopyPlacedFrom(const CPlacedObject& source);
     // whole != 0: the frames and the placement from their base; whole == 0 changes nothing.
     void TransformPlacement(const ObjectTransform& transform, int whole);

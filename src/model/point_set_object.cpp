@@ -53,15 +53,13 @@ void CPointSetObject::SetPoints(std::vector<Vec3f> points) {
     m_flagBanks[1].assign(m_points.size(), 0);
 }
 
-void CPointSetObject::CopyPointSetFrom(const CPointSetObject& source) {
-    CopyHeaderFrom(source);
-    m_points = source.m_points;
-    m_basePoints = source.m_points;
-    m_flagBanks[0] = source.Flags();
-    m_flagBanks[1] = source.Flags();
-    m_currentBank = 0;
-    m_cvsHidden = source.m_cvsHidden;
-}
+CPointSetObject::CPointSetObject(const CPointSetObject& source)
+    : CModelObject(source),
+      m_flagBanks{source.Flags(), source.Flags()},
+      m_currentBank(0),
+      m_points(source.m_points),
+      m_basePoints(source.m_points),
+      m_cvsHidden(source.m_cvsHidden) {}
 
 void CPointSetObject::TransformPoints(const ObjectTransform& transform, int whole) {
     TransformFrames(transform, whole);

@@ -10,6 +10,7 @@ namespace orvane {
 
 class CPointSetObject : public CModelObject {
 public:
+    CPointSetObject() = default;
     int Category() const override { return kCategoryPointSet; }
     void SwapPointFlags() override;
     void Swap(int whole) override;
@@ -35,8 +36,9 @@ public:
     std::int16_t m_cvsHidden = 0;
 
 protected:
-    // Copies header and point data as Clone does: base = current, both banks = current bank.
-    void CopyPointSetFrom(const CPointSetObject& source);
+    // The header and the points as Clone copies them: base = current, both flag banks from the
+    // current bank.
+    CPointSetObject(const CPointSetObject& source);
     // The frames when whole != 0, and every point whose flag is 1 (all when whole != 0).
     void TransformPoints(const ObjectTransform& transform, int whole);
 };

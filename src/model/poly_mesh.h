@@ -9,6 +9,7 @@ namespace orvane {
 
 class CPolyMesh : public CPointSetObject {
 public:
+    CPolyMesh() = default;
     ObjectType TypeTag() const override { return kTypePolyMesh; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
@@ -20,6 +21,10 @@ public:
 
     std::vector<std::int32_t> m_faceSizes;    // vertex count of each face
     std::vector<std::int32_t> m_faceIndices;  // all faces' vertex indices, face after face
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CPolyMesh(const CPolyMesh& source) = default;
 };
 
 }  // namespace orvane

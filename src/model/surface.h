@@ -17,6 +17,7 @@ struct TrimLoop {
 
 class CSurface : public CPointSetObject {
 public:
+    CSurface() = default;
     ObjectType TypeTag() const override { return kTypeSurface; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
@@ -53,6 +54,10 @@ public:
     std::int32_t m_orientation = 1;
     std::int32_t m_knotNormals = 0;
     std::vector<TrimLoop> m_trimLoops;
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CSurface(const CSurface& source) = default;
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@ namespace orvane {
 
 class CTLine : public CModelObject {
 public:
+    CTLine() = default;
     ObjectType TypeTag() const override { return kTypeTLine; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CModelObject> Clone() const override;
@@ -15,6 +16,10 @@ public:
 
     // The plane where this coordinate equals the object frame's translation in it.
     std::int32_t m_axis = 0;
+
+protected:
+    // Every field as declared; only Clone copies (see CModelObject).
+    CTLine(const CTLine& source) = default;
 };
 
 }  // namespace orvane

@@ -23,10 +23,6 @@ namespace {
 constexpr int kMaxFixedDecimals = 30;
 constexpr std::size_t kNumberRoom = 400;
 
-char* PutGeneral(char* out, char* end, double v, int precision) {
-    return std::to_chars(out, end, v, std::chars_format::general, precision).ptr;
-}
-
 char* PutFixed(char* out, char* end, double v, int decimals, int width) {
     char text[kNumberRoom];
     const char* stop = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed,
@@ -117,9 +113,13 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+char* FormatGeneral(char* out, char* end, double v, int precision) {
+    return std::to_chars(out, end, v, std::chars_format::general, precision).ptr;
+}
+
 std::string GeneralText(double v, int precision) {
     char text[kNumberRoom];
-    return {text, PutGeneral(text, text + sizeof text, v, precision)};
+    return {text, FormatGeneral(text, text + sizeof text, v, precision)};
 }
 
 std::string FixedText(double v, int decimals, int width) {
@@ -254,7 +254,7 @@ void CFileSink::WriteGeneral(double v, int precision) {
     if (!Good() || m_committed)
         return;
     char* out = Reserve(kNumberRoom);
-    const char* end = PutGeneral(out, out + kNumberRoom, v, precision);
+    const char* end = FormatGeneral(out, out + kNumberRoom, v, precision);
     m_used += static_cast<std::size_t>(end - out);
     m_written += static_cast<std::size_t>(end - out);
 }

@@ -37,6 +37,8 @@ inline constexpr std::size_t kSinkBufferBytes = std::size_t{1} << 20;
 
 // printf's "%.{precision}g" text of v (the C locale), "%g" by default. Finite values only.
 std::string GeneralText(double v, int precision = 6);
+// The same text put at out (at most end); returns its end. 32 chars hold any precision to 17.
+char* FormatGeneral(char* out, char* end, double v, int precision = 6);
 // printf's "%{width}.{decimals}f" text of v. Finite values only.
 std::string FixedText(double v, int decimals, int width = 0);
 

@@ -44,7 +44,7 @@ private slots:
         Choose(kCmdFileExport);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("solid kervmodel\r\n"
+        QCOMPARE(file.readAll(), QByteArray("solid orvane\r\n"
                                             "    facet normal 0 -1 0\r\n"
                                             "        outer loop\r\n"
                                             "            vertex 0 0 0\r\n"
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!QFile::exists(typed));
         QFile file(typed + ".stl");
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("solid kervmodel\r\nendsolid\r\n"));
+        QCOMPARE(file.readAll(), QByteArray("solid orvane\r\nendsolid\r\n"));
     }
 
     void importTracesABitmapIntoACurve_data() {

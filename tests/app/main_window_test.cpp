@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -219,6 +220,32 @@ private slots:
         QWidget* button = m_frame->MainToolBar()->widgetForAction(buttons.front());
         QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
         QVERIFY(QCoreApplication::sendEvent(button, &tip));
+    }
+
+    void hoveringButtonsAndMenuEntriesLeavesThePrompt() {
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        const auto* promptLine = m_frame->findChild<QLabel*>(QStringLiteral("promptLine"));
+        QVERIFY(promptLine);
+        QCOMPARE(m_frame->PromptLineText(), QStringLiteral("Picking..."));
+
+        QWidget* button =
+            m_frame->MainToolBar()->widgetForAction(m_frame->CommandAction(kCmdViewFour));
+        QTest::mouseMove(button, QPoint(4, 4));
+        QCOMPARE(m_frame->statusBar()->currentMessage(), QString());
+        QVERIFY(promptLine->isVisible());
+        QCOMPARE(m_frame->PromptLineText(), QStringLiteral("Picking..."));
+
+        // The View menu opened from the menu bar, its "Four views" entry under the pointer.
+        QAction* viewMenu = m_frame->menuBar()->actions()[2];
+        m_frame->menuBar()->setActiveAction(viewMenu);
+        QMenu* view = viewMenu->menu();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTest::mouseMove(view, view->actionGeometry(m_frame->CommandAction(kCmdViewFour)).center());
+        QCOMPARE(m_frame->statusBar()->currentMessage(), QString());
+        QVERIFY(promptLine->isVisible());
+        view->hide();
+        QCOMPARE(m_frame->PromptLineText(), QStringLiteral("Picking..."));
     }
 
     void promptLineShowsPromptsAndKeepsThem() {

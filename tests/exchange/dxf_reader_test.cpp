@@ -323,8 +323,8 @@ TEST(DxfReader, OwnPolyfaceAndFaceExportsReadBackAsTheSameSolid) {
     testing::CTempFolder folder;
     const std::string meshes = folder.Path() + "meshes.dxf";
     const std::string faces = folder.Path() + "faces.dxf";
-    ASSERT_TRUE(ExportDxfMeshes(mesh.get(), meshes));
-    ASSERT_TRUE(ExportDxfFaces(mesh.get(), faces));
+    ASSERT_TRUE(ExportDxfMeshes(mesh.get(), meshes).written);
+    ASSERT_TRUE(ExportDxfFaces(mesh.get(), faces).written);
     for (const std::string& path : {meshes, faces}) {
         SCOPED_TRACE(path);
         CObjectList list;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -132,6 +135,52 @@ TEST(DxfWriter, CurveListsGiveEachCurvesPolylineInXY) {
     EXPECT_EQ(Occurrences(text, " "), 13u);
 }
 
+// A NaN or infinite number never reaches the file: faces and curve points holding one are left
+// out, a polyface mesh drops such vertices with their faces and renumbers the rest, and the
+// exports count every entity left out.
+TEST(DxfWriter, NonFiniteNumbersAreLeftOutAndCounted) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const CGemLibrary gems;
+    auto mesh = std::make_unique<CPolyMesh>();
+    mesh->m_points = {{0, 0, 0}, {nan, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    mesh->m_faceSizes = {3, 3};
+    mesh->m_faceIndices = {0, 1, 3, 0, 2, 3};
+    CCurve curve, far;  // z is not written, so a NaN there costs nothing
+    curve.m_points = {{0, 0, nan}, {1, 1, 0}, {2, 0, 0}};
+    far.m_points = {{0, 0, 0}, {1, std::numeric_limits<float>::infinity(), 0}, {2, 0, 0}};
+    curve.m_steps = far.m_steps = 0;
+    mesh->m_next = &curve;
+    curve.m_next = &far;
+    testing::CTempFolder folder;
+    const std::string path = folder.Path() + "nan.dxf";
+    auto fileText = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    ExportResult result = ExportDxfFaces(mesh.get(), path, gems);
+    EXPECT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.skippedNonFinite, 1);
+    EXPECT_EQ(Occurrences(fileText(), "3DFACE"), 1u);
+    EXPECT_EQ(fileText().find("nan"), std::string::npos);
+
+    result = ExportDxfMeshes(mesh.get(), path, gems);
+    EXPECT_EQ(result.skippedNonFinite, 2);  // the vertex and its face
+    const std::string meshes = fileText();
+    EXPECT_NE(meshes.find(Crlf("71\n3\n72\n1\n")), std::string::npos);
+    EXPECT_NE(meshes.find(Crlf("71\n1\n72\n2\n73\n3\n")), std::string::npos);
+    EXPECT_EQ(meshes.find("nan"), std::string::npos);
+
+    result = ExportCurveLists(mesh.get(), path);
+    EXPECT_EQ(result.skippedNonFinite, 3);  // the infinite y reaches every point of its curve
+    EXPECT_EQ(fileText(), "3\r\n0 0\r\n1 1\r\n2 0\r\n0\r\n-2\r\n");
+    mesh->m_next = nullptr;
+
+    result = ExportDxfFaces(mesh.get(), folder.Path(), gems);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.error, "Is a directory");
+}
+
 // Another reader takes both files: ezdxf sees the triangles and a polyface mesh whose faces
 // name the declared vertices.
 TEST(DxfWriter, EzdxfReadsTheFacesAndTheMesh) {
@@ -148,8 +197,8 @@ TEST(DxfWriter, EzdxfReadsTheFacesAndTheMesh) {
     testing::CTempFolder folder;
     const std::string faces = folder.Path() + "faces.dxf";
     const std::string meshes = folder.Path() + "meshes.dxf";
-    ASSERT_TRUE(WriteDxfFile(faces, DxfFacesText(s.get(), gems)));
-    ASSERT_TRUE(WriteDxfFile(meshes, DxfMeshesText(s.get(), gems)));
+    ASSERT_TRUE(ExportDxfFaces(s.get(), faces, gems).written);
+    ASSERT_TRUE(ExportDxfMeshes(s.get(), meshes, gems).written);
     const size_t triangles = Occurrences(DxfFacesText(s.get(), gems), "3DFACE");
     s->m_next = nullptr;
     const std::string script =

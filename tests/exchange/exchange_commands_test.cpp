@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -77,7 +78,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
               "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|");
     EXPECT_EQ(dialog.initialFilter, 1);  // the first entry until another is chosen
     const std::string text = FileText(path);
-    EXPECT_EQ(text.rfind("solid kervmodel\r\n", 0), 0u);
+    EXPECT_EQ(text.rfind("solid orvane\r\n", 0), 0u);
     size_t facets = 0;
     for (size_t at = text.find("facet normal"); at != std::string::npos;
          at = text.find("facet normal", at + 1))
@@ -107,7 +108,7 @@ TEST_F(ExchangeCommandsTest, TheChosenEntryPicksTheWriterAndASuffixOnlyNamesABar
         const char* begins;
     } cases[] = {
         {2, "ring.stl", "ring.stl", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nPOLYLINE\r\n"},
-        {6, "ring", "ring.stl", "solid kervmodel\r\n"},
+        {6, "ring", "ring.stl", "solid orvane\r\n"},
         {4, "ring.dxf", "ring.dxf", "KERV to IGES conversion"},
         {5, "scene.", "scene.rib", "##RenderMan RIB\r\n"},
         {3, "curves.rib", "curves.rib", "-2\r\n"},
@@ -139,6 +140,26 @@ TEST_F(ExchangeCommandsTest, ExportToAnUnwritablePlaceSaysWhyAndKeepsTheModel) {
     EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!! (No such file or directory)");
     EXPECT_EQ(m_toolkit.beeps, 1);
     EXPECT_NE(ObjectList().First(), nullptr);
+}
+
+TEST_F(ExchangeCommandsTest, AWrittenExportSaysWhatItLeftOut) {
+    CPolyMesh& broken = AddTriangle(kStateShown);
+    broken.m_points[1].x = std::numeric_limits<float>::quiet_NaN();
+    broken.m_basePoints = broken.m_points;
+    AddTriangle(kStateShown);
+    m_toolkit.fileAnswers.push_back(m_folder.Path() + "model.stl");
+    m_toolkit.chosenFilter = 6;
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
+    EXPECT_EQ(m_toolkit.LastStatus(),
+              "1 facet(s) or line(s) with numbers that are not finite were left out!");
+    EXPECT_EQ(m_toolkit.beeps, 0);  // written: a note, not a refusal
+
+    m_toolkit.fileAnswers.push_back(m_folder.Path() + "model.igs");
+    m_toolkit.chosenFilter = 4;
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
+    EXPECT_NE(m_toolkit.LastStatus().find("no IGES form"), std::string::npos)
+        << m_toolkit.LastStatus();
+    EXPECT_NE(FileText(m_folder.Path() + "model.igs").find("T      1\r\n"), std::string::npos);
 }
 
 TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicksTheReader) {

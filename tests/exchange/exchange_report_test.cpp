@@ -38,7 +38,7 @@ TEST(ExchangeReport, ExportSaysWhyItFailedAndWhatItLeftOut) {
         {Exported(false, "", 4, "1 object has no RIB form: 1 block"), "Cannot write to file!!!",
          true},
         {Exported(true, "", 3, "3 objects have no IGES form: 2 blocks, 1 jewel"),
-         "3 facets or lines with numbers that are not finite were left out! 3 objects have no "
+         "3 facet(s) or line(s) with numbers that are not finite were left out! 3 objects have no "
          "IGES form: 2 blocks, 1 jewel",
          false},
         {Exported(true, "", 0, "1 object has no IGES form: 1 light"),

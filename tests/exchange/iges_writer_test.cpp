@@ -2,8 +2,11 @@
 // surface with its curves on the surface, and File > Export's IGES entry through dispatch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,8 +15,12 @@
 #include "exchange/iges_writer.h"
 #include "interaction/command_registry.h"
 #include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/curve.h"
+#include "model/jewel.h"
+#include "model/light.h"
+#include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "shell/resource_ids.h"
 #include "support/view_test.h"
@@ -95,18 +102,20 @@ TEST(IgesWriter, IslandMakesATrimmedSurfaceWithTwoBoundaries) {
     const std::vector<std::string> lines = Lines(IgesText(sheet.get()));
     for (const std::string& line : lines)
         EXPECT_EQ(line.size(), 80u) << line;
-    ASSERT_EQ(lines.size(), 3u + 16 + 79 + 1);
-    // Directory: 128, then 106 / 106 / 142 for the square and for the island, then 144.
+    ASSERT_EQ(lines.size(), 3u + 16 + 119 + 1);
+    // Directory: 128, then 106 / 106 / 142 for the square and for the island, then 144. The
+    // model-space paths follow the boundary once per grid cell: 33 and 17 points.
     const char* directory[] = {
         "     128       1       0       1       0       0       0       0       0D      1",
         "     106      51       0       0       0       0       0       0       0D      3",
-        "     106       0       0       6      12                               1D      6",
-        "     142      63       0       0       0       0       0       0       0D      7",
-        "     106      64       0       0       0       0       0       0       0D      9",
-        "     142      76       0       0       0       0       0       0       0D     13",
-        "     144      77       0       0       0       0       0       0       0D     15",
+        "     106       0       0      34      12                               1D      6",
+        "     142      91       0       0       0       0       0       0       0D      7",
+        "     106      92       0       0       0       0       0       0       0D      9",
+        "     106       0       0      18      12                               1D     12",
+        "     142     116       0       0       0       0       0       0       0D     13",
+        "     144     117       0       0       0       0       0       0       0D     15",
         "     144       0       0       3       0                               1D     16"};
-    const int at[] = {3, 5, 8, 9, 11, 15, 17, 18};
+    const int at[] = {3, 5, 8, 9, 11, 14, 15, 17, 18};
     for (size_t k = 0; k < std::size(at); ++k)
         EXPECT_EQ(lines[static_cast<size_t>(at[k])], directory[k]);
     auto group = [&](int sequence) { return lines[static_cast<size_t>(18 + sequence)]; };
@@ -114,15 +123,19 @@ TEST(IgesWriter, IslandMakesATrimmedSurfaceWithTwoBoundaries) {
     EXPECT_EQ(group(51).substr(64), "       3P     51");
     EXPECT_EQ(group(53).substr(0, 22), "   1.00000,   0.00000,");
     EXPECT_EQ(group(56).substr(0, 22), "   0.00000,   0.00000;");
-    EXPECT_EQ(group(59).substr(0, 33), "   1.00000,   0.00000,   0.00000,");
-    EXPECT_EQ(group(63).substr(0, 14), "142,0,1,3,5,1;");
-    EXPECT_EQ(group(65).substr(0, 22), "   0.25000,   0.25000,");
-    EXPECT_EQ(group(72).substr(0, 33), "   0.75000,   0.25000,   0.00000,");
-    EXPECT_EQ(group(76).substr(0, 15), "142,0,1,9,11,1;");
-    EXPECT_EQ(group(77).substr(0, 11), "144,1,1,1, ");
-    EXPECT_EQ(group(78).substr(0, 3), "7, ");
-    EXPECT_EQ(group(79).substr(0, 4), "13; ");
-    EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D     16P     79");
+    EXPECT_EQ(group(57).substr(0, 10), "106,2,33, ");
+    EXPECT_EQ(group(59).substr(0, 33), "   0.12500,   0.00000,   0.00000,");
+    EXPECT_EQ(group(66).substr(0, 33), "   1.00000,   0.00000,   0.00000,");
+    EXPECT_EQ(group(91).substr(0, 14), "142,0,1,3,5,1;");
+    // The hole runs clockwise.
+    EXPECT_EQ(group(93).substr(0, 22), "   0.25000,   0.75000,");
+    EXPECT_EQ(group(94).substr(0, 22), "   0.75000,   0.75000,");
+    EXPECT_EQ(group(103).substr(0, 33), "   0.75000,   0.75000,   0.00000,");
+    EXPECT_EQ(group(116).substr(0, 15), "142,0,1,9,11,1;");
+    EXPECT_EQ(group(117).substr(0, 11), "144,1,1,1, ");
+    EXPECT_EQ(group(118).substr(0, 3), "7, ");
+    EXPECT_EQ(group(119).substr(0, 4), "13; ");
+    EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D     16P    119");
 }
 
 TEST(IgesWriter, OnlySurfacesWithAPatchAreWrittenBodyOperandsIncluded) {
@@ -138,6 +151,200 @@ TEST(IgesWriter, OnlySurfacesWithAPatchAreWrittenBodyOperandsIncluded) {
     ASSERT_EQ(lines.size(), 3u + 2 + 50 + 1);
     EXPECT_EQ(lines[3].substr(0, 16), "     128       1");
     EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D      2P     50");
+}
+
+// A reader's view of an IGES file: every record checked for its columns, section and sequence,
+// and the parameter values of each entity gathered by its directory number.
+struct IgesEntry {
+    int type = 0, form = 0;
+    std::vector<double> values;
+};
+
+std::map<int, IgesEntry> ReadIges(const std::string& text) {
+    std::map<int, IgesEntry> entries;
+    std::map<int, std::string> parameters;
+    int directoryLines = 0, parameterLines = 0;
+    for (const std::string& line : Lines(text)) {
+        EXPECT_EQ(line.size(), 80u) << line;
+        if (line.size() != 80)
+            continue;
+        const char section = line[72];
+        const int sequence = std::stoi(line.substr(73));
+        if (section == 'D') {
+            EXPECT_EQ(sequence, ++directoryLines);
+            IgesEntry& e = entries[sequence % 2 == 1 ? sequence : sequence - 1];
+            e.type = std::stoi(line.substr(0, 8));
+            if (sequence % 2 == 0)
+                e.form = std::stoi(line.substr(32, 8));
+        } else if (section == 'P') {
+            EXPECT_EQ(sequence, ++parameterLines);
+            parameters[std::stoi(line.substr(64, 8))] += line.substr(0, 64);
+        } else if (section == 'T') {
+            EXPECT_EQ(std::stoi(line.substr(17, 7)), directoryLines);
+            EXPECT_EQ(std::stoi(line.substr(25, 7)), parameterLines);
+        }
+    }
+    for (auto& [directory, values] : parameters) {
+        EXPECT_EQ(entries.count(directory), 1u) << directory;
+        std::string value;
+        for (const char c : values) {
+            if (c == ',' || c == ';') {
+                entries[directory].values.push_back(std::stod(value));
+                value.clear();
+            } else if (c != ' ') {
+                value += c;
+            }
+        }
+    }
+    return entries;
+}
+
+// The model-space points of the boundaries of every trimmed surface, outer boundary first,
+// after checking that each entity names entities of the right kind.
+std::vector<std::vector<std::vector<Vec3f>>> TrimBoundaries(const std::map<int, IgesEntry>& file) {
+    std::vector<std::vector<std::vector<Vec3f>>> surfaces;
+    for (const auto& [directory, e] : file) {
+        if (e.type != 144)
+            continue;
+        EXPECT_EQ(file.at(static_cast<int>(e.values.at(1))).type, 128);
+        EXPECT_EQ(e.values.at(2), 1);
+        const size_t boundaries = static_cast<size_t>(e.values.at(3)) + 1;
+        EXPECT_EQ(e.values.size(), 4 + boundaries);
+        surfaces.emplace_back();
+        for (size_t k = 0; k < boundaries && 4 + k < e.values.size(); ++k) {
+            const IgesEntry& onSurface = file.at(static_cast<int>(e.values[4 + k]));
+            EXPECT_EQ(onSurface.type, 142);
+            EXPECT_EQ(onSurface.values.at(2), e.values[1]);
+            const IgesEntry& flat = file.at(static_cast<int>(onSurface.values.at(3)));
+            const IgesEntry& space = file.at(static_cast<int>(onSurface.values.at(4)));
+            EXPECT_EQ(flat.form, 11);
+            EXPECT_EQ(space.form, 12);
+            const size_t n = static_cast<size_t>(space.values.at(2));
+            EXPECT_EQ(space.values.size(), 3 + 3 * n);
+            std::vector<Vec3f> points;
+            for (size_t p = 0; p < n && 5 + 3 * p < space.values.size(); ++p)
+                points.push_back({static_cast<float>(space.values[3 + 3 * p]),
+                                  static_cast<float>(space.values[4 + 3 * p]),
+                                  static_cast<float>(space.values[5 + 3 * p])});
+            surfaces.back().push_back(points);
+        }
+    }
+    return surfaces;
+}
+
+double PathLength(const std::vector<Vec3f>& points) {
+    double length = 0;
+    for (size_t k = 1; k < points.size(); ++k)
+        length += std::sqrt(LengthSquared(points[k] - points[k - 1]));
+    return length;
+}
+
+// A net of 8 x 8 points round a torus of radii 10 and 3, closed both ways.
+std::unique_ptr<CSurface> Torus() {
+    auto s = std::make_unique<CSurface>();
+    s->m_uCount = s->m_vCount = 8;
+    s->m_uClosed = s->m_vClosed = 1;
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 8; ++j) {
+            const double phi = M_PI * i / 4, theta = M_PI * j / 4;
+            s->m_points.push_back({static_cast<float>((10 + 3 * std::cos(theta)) * std::cos(phi)),
+                                   static_cast<float>((10 + 3 * std::cos(theta)) * std::sin(phi)),
+                                   static_cast<float>(3 * std::sin(theta))});
+        }
+    }
+    s->m_basePoints = s->m_points;
+    return s;
+}
+
+TEST(IgesWriter, TrimmedTorusHasAnOuterBoundaryThatFollowsItsSeams) {
+    auto torus = Torus();
+    torus->m_trimLoops.push_back([] {
+        TrimLoop hole;
+        hole.closed = 1;
+        hole.uv = {10, 10, 10, 20, 20, 20, 20, 10};
+        return hole;
+    }());
+    const auto surfaces = TrimBoundaries(ReadIges(IgesText(torus.get())));
+    ASSERT_EQ(surfaces.size(), 1u);
+    ASSERT_EQ(surfaces[0].size(), 2u);
+    // The corners of the parameter square meet in one point; the boundary runs twice round each
+    // seam between them: round the tube and round the ring.
+    const std::vector<Vec3f>& outer = surfaces[0][0];
+    EXPECT_GT(PathLength(outer), 2 * (2 * M_PI * 2.5 + 2 * M_PI * 10));
+    EXPECT_EQ(outer.front(), outer.back());
+    // Every point lies on the ring: between the tube's inner and outer sides, within its height.
+    for (const std::vector<Vec3f>& boundary : surfaces[0]) {
+        for (const Vec3f p : boundary) {
+            EXPECT_GT(std::hypot(p.x, p.y), 6);
+            EXPECT_LT(std::hypot(p.x, p.y), 13);
+            EXPECT_LE(std::fabs(p.z), 3);
+        }
+    }
+    EXPECT_GT(PathLength(surfaces[0][1]), 0);
+}
+
+class IgesExportTest : public ::testing::Test {
+protected:
+    std::string Path() const { return m_folder.Path() + "model.igs"; }
+    std::string ReadBack() const {
+        std::ifstream in(Path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    testing::CTempFolder m_folder;
+};
+
+TEST_F(IgesExportTest, LoopsThatBoundNothingAreNamedAndTheValidHoleIsKept) {
+    auto sheet = SmallSheet();
+    TrimLoop inwards;  // from the border to the middle
+    inwards.uv = {-1, 4, 4, 4};
+    TrimLoop hole;
+    hole.closed = 1;
+    hole.uv = {2, 2, 2, 6, 6, 6, 6, 2};
+    sheet->m_trimLoops = {inwards, hole};
+    const ExportResult result = ExportIges(sheet.get(), Path());
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.leftOut, "1 trim loop left out (it bounds nothing): object 1 loop 1");
+    const auto surfaces = TrimBoundaries(ReadIges(ReadBack()));
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0].size(), 2u);
+    EXPECT_EQ(ReadBack(), IgesText(sheet.get()));
+}
+
+TEST_F(IgesExportTest, ObjectsWithNoFormAreCountedAndNonFiniteSurfacesSkipped) {
+    CBlock block;
+    CPolyMesh mesh;
+    CJewel jewel;
+    CBoolean meshes;
+    meshes.m_operands.push_back(std::make_unique<CPolyMesh>());
+    CBoolean surfaces;
+    surfaces.m_operands.push_back(SmallSheet());
+    CLight light;
+    CCurve curve;
+    auto broken = SmallSheet();
+    broken->m_points[1].y = std::numeric_limits<float>::quiet_NaN();
+    auto sheet = SmallSheet();
+    CModelObject* chain[] = {&block, &mesh,  &jewel,       &meshes,    &surfaces,
+                             &light, &curve, broken.get(), sheet.get()};
+    for (size_t k = 0; k + 1 < std::size(chain); ++k)
+        chain[k]->m_next = chain[k + 1];
+    const ExportResult result = ExportIges(&block, Path());
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.leftOut,
+              "4 objects have no IGES form: 1 block, 1 polygon mesh, 1 jewel, 1 Boolean body");
+    EXPECT_EQ(result.skippedNonFinite, 1);
+    const std::map<int, IgesEntry> file = ReadIges(ReadBack());
+    EXPECT_EQ(file.size(), 2u);  // the sheet in the body and the last one
+    EXPECT_EQ(ReadBack().find("nan"), std::string::npos);
+
+    block.m_next = nullptr;
+    EXPECT_EQ(ExportIges(&block, Path()).leftOut, "1 object has no IGES form: 1 block");
+    EXPECT_EQ(ExportIges(sheet.get(), Path()).leftOut, "");
+}
+
+TEST_F(IgesExportTest, AFileThatCannotBeWrittenSaysWhy) {
+    const ExportResult result = ExportIges(nullptr, m_folder.Path() + "no/such/folder/a.igs");
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.error.empty());
 }
 
 class IgesExportCommandTest : public testing::CViewTest {

@@ -2,12 +2,18 @@
 // of an extended net and the trim curve of a trimmed surface.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "exchange/rib_writer.h"
+#include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/curve.h"
+#include "model/jewel.h"
 #include "model/surface.h"
 
 namespace orvane {
@@ -88,7 +94,8 @@ TEST(RibWriter, SurfacesAndBodyOperandsArePatchesAndOtherObjectsEmptyBlocks) {
 }
 
 TEST(RibWriter, IslandLoopsFollowTheWholeSquareAsLinearTrimCurves) {
-    // Steps 8 over 1 x 2 patches: the square is 8 x 16 cells; the island spans its middle.
+    // Steps 8 over 1 x 2 patches: the square is 8 x 16 cells; the island spans its middle and,
+    // as a hole, runs clockwise.
     auto sheet = SmallSheet();
     sheet->m_trimLoops.push_back(Loop(1, {2, 4, 6, 4, 6, 12, 2, 12}));
     sheet->m_trimLoops.push_back(Loop(0, {1, 1, 3, 3}));  // open and inside: no cut
@@ -103,19 +110,27 @@ TEST(RibWriter, IslandLoopsFollowTheWholeSquareAsLinearTrimCurves) {
         "[4 4 ]\r\n"
         "[5 5 ]\r\n"
         "[\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0.25\r\n0.75\r\n0.75\r\n0.25\r\n0.25\r\n]\r\n"
-        "[\r\n0\r\n0\r\n2\r\n2\r\n0\r\n0.5\r\n0.5\r\n1.5\r\n1.5\r\n0.5\r\n]\r\n"
+        "[\r\n0\r\n0\r\n2\r\n2\r\n0\r\n1.5\r\n1.5\r\n0.5\r\n0.5\r\n1.5\r\n]\r\n"
         "[\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n]\r\n" +
         kSheetPatch + "AttributeEnd\r\n";
     EXPECT_NE(text.find(trim), std::string::npos) << text;
 }
 
-TEST(RibWriter, LoopsOverTheEdgeAndTooSmallNetsAreNotCut) {
+TEST(RibWriter, LoopsOverTheEdgeAreCutThereAndTooSmallNetsWriteNoPatch) {
+    // A triangle over the edge u = 0 keeps its part inside: one polygon from the edge.
     auto sheet = SmallSheet();
     sheet->m_trimLoops.push_back(Loop(1, {-2, 4, 6, 4, 6, 12}));
     const std::string crossing = RibText(sheet.get(), Matrix4f{});
-    EXPECT_EQ(crossing.find("TrimCurve"), std::string::npos);
-    EXPECT_NE(crossing.find("AttributeBegin\r\n" + kSheetPatch + "AttributeEnd\r\n"),
-              std::string::npos);
+    const std::string trim =
+        "AttributeBegin\r\n"
+        "TrimCurve\r\n"
+        "[1 ]\r\n[2 ]\r\n[\r\n-1\r\n0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n]\r\n"
+        "[0 ]\r\n[4 ]\r\n[5 ]\r\n"
+        "[\r\n0\r\n0.75\r\n0.75\r\n0\r\n0\r\n]\r\n"
+        "[\r\n0.5\r\n0.5\r\n1.5\r\n0.75\r\n0.5\r\n]\r\n"
+        "[\r\n1\r\n1\r\n1\r\n1\r\n1\r\n]\r\n" +
+        kSheetPatch + "AttributeEnd\r\n";
+    EXPECT_NE(crossing.find(trim), std::string::npos) << crossing;
 
     // Free ends leave a 2 x 3 net: no patch can be made of it.
     auto tiny = SmallSheet();
@@ -123,6 +138,51 @@ TEST(RibWriter, LoopsOverTheEdgeAndTooSmallNetsAreNotCut) {
     const std::string text = RibText(tiny.get(), Matrix4f{});
     EXPECT_NE(text.find("AttributeBegin\r\nAttributeEnd\r\nWorldEnd\r\n"), std::string::npos);
     EXPECT_EQ(text.find("NuPatch"), std::string::npos);
+}
+
+class RibExportTest : public ::testing::Test {
+protected:
+    std::string Path() const { return m_folder.Path() + "scene.rib"; }
+    std::string ReadBack() const {
+        std::ifstream in(Path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    testing::CTempFolder m_folder;
+};
+
+TEST_F(RibExportTest, LoopsThatBoundNothingAreNamedAndTheValidHoleIsKept) {
+    auto sheet = SmallSheet();
+    sheet->m_trimLoops.push_back(Loop(0, {-1, 4, 4, 4}));  // from the border to the middle
+    sheet->m_trimLoops.push_back(Loop(1, {2, 4, 2, 12, 6, 12, 6, 4}));
+    const ExportResult result = ExportRib(sheet.get(), Path(), Matrix4f{});
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.leftOut, "1 trim loop left out (it bounds nothing): object 1 loop 1");
+    const std::string text = ReadBack();
+    EXPECT_EQ(text, RibText(sheet.get(), Matrix4f{}));
+    EXPECT_NE(text.find("TrimCurve\r\n[1 1 ]\r\n"), std::string::npos) << text;
+}
+
+TEST_F(RibExportTest, NonFinitePatchesAndViewAreLeftOutAndObjectsWithNoFormCounted) {
+    auto broken = SmallSheet();
+    broken->m_points[2].x = std::numeric_limits<float>::infinity();
+    CBlock block;
+    CJewel jewel;
+    broken->m_next = &block;
+    block.m_next = &jewel;
+    Matrix4f view;
+    view.m[5] = std::numeric_limits<float>::quiet_NaN();
+    const ExportResult result = ExportRib(broken.get(), Path(), view);
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.skippedNonFinite, 2);
+    EXPECT_EQ(result.leftOut, "2 objects have no RIB form: 1 block, 1 jewel");
+    EXPECT_EQ(ReadBack(), kPrologue + "ConcatTransform [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1]\r\n" +
+                              "AttributeBegin\r\nAttributeEnd\r\n"
+                              "AttributeBegin\r\nAttributeEnd\r\n"
+                              "AttributeBegin\r\nAttributeEnd\r\nWorldEnd\r\n");
+
+    const ExportResult refused = ExportRib(nullptr, m_folder.Path() + "none/scene.rib", view);
+    EXPECT_FALSE(refused.written);
+    EXPECT_FALSE(refused.error.empty());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -23,7 +25,9 @@
 #include "model/jewel.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
+#include "shell/file_sink.h"
 #include "shell/program_directory.h"
+#include "support/wavy_surfaces.h"
 
 namespace orvane {
 namespace {
@@ -127,18 +131,21 @@ std::unique_ptr<CSurface> Torus() {
 }
 
 std::string Text(const CModelObject& object, const CGemLibrary& gems = CGemLibrary()) {
-    CStlWriter writer(gems);
+    CFileSink sink;
+    CStlWriter writer(gems, sink);
     writer.ExportObject(object);
-    return writer.Document();
+    writer.Finish();
+    sink.Commit();
+    return sink.Text();
 }
 
 TEST(StlWriter, EmptyModelIsTheTwoLines) {
-    EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid orvane\r\nendsolid\r\n");
 }
 
 TEST(StlWriter, MeshFanIsWrittenExactlyWithRoundedCoordinates) {
     EXPECT_EQ(Text(*Quad()),
-              "solid kervmodel\r\n"
+              "solid orvane\r\n"
               "    facet normal 0 0 1\r\n"
               "        outer loop\r\n"
               "            vertex 0 0 0\r\n"
@@ -157,7 +164,7 @@ TEST(StlWriter, MeshFanIsWrittenExactlyWithRoundedCoordinates) {
 }
 
 TEST(StlWriter, FlatSurfaceGivesTwoFacetsPerCellAndOrientationReversesThem) {
-    std::string expected = "solid kervmodel\r\n";
+    std::string expected = "solid orvane\r\n";
     auto facet = [&](const char* normal, Vec3f a, Vec3f b, Vec3f c) {
         char buffer[400];
         std::snprintf(buffer, sizeof buffer,
@@ -203,10 +210,10 @@ TEST(StlWriter, DegenerateFacetsAndOtherClassesWriteNothing) {
     mesh->m_points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0.00001f, 0, 0}, {0, 1, 0}};
     mesh->m_faceSizes = {3, 3, 3, 2};
     mesh->m_faceIndices = {0, 0, 1, 0, 1, 2, 0, 3, 4, 0, 1};
-    EXPECT_EQ(Text(*mesh), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(Text(*mesh), "solid orvane\r\nendsolid\r\n");
     CCurve curve;
     curve.m_points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
-    EXPECT_EQ(Text(curve), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(Text(curve), "solid orvane\r\nendsolid\r\n");
 }
 
 TEST(StlWriter, BodyWritesItsOperandsAndJewelsGoThroughTheirPlacement) {
@@ -225,7 +232,73 @@ TEST(StlWriter, BodyWritesItsOperandsAndJewelsGoThroughTheirPlacement) {
     ASSERT_EQ(facets.size(), 2u);
     EXPECT_EQ(facets[0].v[1], (Vec3f{6.2346f, 0, 0}));
     jewel.m_gemIndex = 1;
-    EXPECT_EQ(Text(jewel, gems), "solid kervmodel\r\nendsolid\r\n");
+    EXPECT_EQ(Text(jewel, gems), "solid orvane\r\nendsolid\r\n");
+}
+
+// Every STL number is float(t * 0.0001) for a whole t; the direct digits must be printf's.
+TEST(StlWriter, NumbersAreExactlyPrintfsText) {
+    auto check = [](double t) {
+        char expected[64], text[64];
+        std::snprintf(expected, sizeof expected, "%g",
+                      static_cast<double>(static_cast<float>(t * 0.0001)));
+        const std::string got(text, FormatTenThousandths(text, t));
+        return got == expected
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << t << ": " << got << " is not " << expected;
+    };
+    for (double t = -1000100; t <= 1000100; ++t)
+        ASSERT_TRUE(check(t));
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_TRUE(check(std::floor(std::ldexp(double(random() >> 11), -(int(random() % 40))))));
+    ASSERT_TRUE(check(3.4e42));
+}
+
+// The same wavy surface at four widths has the same triangles, each with a unit normal: only
+// facets whose corners coincide or line up after the rounding are left out.
+TEST(StlWriter, SmallFeaturesKeepAllTheirFacets) {
+    for (const float width : {4.0f, 1.0f, 0.5f, 0.25f}) {
+        const std::vector<Facet> facets = ParseFacets(Text(*testing::WavySurface(width)));
+        EXPECT_EQ(facets.size(), 10368u) << width;
+        for (const Facet& f : facets) {
+            const double length = std::sqrt(Dot(f.normal, f.normal));
+            ASSERT_NEAR(length, 1.0, 2e-4) << width;
+        }
+    }
+}
+
+// NaN or infinite corners, also from a placement, leave their facets out and are counted; the
+// file never holds a number that is not finite.
+TEST(StlWriter, FacetsWithNonFiniteNumbersAreLeftOutAndCounted) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    auto mesh = std::make_unique<CPolyMesh>();
+    mesh->m_points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {nan, 1, 0}, {0, inf, 0}, {0, 0, 3e38f}};
+    mesh->m_faceSizes = {3, 3, 3, 3};
+    mesh->m_faceIndices = {0, 1, 2, 0, 2, 3, 0, 4, 1, 0, 1, 5};
+    CGemLibrary gems;
+    gems.Add(Quad());
+    auto jewel = std::make_unique<CJewel>();
+    jewel->m_placement.current = Identity();
+    jewel->m_placement.current.m[0] = inf;
+    jewel->m_gemIndex = 0;
+    mesh->m_next = jewel.get();
+
+    testing::CTempFolder folder;
+    const std::string path = folder.Path() + "nan.stl";
+    const ExportResult result = ExportStl(mesh.get(), path, gems);
+    mesh->m_next = nullptr;
+    EXPECT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.skippedNonFinite, 2 + 2);  // two mesh facets, the jewel's two
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ParseFacets(text).size(), 2u);  // the last corner is huge but finite
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+
+    const ExportResult refused = ExportStl(mesh.get(), folder.Path() + "no/x.stl", gems);
+    EXPECT_FALSE(refused.written);
+    EXPECT_EQ(refused.error, "No such file or directory");
 }
 
 // A cut gem placed as a jewel is a closed solid with outward normals, and admesh agrees.
@@ -246,7 +319,7 @@ TEST(StlWriter, GemOfTheLibraryIsOneClosedOutwardSolid) {
 
     testing::CTempFolder folder;
     const std::string stl = folder.Path() + "gem.stl";
-    ASSERT_TRUE(WriteStlFile(stl, text));
+    ASSERT_TRUE(ExportStl(jewel.get(), stl, GemLibrary()).written);
     const std::string report = folder.Path() + "admesh.txt";
     ASSERT_EQ(std::system(("admesh '" + stl + "' > '" + report + "' 2>&1").c_str()), 0);
     std::ifstream in(report);

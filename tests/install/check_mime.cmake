@@ -1,5 +1,6 @@
-# Fails unless the design file type XML is well formed and the shared MIME database built
-# from it knows designs by the name *.orv and by the magic at the start of the file.
+# Fails unless the design file type XML is well formed, the shared MIME database built from it
+# knows designs by the name *.orv and by the magic at the start of the file, and the desktop
+# entry DESKTOP opens that type with the program.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/mime/packages")
@@ -21,4 +22,9 @@ file(STRINGS "${WORK}/mime/magic" magic REGEX "KERVVELORAND0100")
 if(NOT globs OR NOT magic OR NOT EXISTS "${WORK}/mime/application/x-orvane-design.xml")
     message(FATAL_ERROR "the database built from ${XML} does not know ${type} by name and magic")
 endif()
-message(STATUS "${type}: *.orv and the magic KERVVELORAND0100")
+file(STRINGS "${DESKTOP}" opens REGEX "^MimeType=(.*;)?${type};")
+file(STRINGS "${DESKTOP}" exec REGEX "^Exec=orvane %[fF]$")
+if(NOT opens OR NOT exec)
+    message(FATAL_ERROR "${DESKTOP} does not open ${type} files with orvane")
+endif()
+message(STATUS "${type}: *.orv and the magic KERVVELORAND0100, opened by orvane")

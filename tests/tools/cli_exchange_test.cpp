@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "model/design_fixtures.h"
 #include "model/gem_library.h"
 #include "model/gem_library_loader.h"
+#include "model/poly_mesh.h"
 #include "shell/program_directory.h"
 #include "support/view_test.h"
 
@@ -176,6 +179,30 @@ TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
     }
     std::ifstream written(out);
     EXPECT_FALSE(written.is_open());  // a failed import writes no design
+}
+
+TEST_F(CliExchangeTest, WhatAWrittenFileLeftOutIsSaidAndNonFiniteNumbersFail) {
+    auto mesh = std::make_unique<CPolyMesh>();
+    mesh->m_points = {{0, 0, 0}, {1, std::numeric_limits<float>::infinity(), 0}, {0, 1, 0}};
+    mesh->m_basePoints = mesh->m_points;
+    mesh->m_faceSizes = {3};
+    mesh->m_faceIndices = {0, 1, 2};
+    AppendObject(std::move(mesh));
+    const std::string design = m_folder.Path() + "broken.orv";
+    ASSERT_TRUE(WriteDesignFile(design, ObjectList().First()));
+
+    const std::string stl = m_folder.Path() + "broken.stl";
+    const CliRun skipped = RunCliBesideTheWindow({"export-stl", design, stl});
+    EXPECT_EQ(skipped.status, cli::kExitNonFinite);
+    EXPECT_EQ(skipped.err, "orvane-cli: " + stl +
+                               ": 1 facet(s) or line(s) with numbers that are not finite were "
+                               "left out!\n");
+    EXPECT_EQ(FileBytes(stl), "solid orvane\r\nendsolid\r\n");
+
+    const CliRun leftOut =
+        RunCliBesideTheWindow({"export-iges", design, m_folder.Path() + "a.igs"});
+    EXPECT_EQ(leftOut.status, cli::kExitOk);
+    EXPECT_NE(leftOut.err.find("no IGES form"), std::string::npos) << leftOut.err;
 }
 
 TEST(CliExchangeHelp, EveryExchangeCommandHasItsLineAndItsOwnHelp) {

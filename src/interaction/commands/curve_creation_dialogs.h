@@ -60,14 +60,10 @@ struct CPolygonRequest : CDialogRequest {
 // The choices of the CV and side combos.
 inline constexpr int kShapeCounts[] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 32, 48};
 
-// The Curve menu's own remembered Extend and Revolve values: a kept-settings slot of their own
-// (kDialogId is the slot), shown as the shared dialogs.
-struct CCurveExtendSettings : CExtendRequest {
-    static constexpr int kDialogId = 193'001;
-};
-struct CCurveRevolveSettings : CRevolveRequest {
-    static constexpr int kDialogId = 194'001;
-};
+// The Curve menu's own remembered Extend and Revolve values: kept apart by their types, shown
+// as the shared dialogs.
+struct CCurveExtendSettings : CExtendRequest {};
+struct CCurveRevolveSettings : CRevolveRequest {};
 
 // The step S of a confirmed dialog for a caller whose view matrix is m (the identity for
 // curves, so S is in view axes).

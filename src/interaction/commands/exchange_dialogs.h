@@ -2,14 +2,10 @@
 #pragma once
 
 #include "exchange/exchange_formats.h"
-#include "shell/resource_ids.h"
-#include "shell/toolkit.h"
 
 namespace orvane {
 
-struct CExchangeTypes : CDialogRequest {
-    static constexpr int kDialogId = kCmdFileExport;
-    CExchangeTypes() : CDialogRequest(kDialogId) {}
+struct CExchangeTypes {
     // The filter entries the dialogs open on: the last ones chosen, at first the first ones.
     ExportType m_exportType = ExportType::DxfFaces;
     ImportType m_importType = ImportType::Dxf;

@@ -1,5 +1,5 @@
 // The Surface menu's own remembered Extend and Revolve values, shown in the shared Extend and
-// Revolve dialogs (kDialogId is the kept-settings slot; the dialog shown is the base's).
+// Revolve dialogs (their types keep them apart; the dialog shown is the base's).
 #pragma once
 
 #include "interaction/commands/curve_creation_dialogs.h"
@@ -8,7 +8,6 @@
 namespace orvane {
 
 struct CSurfaceExtendSettings : CExtendRequest {
-    static constexpr int kDialogId = 193'002;
     CSurfaceExtendSettings() {
         m_count = 2;
         m_offsets[0] = 0.0f;
@@ -18,7 +17,6 @@ struct CSurfaceExtendSettings : CExtendRequest {
 };
 
 struct CSurfaceRevolveSettings : CRevolveRequest {
-    static constexpr int kDialogId = 194'002;
     CSurfaceRevolveSettings() {
         m_number = 6;
         m_degrees = 60.0;

@@ -1,5 +1,5 @@
 // The View menu: layouts, pan, zoom, zoom box, zoom all, flip, roll, reset, snap, grid settings
-// and the wireframe display modes. They change the viewport set and redraw; no snapshot.
+// and the display modes (wireframes, Shading, Rendering). They change the views and redraw.
 #include "interaction/commands/view_commands.h"
 
 #include "display/grid_settings.h"
@@ -46,6 +46,8 @@ constexpr ViewCommand kViewCommands[] = {
     {kCmdViewNormalWire, [](CViewportSet& v) { v.SetDisplayMode(kNormalMode); }},
     {kCmdViewQuickWire, [](CViewportSet& v) { v.SetDisplayMode(kQuickMode); }},
     {kCmdViewMeshWire, [](CViewportSet& v) { v.SetDisplayMode(kMeshMode); }},
+    {kCmdViewShading, [](CViewportSet& v) { v.SetDisplayMode(kShadingMode); }},
+    {kCmdViewRendering, [](CViewportSet& v) { v.SetDisplayMode(kRenderingMode); }},
 };
 // clang-format on
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelling/depth_intervals.h"
+#include "display/scanline/depth_intervals.h"
 
 namespace orvane {
 

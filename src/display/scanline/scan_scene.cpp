@@ -1,0 +1,90 @@
+// Building a scene from the object chain and scanning its lines.
+#include "display/scanline/scan_scene.h"
+
+#include <algorithm>
+
+#include "display/scanline/pixel_shading.h"
+#include "model/model_object.h"
+
+namespace orvane {
+
+CScanScene::CScanScene(const CModelObject* first, const Matrix4f& view, const Matrix4f& projection,
+                       const ClipRect& rect, PassKind pass, std::string materialFolder)
+    : m_materials(std::move(materialFolder)) {
+    m_build.pass = pass;
+    m_build.projection = projection;
+    m_build.inverseView = Inverse(view, 4);
+    m_build.rect = rect;
+    m_build.materials = &m_materials;
+    const CScanBuildScope scope(m_build);
+    std::vector<std::unique_ptr<CScanNode>> nodes;
+    for (const CModelObject* object = first; object != nullptr; object = object->m_next) {
+        if (object->m_state != kStateShown && object->m_state != kStatePicked)
+            continue;
+        // Building reads the object only; the slot is not const because classes may cache.
+        if (auto node = AsScanNode(const_cast<CModelObject*>(object)->BuildShadingMesh(view)))
+            nodes.push_back(std::move(node));
+    }
+    if (!nodes.empty())
+        m_root = std::make_unique<CBooleanScanNode>(kUnion, std::move(nodes));
+}
+
+CScanScene::~CScanScene() {
+    m_root.reset();  // the nodes refer to the materials
+    m_materials.ReleaseRenderMaterials();
+}
+
+bool CScanScene::BeginLine(int y) {
+    m_line = y;
+    m_onLine = m_root && y >= m_root->FirstLine() && y <= m_root->LastLine();
+    if (!m_onLine)
+        return false;
+    m_root->AdvanceToLine(y);
+    return m_root->FirstColumn() <= m_root->LastColumn();
+}
+
+int CScanScene::FirstColumn() const {
+    return m_onLine ? std::max(m_root->FirstColumn(), m_build.rect.x0) : kNoColumn;
+}
+
+int CScanScene::LastColumn() const {
+    return m_onLine ? std::min(m_root->LastColumn(), m_build.rect.x1) : -kNoColumn;
+}
+
+std::span<const ScanInterval> CScanScene::IntervalsAt(int x) {
+    if (!m_onLine || !m_root->Covers(x))
+        return {};
+    return m_root->CrossingsAt(x);
+}
+
+void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths) {
+    const int x0 = m_build.rect.x0;
+    for (std::size_t k = 0; k < pixels.size(); ++k)
+        pixels[k] = BackgroundPixel(x0 + static_cast<int>(k), y);
+    std::fill(depths.begin(), depths.end(), -1.0f);
+    if (!BeginLine(y))
+        return;
+    const int last = std::min(LastColumn(), x0 + static_cast<int>(pixels.size()) - 1);
+    const bool rendering = m_build.pass == PassKind::Rendering;
+    for (int x = FirstColumn(); x <= last; ++x) {
+        const std::span<const ScanInterval> list = m_root->CrossingsAt(x);
+        if (list.empty())
+            continue;
+        const std::size_t visible = FirstVisibleCrossing(list);
+        if (visible >= list.size() * 2)
+            continue;
+        const std::size_t at = static_cast<std::size_t>(x - x0);
+        const ScanHit& hit = CrossingOf(list, visible);
+        if (at < depths.size())
+            depths[at] = hit.depth;
+        if (rendering) {
+            pixels[at] = ShadePixel(list, x, y, pixels[at], m_lights);
+        } else if (m_build.pass == PassKind::Shading) {
+            // Shading colours only an entry: a pair's opening crossing.
+            if (visible % 2 == 0)
+                pixels[at] = ShadingColour(hit, static_cast<float>(x), static_cast<float>(y));
+        }
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+// The render nodes of surfaces and polygon meshes: a surface is a leaf, or a shell with the
+// caps that close its open ends; a mesh is a leaf of its faces. Objects with nothing to scan
+// yield no node.
+#include <memory>
+#include <vector>
+
+#include "display/scanline/scan_nodes.h"
+#include "display/scanline/solid_sources.h"
+#include "model/poly_mesh.h"
+#include "model/surface.h"
+
+namespace orvane {
+namespace {
+
+std::unique_ptr<CRenderNode> SolidOf(std::unique_ptr<CPolygonSource> source) {
+    if (!source)
+        return nullptr;
+    std::vector<std::unique_ptr<CPolygonSource>> sources;
+    sources.push_back(std::move(source));
+    auto node = std::make_unique<CSolidNode>(std::move(sources));
+    if (node->Empty())
+        return nullptr;
+    return node;
+}
+
+}  // namespace
+
+std::unique_ptr<CRenderNode> CModelObject::BuildShadingMesh(Matrix4f /*matrix*/) {
+    return nullptr;
+}
+
+std::unique_ptr<CRenderNode> CSurface::BuildShadingMesh(Matrix4f matrix) {
+    // Trim loops play no part here: a trimmed surface is scanned over its whole grid.
+    return SolidOf(
+        MakeSurfaceSource(*this, matrix, MaterialOfObject(*this), SurfaceCaps::OpenEnds));
+}
+
+std::unique_ptr<CRenderNode> CPolyMesh::BuildShadingMesh(Matrix4f matrix) {
+    return SolidOf(MakeMeshSource(*this, matrix, MaterialOfObject(*this)));
+}
+
+}  // namespace orvane

@@ -1,0 +1,47 @@
+// The line that tells the user which objects an export has no form for, and which trim loops
+// it had to leave out, shared by every writer of the Export command.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/object_state.h"
+
+namespace orvane {
+
+class CModelObject;
+
+// Which solid object types a format writes (surfaces, polygon meshes, jewels); blocks and
+// Boolean bodies are judged by what they hold. Curves, T-lines and lights are never counted:
+// no solid format is asked to write them.
+struct ExportForms {
+    const char* formatName = "";  // "IGES", "RIB", "STL", "DXF"
+    bool surfaces = false;
+    bool polygonMeshes = false;
+    bool jewels = false;
+};
+
+inline constexpr ExportForms kIgesForms{"IGES", true, false, false};
+inline constexpr ExportForms kRibForms{"RIB", true, false, false};
+inline constexpr ExportForms kStlForms{"STL", true, true, true};
+inline constexpr ExportForms kDxfForms{"DXF", true, true, true};
+
+// "3 objects have no IGES form: 2 blocks, 1 jewel" for the objects of first's chain the format
+// cannot write (a Boolean body counts when any operand has no form); empty when there are none.
+std::string LeftOutObjectsLine(const CModelObject* first, const ExportForms& forms);
+
+// A trim loop left out of the file: the 1-based position of its object in the list and the
+// 1-based position of the loop in the surface's list.
+struct LeftOutLoop {
+    int object = 0;
+    int loop = 0;
+};
+
+// "2 trim loops left out (they bound nothing): object 3 loop 1, object 3 loop 4"; empty when
+// loops is.
+std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops);
+
+// The non-empty parts joined by "; ".
+std::string JoinLeftOut(const std::string& a, const std::string& b);
+
+}  // namespace orvane

@@ -3,6 +3,7 @@
 // snapshot follows; what the format had to say goes to the prompt line.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "display/viewport_set.h"
 #include "exchange/exchange_formats.h"
@@ -38,17 +39,21 @@ void ShowReport(const ExchangeReport& report) {
         ShowPrompt(report.text);
 }
 
-// The file dialog on the remembered entry; the path and the entry chosen, nullopt on Cancel.
-// A dialog that cannot tell the entry leaves the remembered one, which it opened on.
-std::optional<std::pair<std::string, int>> RunExchangeDialog(FileDialogRequest dialog,
-                                                             int remembered) {
+struct ExchangeAnswer {
+    std::string path;
+    int entry = 0;  // the 1-based filter entry chosen
+};
+
+// The file dialog on the remembered entry; nullopt on Cancel. A dialog that cannot tell the
+// entry chosen leaves the remembered one, which it opened on.
+std::optional<ExchangeAnswer> RunExchangeDialog(FileDialogRequest dialog, int remembered) {
     int chosen = 0;
     dialog.initialFilter = remembered;
     dialog.chosenFilter = &chosen;
-    const std::optional<std::string> path = Toolkit().RunFileDialog(dialog);
+    std::optional<std::string> path = Toolkit().RunFileDialog(dialog);
     if (!path)
         return std::nullopt;
-    return std::pair{*path, chosen != 0 ? chosen : remembered};
+    return ExchangeAnswer{std::move(*path), chosen != 0 ? chosen : remembered};
 }
 
 void RunExportCommand() {
@@ -64,13 +69,13 @@ void RunExportCommand() {
         return;
     // The chosen entry picks the writer: the three DXF kinds share a suffix, and a typed
     // suffix only names the file.
-    const ExportFormat* chosen = ExportFormatAtEntry(answer->second);
+    const ExportFormat* chosen = ExportFormatAtEntry(answer->entry);
     const ExportFormat& format = chosen != nullptr ? *chosen : remembered;
     kept.m_exportType = format.type;
     CBusyScope busy;
     PurgeObjects(-1);
     const ExportResult result = format.write({ObjectList().First(), ModeViewMatrix()},
-                                             WithDefaultSuffix(answer->first, format.suffix));
+                                             WithDefaultSuffix(answer->path, format.suffix));
     ShowReport(ExportReport(result));
 }
 
@@ -84,11 +89,11 @@ void RunImportCommand() {
     const auto answer = RunExchangeDialog(dialog, static_cast<int>(remembered.type));
     if (!answer)
         return;
-    const ImportFormat* chosen = ImportFormatAtEntry(answer->second);
+    const ImportFormat* chosen = ImportFormatAtEntry(answer->entry);
     const ImportFormat& format = chosen != nullptr ? *chosen : remembered;
     kept.m_importType = format.type;
     CBusyScope busy;
-    const ImportResult result = format.read(answer->first, {ObjectList(), ModeViewMatrix()});
+    const ImportResult result = format.read(answer->path, {ObjectList(), ModeViewMatrix()});
     RedrawAll();
     ShowReport(ImportReport(result));
 }

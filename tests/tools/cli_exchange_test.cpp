@@ -21,13 +21,11 @@
 #include "model/gem_library_loader.h"
 #include "model/poly_mesh.h"
 #include "shell/program_directory.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kExportCommand = 32926;
-constexpr int kImportCommand = 33019;
 
 struct CliRun {
     int status;
@@ -95,7 +93,7 @@ TEST_F(CliExchangeTest, EveryExportWritesTheBytesOfFileExport) {
             const std::string window = m_folder.Path() + "window.out";
             m_toolkit.fileAnswers.push_back(window);
             m_toolkit.chosenFilter = c.entry;
-            ASSERT_TRUE(DispatchCommand(kExportCommand)) << what;
+            ASSERT_TRUE(DispatchCommand(kCmdFileExport)) << what;
 
             const std::string headless = m_folder.Path() + "headless.out";
             std::vector<std::string> arguments = c.command;
@@ -128,7 +126,7 @@ TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppendsInTheViewsPlane) {
         Views().SetLayout(1, c.view);
         m_toolkit.fileAnswers.push_back(c.input);
         m_toolkit.chosenFilter = c.input.ends_with(".bmp") ? 2 : 1;
-        ASSERT_TRUE(DispatchCommand(kImportCommand));
+        ASSERT_TRUE(DispatchCommand(kCmdFileImport));
         const std::string window = m_folder.Path() + "window.orv";
         ASSERT_TRUE(WriteDesignFile(window, ObjectList().First()));
 

@@ -1,4 +1,4 @@
-// CAboutDialog: dialog 100, the program icon and its version.
+// CAboutDialog: the About dialog (CAboutRequest), the program icon and its version.
 #pragma once
 
 #include <QDialog>
@@ -9,8 +9,6 @@ namespace orvane {
 class CAboutDialog : public QDialog {
 public:
     explicit CAboutDialog(QWidget* parent = nullptr);
-
-    static constexpr int kDialogId = 100;
 };
 
 }  // namespace orvane

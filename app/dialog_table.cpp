@@ -2,23 +2,24 @@
 #include "dialog_table.h"
 
 #include "about_dialog.h"
+#include "block_dialog.h"
+#include "circle_dialog.h"
 #include "divide_curves_dialog.h"
 #include "divide_surface_dialog.h"
-#include "grid_settings_dialog.h"
-#include "surface_step_dialog.h"
-#include "line_dialog.h"
-#include "circle_dialog.h"
-#include "polygon_dialog.h"
 #include "extend_dialog.h"
-#include "revolve_dialog.h"
-#include "material_select_dialog.h"
-#include "material_editor_dialog.h"
-#include "rail_dialog.h"
-#include "xform_dialog.h"
-#include "text_dialog.h"
-#include "light_dialog.h"
+#include "grid_settings_dialog.h"
+#include "interaction/commands/frame_dialogs.h"
 #include "jewel_dialog.h"
-#include "block_dialog.h"
+#include "light_dialog.h"
+#include "line_dialog.h"
+#include "material_editor_dialog.h"
+#include "material_select_dialog.h"
+#include "polygon_dialog.h"
+#include "rail_dialog.h"
+#include "revolve_dialog.h"
+#include "surface_step_dialog.h"
+#include "text_dialog.h"
+#include "xform_dialog.h"
 
 namespace orvane {
 namespace {
@@ -34,7 +35,7 @@ struct DialogRow {
 };
 
 constexpr DialogRow kDialogs[] = {
-    {CAboutDialog::kDialogId, &RunAbout},
+    {CAboutRequest::kDialogId, &RunAbout},
     {CDivideCurvesRequest::kDialogId, &CDivideCurvesDialog::Run},
     {CDivideSurfaceRequest::kDialogId, &CDivideSurfaceDialog::Run},
     {CSurfaceStepRequest::kDialogId, &CSurfaceStepDialog::Run},

@@ -20,17 +20,16 @@
 #include "menu_builder.h"
 #include "program_icon.h"
 #include "shell/prompt.h"
+#include "shell/resource_ids.h"
 #include "toolbar_icons.h"
 #include "view_widget.h"
 
 namespace orvane {
 namespace {
 
-constexpr int kDocumentTemplateId = 128;
-
 // The window title: the first field of the document template's string.
 QString FrameTitle() {
-    return ResourceText(kDocumentTemplateId).section(u'\n', 0, 0);
+    return ResourceText(kStrDocumentTemplate).section(u'\n', 0, 0);
 }
 
 // Swallows the tool-tip events of the widgets it watches.

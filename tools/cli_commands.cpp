@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "shell/build_info.h"
 
@@ -45,9 +47,9 @@ void PrintUsage(std::ostream& out) {
     out << "\nThe exports write the same bytes as File > Export with the same entry; what a\n"
            "format leaves out is said on standard error.\n"
            "\nexit status: 0 done, 1 input unreadable or not a design, or nothing in it to\n"
-           "import, 2 bad usage, 3 read with damaged records dropped, 4 the output file could\n"
-           "not be written, 5 written without the facets or lines whose numbers are not\n"
-           "finite\n";
+           "import, 2 bad usage, 3 read with damaged records dropped, 4 not enough memory,\n"
+           "5 the output file could not be written, 6 written without the facets or lines\n"
+           "whose numbers are not finite\n";
 }
 
 }  // namespace
@@ -76,7 +78,14 @@ int RunCli(std::span<const std::string> arguments, Streams streams) {
             PrintCommand(command, streams.out);
             return kExitOk;
         }
-        return command.run(arguments.subspan(1), streams);
+        // A design too large for the memory stops the command, never the program unreported.
+        try {
+            return command.run(arguments.subspan(1), streams);
+        } catch (const std::bad_alloc&) {
+        } catch (const std::length_error&) {
+        }
+        streams.err << "orvane-cli: " << command.name << ": not enough memory; nothing written\n";
+        return kExitNoMemory;
     }
     streams.err << "orvane-cli: unknown command '" << arguments[0] << "'\n";
     PrintUsage(streams.err);

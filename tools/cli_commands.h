@@ -19,9 +19,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitDamaged = 3;     // read, but damaged records were dropped
-inline constexpr int kExitNotWritten = 4;  // the output file could not be written
+inline constexpr int kExitNoMemory = 4;    // the command ran out of memory and was stopped
+inline constexpr int kExitNotWritten = 5;  // the output file could not be written
 // Written, but facets or lines holding numbers that are not finite were left out.
-inline constexpr int kExitNonFinite = 5;
+inline constexpr int kExitNonFinite = 6;
 
 struct Streams {
     std::ostream& out;

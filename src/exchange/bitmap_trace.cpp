@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "exchange/import_strings.h"
 #include "model/bmp_reader.h"
 #include "model/curve.h"
 #include "model/object_list.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -128,27 +128,27 @@ std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path
         case BitmapFault::None:
             return {};
         case BitmapFault::CannotOpen:
-            std::snprintf(text.data(), text.size(), LoadResourceString(kImportCannotRead),
+            std::snprintf(text.data(), text.size(), LoadResourceString(kStrImportCannotRead),
                           path.c_str());
             return text.data();
         case BitmapFault::NotBitmap:
-            return format(kBitmapNotBitmap);
+            return format(kStrBitmapNotBitmap);
         case BitmapFault::Unsupported:
-            return format(kBitmapUnsupported, fault.first, fault.second);
+            return format(kStrBitmapUnsupported, fault.first, fault.second);
         case BitmapFault::PixelsInHeader:
-            return format(kBitmapPixelsInHeader);
+            return format(kStrBitmapPixelsInHeader);
         case BitmapFault::BadPlanes:
-            return format(kBitmapBadPlanes, fault.first);
+            return format(kStrBitmapBadPlanes, fault.first);
         case BitmapFault::PaletteOverlaps:
-            return format(kBitmapPaletteOverlaps);
+            return format(kStrBitmapPaletteOverlaps);
         case BitmapFault::TooLarge:
-            return format(kBitmapTooLarge, fault.first, fault.second);
+            return format(kStrBitmapTooLarge, fault.first, fault.second);
         case BitmapFault::CutShort:
-            return format(kBitmapCutShort);
+            return format(kStrBitmapCutShort);
         case BitmapFault::BadRunLength:
-            return format(kBitmapBadRunLength);
+            return format(kStrBitmapBadRunLength);
         case BitmapFault::BadSize:
-            return format(kBitmapBadSize, fault.first, fault.second);
+            return format(kStrBitmapBadSize, fault.first, fault.second);
     }
     return {};
 }

@@ -10,8 +10,8 @@
 #include "exchange/dxf_entities.h"
 #include "exchange/dxf_groups.h"
 #include "exchange/dxf_polyline.h"
-#include "exchange/import_strings.h"
 #include "model/design_file.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
@@ -21,14 +21,22 @@ std::string FaultMessage(const CDxfGroupReader& groups) {
     char text[256];
     switch (groups.Fault()) {
         case DxfFault::Binary:
-            return LoadResourceString(kDxfBinary);
+            return LoadResourceString(kStrDxfBinary);
         case DxfFault::LineTooLong:
-            std::snprintf(text, sizeof text, LoadResourceString(kDxfLineTooLong),
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfLineTooLong),
                           groups.FaultLine(), static_cast<int>(kMaxDxfLine));
             return text;
         case DxfFault::BadCode:
-            std::snprintf(text, sizeof text, LoadResourceString(kDxfBadGroupCode),
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfBadGroupCode),
                           groups.FaultLine());
+            return text;
+        case DxfFault::EntityTooLarge:
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfEntityTooLarge),
+                          groups.FaultLine(), static_cast<int>(kMaxDxfEntityGroups));
+            return text;
+        case DxfFault::DrawingTooLarge:
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfDrawingTooLarge),
+                          static_cast<int>(kMaxDxfImportPoints));
             return text;
         case DxfFault::None:
             break;
@@ -73,16 +81,27 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
             // then read as usual.
             DxfEntity header = std::move(entity);
             std::vector<DxfEntity> vertices;
-            while ((have = reader.Next(entity)) && entity.type == "VERTEX")
+            while ((have = reader.Next(entity)) && entity.type == "VERTEX") {
+                if (vertices.size() == kMaxDxfEntityGroups) {
+                    reader.Refuse(DxfFault::EntityTooLarge);
+                    break;
+                }
                 vertices.push_back(entity);
+            }
             ReadDxfPolyline(header, vertices, out);
             if (have && entity.type != "SEQEND")
                 continue;
         } else {
             ReadEntity(entity, out);
         }
+        if (out.TooLarge()) {
+            reader.Refuse(DxfFault::DrawingTooLarge);
+            break;
+        }
         have = reader.Next(entity);
     }
+    if (out.TooLarge())  // a polyline that ran over the limit at the end of the text
+        reader.Refuse(DxfFault::DrawingTooLarge);
     if (reader.Groups().Fault() != DxfFault::None) {
         ImportResult refused;
         refused.error = FaultMessage(reader.Groups());
@@ -95,7 +114,7 @@ ImportResult ImportDxf(const std::string& path, CObjectList& list) {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
     if (!bytes) {
         std::vector<char> text(path.size() + 200);
-        std::snprintf(text.data(), text.size(), LoadResourceString(kImportCannotRead),
+        std::snprintf(text.data(), text.size(), LoadResourceString(kStrImportCannotRead),
                       path.c_str());
         ImportResult refused;
         refused.error = text.data();

@@ -7,18 +7,17 @@
 
 #include "model/boolean_body.h"
 #include "model/model_object.h"
+#include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
 namespace orvane {
 namespace {
 
-// Resource ids: the line (one object, several), then each noun as one and several.
-constexpr int kOneObjectLine = 61430;
-constexpr int kObjectsLine = 61431;
-constexpr int kNounIds[4][2] = {{61432, 61433}, {61434, 61435}, {61436, 61437}, {61438, 61439}};
-constexpr int kOneLoopLine = 61442;
-constexpr int kLoopsLine = 61443;
-constexpr int kLoopItem = 61444;
+// Each noun as one and several, in Kind order.
+constexpr int kNounIds[4][2] = {{kStrBlockNoun, kStrBlocksNoun},
+                                {kStrPolygonMeshNoun, kStrPolygonMeshesNoun},
+                                {kStrJewelNoun, kStrJewelsNoun},
+                                {kStrBooleanBodyNoun, kStrBooleanBodiesNoun}};
 // Deeper than any real body; a damaged file cannot make the count recurse without end.
 constexpr int kMaxDepth = 1000;
 
@@ -96,7 +95,8 @@ std::string LeftOutObjectsLine(const CModelObject* first, const ExportForms& for
         const int count = counts[static_cast<size_t>(k)];
         list += Formatted(kNounIds[k][count == 1 ? 0 : 1], count);
     }
-    return Formatted(total == 1 ? kOneObjectLine : kObjectsLine, total, forms.formatName, list);
+    return Formatted(total == 1 ? kStrLeftOutObject : kStrLeftOutObjects, total, forms.formatName,
+                     list);
 }
 
 std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops) {
@@ -107,12 +107,12 @@ std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops) {
         if (!list.empty())
             list += ", ";
         char item[96];
-        const int n =
-            std::snprintf(item, sizeof item, LoadResourceString(kLoopItem), loop.object, loop.loop);
+        const int n = std::snprintf(item, sizeof item, LoadResourceString(kStrLoopItem),
+                                    loop.object, loop.loop);
         list.append(item, static_cast<size_t>(std::clamp(n, 0, int{sizeof item} - 1)));
     }
-    return Formatted(loops.size() == 1 ? kOneLoopLine : kLoopsLine, static_cast<int>(loops.size()),
-                     list);
+    return Formatted(loops.size() == 1 ? kStrLeftOutLoop : kStrLeftOutLoops,
+                     static_cast<int>(loops.size()), list);
 }
 
 std::string JoinLeftOut(const std::string& a, const std::string& b) {

@@ -9,20 +9,6 @@
 namespace orvane {
 namespace {
 
-// The corners of one grid cell: a at (0, 0), b at (1, 0), d at (1, 1), e at (0, 1) of its square.
-struct CellCorners {
-    Vec3f a, b, d, e;
-
-    // The point of the cell's square on the corner triangle it lies in: (a, b, d) below the
-    // diagonal from a to d, (a, d, e) above it.
-    Vec3f At(TrimPoint p) const {
-        const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
-        if (x >= y)
-            return a + (b - a) * (x - y) + (d - a) * y;
-        return a + (d - a) * x + (e - a) * (y - x);
-    }
-};
-
 // The part of a triangle on one side of the diagonal x = y (keepBelow: x >= y), convex.
 std::vector<TrimPoint> DiagonalPart(const TrimTriangle& t, bool keepBelow) {
     auto side = [&](TrimPoint p) { return keepBelow ? p.x - p.y : p.y - p.x; };
@@ -42,7 +28,12 @@ std::vector<TrimPoint> DiagonalPart(const TrimTriangle& t, bool keepBelow) {
 
 class CFacetBuilder {
 public:
-    CFacetBuilder(SurfaceFacets& out, int orientation) : m_out(out), m_reversed(orientation < 0) {}
+    // Points made inside cut cells are numbered after the gridPoints points of the grid.
+    CFacetBuilder(SurfaceFacets& out, int orientation, int gridPoints)
+        : m_out(out), m_reversed(orientation < 0), m_gridPoints(gridPoints) {}
+
+    // The points made inside cut cells, in the order their indices give.
+    std::vector<Vec3f>& Made() { return m_made; }
 
     void Whole(int a, int b, int d, int e) {
         if (!m_reversed) {
@@ -60,7 +51,8 @@ public:
                 for (const bool below : {true, false}) {
                     const std::vector<TrimPoint> part = DiagonalPart(t, below);
                     for (size_t k = 1; k + 1 < part.size(); ++k)
-                        Add(cell.At(part[0]), cell.At(part[k]), cell.At(part[k + 1]));
+                        Add(PlaceOnCell(cell, part[0]), PlaceOnCell(cell, part[k]),
+                            PlaceOnCell(cell, part[k + 1]));
                 }
             }
         }
@@ -68,10 +60,10 @@ public:
 
 private:
     void Add(Vec3f p, Vec3f q, Vec3f r) {
-        const int at = static_cast<int>(m_out.points.size());
-        m_out.points.push_back(p);
-        m_out.points.push_back(q);
-        m_out.points.push_back(r);
+        const int at = m_gridPoints + static_cast<int>(m_made.size());
+        m_made.push_back(p);
+        m_made.push_back(q);
+        m_made.push_back(r);
         if (!m_reversed)
             m_out.triangles.push_back({at, at + 1, at + 2});
         else
@@ -80,22 +72,24 @@ private:
 
     SurfaceFacets& m_out;
     bool m_reversed;
+    int m_gridPoints;
+    std::vector<Vec3f> m_made;
 };
 
 }  // namespace
 
-SurfaceFacets SurfaceFacetsOf(const CSurface& s, const PointGrid& grid) {
+SurfaceFacets SurfaceFacetsOf(const CSurface& s, PointGrid grid) {
     SurfaceFacets facets;
     if (grid.rows < 2 || grid.cols < 2)
         return facets;
-    facets.points = grid.points;
-    CFacetBuilder builder(facets, s.m_orientation);
+    CFacetBuilder builder(facets, s.m_orientation, static_cast<int>(grid.points.size()));
     auto index = [&](int r, int c) { return r * grid.cols + c; };
     if (s.m_trimLoops.empty()) {
         for (int r = 0; r + 1 < grid.rows; ++r) {
             for (int c = 0; c + 1 < grid.cols; ++c)
                 builder.Whole(index(r, c), index(r + 1, c), index(r + 1, c + 1), index(r, c + 1));
         }
+        facets.points = std::move(grid.points);
         return facets;
     }
     std::vector<TrimPath> loops;
@@ -118,6 +112,8 @@ SurfaceFacets SurfaceFacetsOf(const CSurface& s, const PointGrid& grid) {
             }
         }
     }
+    facets.points = std::move(grid.points);
+    facets.points.insert(facets.points.end(), builder.Made().begin(), builder.Made().end());
     return facets;
 }
 

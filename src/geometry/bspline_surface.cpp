@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/step_basis.h"
 
@@ -40,7 +41,8 @@ void ForwardDifferenceBasis(const Matrix4f& basis, double h, Table out) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             double sum = 0.0;
-            for (int n = 0; n < 4; ++n) sum += f[r][n] * basis(n, c);
+            for (int n = 0; n < 4; ++n)
+                sum += f[r][n] * basis(n, c);
             out[r][c] = sum;
         }
 }
@@ -53,24 +55,39 @@ void BlockProduct(const Table rowTable, const Table colTable, const Vec3f* block
         const Vec3f* p = block + static_cast<long>(r) * rowLength;
         for (int k = 0; k < 4; ++k) {
             t[r][k] = {};
-            for (int j = 0; j < 4; ++j) t[r][k].AddScaled(colTable[k][j], p[j]);
+            for (int j = 0; j < 4; ++j)
+                t[r][k].AddScaled(colTable[k][j], p[j]);
         }
     }
     for (int a = 0; a < 4; ++a)
         for (int k = 0; k < 4; ++k) {
             d[a][k] = {};
-            for (int r = 0; r < 4; ++r) d[a][k].AddScaled(rowTable[a][r], t[r][k]);
+            for (int r = 0; r < 4; ++r)
+                d[a][k].AddScaled(rowTable[a][r], t[r][k]);
         }
 }
 
-void CopyRow(const Vec3f* from, Vec3f* to, int count) { std::copy(from, from + count, to); }
+void CopyRow(const Vec3f* from, Vec3f* to, int count) {
+    std::copy(from, from + count, to);
+}
 
 }  // namespace
+
+bool BlockIsFinite(const PointGrid& g, int row, int col, int rows, int cols) {
+    if (row < 0 || col < 0 || rows < 0 || cols < 0 || row > g.rows - rows || col > g.cols - cols)
+        return false;
+    for (int i = row; i < row + rows; ++i)
+        for (int j = col; j < col + cols; ++j)
+            if (!IsFinite(g.at(i, j)))
+                return false;
+    return true;
+}
 
 PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds,
                               SplineEnds vEnds) {
     PointGrid out;
-    if (nU <= 1 || nV <= 1) return out;
+    if (nU <= 1 || nV <= 1)
+        return out;
     std::vector<Vec3f> rows;  // the nU rows extended along V
     int mV = 0;
     for (int i = 0; i < nU; ++i) {
@@ -92,7 +109,8 @@ PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds
         dst += count;
     };
     auto appendPhantom = [&](const Vec3f* end, const Vec3f* next) {
-        for (int j = 0; j < mV; ++j) dst[j] = Scale(end[j], 2.0f) - next[j];
+        for (int j = 0; j < mV; ++j)
+            dst[j] = Scale(end[j], 2.0f) - next[j];
         dst += mV;
     };
     if (uEnds.closed) {
@@ -110,10 +128,61 @@ PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds
     return out;
 }
 
-PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV,
-                              int uSteps, int vSteps) {
+namespace {
+
+// steps*(spans) + 1 in std::size_t, steps below 1 counted as 1.
+std::size_t LinePoints(int spans, int steps) {
+    return static_cast<std::size_t>(std::max(steps, 1)) * static_cast<std::size_t>(spans) + 1;
+}
+
+}  // namespace
+
+std::size_t SurfaceGridPoints(int mU, int mV, int uSteps, int vSteps) {
+    if (mU < 4 || mV < 4)
+        return 0;
+    const std::size_t rows = LinePoints(mU - 3, uSteps);
+    const std::size_t cols = LinePoints(mV - 3, vSteps);
+    // Each factor is below 2^63; a product that would wrap saturates.
+    if (rows > std::numeric_limits<std::size_t>::max() / cols)
+        return std::numeric_limits<std::size_t>::max();
+    return rows * cols;
+}
+
+GridSteps FitGridSteps(int mU, int mV, int uSteps, int vSteps) {
+    if (SurfaceGridPoints(mU, mV, uSteps, vSteps) <= kMaxGridPoints)
+        return {uSteps, vSteps};
+    const std::size_t uSpans = static_cast<std::size_t>(mU - 3);
+    const std::size_t vSpans = static_cast<std::size_t>(mV - 3);
+    // The most steps along one direction for a given line length the other way.
+    const auto most = [](std::size_t spans, std::size_t otherPoints, int wanted) {
+        const std::size_t points = kMaxGridPoints / otherPoints;
+        const std::size_t steps = points > 1 ? (points - 1) / spans : 0;
+        return static_cast<int>(std::clamp<std::size_t>(steps, 1, std::max(wanted, 1)));
+    };
+    // Both scaled by the square root of the excess, then each raised as far as the other allows.
+    const double scale = std::sqrt(static_cast<double>(kMaxGridPoints) /
+                                   (static_cast<double>(LinePoints(mU - 3, uSteps)) *
+                                    static_cast<double>(LinePoints(mV - 3, vSteps))));
+    GridSteps fit{std::max(1, static_cast<int>(std::max(uSteps, 1) * scale)),
+                  std::max(1, static_cast<int>(std::max(vSteps, 1) * scale))};
+    fit.u = most(uSpans, LinePoints(mV - 3, fit.v), uSteps);
+    fit.v = most(vSpans, LinePoints(mU - 3, fit.u), vSteps);
+    // Steps below 1 stay as they are: they count as 1 and mean the control polygon.
+    return {uSteps < 1 ? uSteps : fit.u, vSteps < 1 ? vSteps : fit.v};
+}
+
+int FitCurveSteps(int m, int steps) {
+    if (m < 4 || steps < 1 || LinePoints(m - 3, steps) <= kMaxGridPoints)
+        return steps;
+    return std::max(1, static_cast<int>((kMaxGridPoints - 1) / static_cast<std::size_t>(m - 3)));
+}
+
+PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV, int uSteps,
+                              int vSteps) {
     PointGrid grid;
-    if (mU < 4 || mV < 4 || uSteps < 1 || vSteps < 1) return grid;
+    if (mU < 4 || mV < 4 || uSteps < 1 || vSteps < 1 ||
+        SurfaceGridPoints(mU, mV, uSteps, vSteps) > kMaxGridPoints)
+        return grid;
     grid.rows = uSteps * (mU - 3) + 1;
     grid.cols = vSteps * (mV - 3) + 1;
     grid.points.resize(static_cast<size_t>(grid.rows) * grid.cols);
@@ -147,17 +216,20 @@ PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, i
 
 std::vector<Vec3f> PatchCoefficients(const Matrix4f& basis, const Vec3f* net, int mU, int mV) {
     std::vector<Vec3f> c;
-    if (mU < 4 || mV < 4) return c;
+    if (mU < 4 || mV < 4)
+        return c;
     Table b;
     for (int r = 0; r < 4; ++r)
-        for (int col = 0; col < 4; ++col) b[r][col] = basis(r, col);
+        for (int col = 0; col < 4; ++col)
+            b[r][col] = basis(r, col);
     c.reserve(static_cast<size_t>(mU - 3) * (mV - 3) * kCoefficientsPerPatch);
     for (int p = 0; p + 3 < mU; ++p) {
         for (int q = 0; q + 3 < mV; ++q) {
             Vec3d d[4][4];
             BlockProduct(b, b, net + static_cast<long>(p) * mV + q, mV, d);
             for (int a = 0; a < 4; ++a)
-                for (int k = 0; k < 4; ++k) c.push_back(d[a][k].ToFloat());
+                for (int k = 0; k < 4; ++k)
+                    c.push_back(d[a][k].ToFloat());
         }
     }
     return c;
@@ -170,8 +242,8 @@ Vec3f OffsetSurfacePoint(const Vec3f* coefficients, int strips, int patchesPerSt
     const double s = u - strip, t = v - patch;
     const double sPow[4] = {1, s, s * s, s * s * s}, tPow[4] = {1, t, t * t, t * t * t};
     const double sDer[4] = {0, 1, 2 * s, 3 * s * s}, tDer[4] = {0, 1, 2 * t, 3 * t * t};
-    const Vec3f* c = coefficients +
-                     (static_cast<long>(strip) * patchesPerStrip + patch) * kCoefficientsPerPatch;
+    const Vec3f* c =
+        coefficients + (static_cast<long>(strip) * patchesPerStrip + patch) * kCoefficientsPerPatch;
     Vec3d position, du, dv;
     for (int a = 0; a < 4; ++a)
         for (int b = 0; b < 4; ++b) {
@@ -192,7 +264,8 @@ Vec3f OffsetSurfacePoint(const Vec3f* coefficients, int strips, int patchesPerSt
 
 void KnotRow(const Vec3f* net, int rowLength, int row, Vec3f* out) {
     const Vec3f* p = net + static_cast<long>(row) * rowLength;
-    for (int j = 0; j < rowLength; ++j) out[j] = KnotPoint(p[j - rowLength], p[j], p[j + rowLength]);
+    for (int j = 0; j < rowLength; ++j)
+        out[j] = KnotPoint(p[j - rowLength], p[j], p[j + rowLength]);
 }
 
 void KnotColumn(const Vec3f* net, int rows, int rowLength, int column, Vec3f* out) {

@@ -127,6 +127,42 @@ bool IsEar(const TrimPolygon& ring, const std::vector<size_t>& left, size_t at) 
     return true;
 }
 
+bool SamePoint(TrimPoint a, TrimPoint b) {
+    return std::fabs(a.x - b.x) <= kFlat && std::fabs(a.y - b.y) <= kFlat;
+}
+
+// A boundary that touches itself (two lobes meeting at a corner, a loop touching the border
+// from inside) split at every repeated point into loops that do not, so each can be nested
+// and cut into ears on its own.
+std::vector<TrimPolygon> SplitAtPinches(const TrimPolygon& polygon) {
+    std::vector<TrimPolygon> pending{polygon}, loops;
+    while (!pending.empty()) {
+        TrimPolygon p = std::move(pending.back());
+        pending.pop_back();
+        size_t first = p.size(), second = p.size();
+        for (size_t i = 0; i < p.size() && first == p.size(); ++i) {
+            for (size_t j = i + 1; j < p.size(); ++j) {
+                if (SamePoint(p[i], p[j])) {
+                    first = i;
+                    second = j;
+                    break;
+                }
+            }
+        }
+        if (first == p.size()) {
+            loops.push_back(std::move(p));
+            continue;
+        }
+        TrimPolygon inner(p.begin() + static_cast<long>(first),
+                          p.begin() + static_cast<long>(second));
+        TrimPolygon outer(p.begin() + static_cast<long>(second), p.end());
+        outer.insert(outer.end(), p.begin(), p.begin() + static_cast<long>(first));
+        pending.push_back(std::move(inner));
+        pending.push_back(std::move(outer));
+    }
+    return loops;
+}
+
 }  // namespace
 
 bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
@@ -134,8 +170,13 @@ bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
 }
 
 std::vector<TrimRegion> TrimRegions(const std::vector<TrimPolygon>& polygons) {
-    std::vector<const TrimPolygon*> kept;
+    std::vector<TrimPolygon> loops;
     for (const TrimPolygon& p : polygons) {
+        for (TrimPolygon& loop : SplitAtPinches(p))
+            loops.push_back(std::move(loop));
+    }
+    std::vector<const TrimPolygon*> kept;
+    for (const TrimPolygon& p : loops) {
         if (p.size() >= 3 && std::fabs(SignedArea(p)) > kFlat)
             kept.push_back(&p);
     }
@@ -208,6 +249,28 @@ std::vector<TrimTriangle> RegionTriangles(const TrimRegion& region) {
     if (left.size() == 3 && Turn(ring[left[0]], ring[left[1]], ring[left[2]]) > kFlat)
         triangles.push_back({ring[left[0]], ring[left[1]], ring[left[2]]});
     return triangles;
+}
+
+Vec3f PlaceOnCell(const CellCorners& corners, TrimPoint p) {
+    const auto& [a, b, d, e] = corners;
+    const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+    if (x >= y)
+        return a + (b - a) * (x - y) + (d - a) * y;
+    return a + (d - a) * x + (e - a) * (y - x);
+}
+
+std::vector<Vec3f> PlaceOutlineOnCell(const CellCorners& corners, const TrimPolygon& polygon) {
+    std::vector<Vec3f> outline;
+    for (size_t k = 0; k < polygon.size(); ++k) {
+        const TrimPoint p = polygon[k], q = polygon[(k + 1) % polygon.size()];
+        outline.push_back(PlaceOnCell(corners, p));
+        const double sp = p.x - p.y, sq = q.x - q.y;
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+            const double f = sp / (sp - sq);
+            outline.push_back(PlaceOnCell(corners, {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)}));
+        }
+    }
+    return outline;
 }
 
 }  // namespace orvane

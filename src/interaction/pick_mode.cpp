@@ -53,13 +53,11 @@ std::vector<PickHit> CBandPickMode::FinishBand(int room, void (*pass)(CDrawDevic
 }
 
 void CBandPickMode::Undo() {
-    if (Program().m_undoStep)
-        Program().m_undoStep();
+    StepUndoRing(false);
 }
 
 void CBandPickMode::Redo() {
-    if (Program().m_redoStep)
-        Program().m_redoStep();
+    StepUndoRing(true);
 }
 
 void CPickMode::OnInstall() {

@@ -55,6 +55,12 @@ void WriteSnapshot() {
         Program().m_writeSnapshot();
 }
 
+void StepUndoRing(bool redo) {
+    const std::function<void()>& step = redo ? Program().m_redoStep : Program().m_undoStep;
+    if (step)
+        step();
+}
+
 void RedrawAll() {
     if (Program().m_redrawAll)
         Program().m_redrawAll();

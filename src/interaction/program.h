@@ -70,6 +70,9 @@ CProgram& Program();
 
 // Writes an undo snapshot of the model (after every change).
 void WriteSnapshot();
+// One step back (with redo, forward) through the undo snapshots: Undo and Redo of every mode
+// that has no edits of its own to step through. Does nothing before the undo history runs.
+void StepUndoRing(bool redo);
 // Redraws every viewport / one object in every viewport.
 void RedrawAll();
 void RedrawObject(CModelObject& object);

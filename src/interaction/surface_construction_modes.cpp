@@ -47,12 +47,6 @@ std::string NumberedPrompt(const char* format, int id, int n) {
     return text;
 }
 
-void StepUndoRing(bool redo) {
-    const auto& step = redo ? Program().m_redoStep : Program().m_undoStep;
-    if (step)
-        step();
-}
-
 }  // namespace
 
 void CLoftMode::OnInstall() {

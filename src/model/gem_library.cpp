@@ -1,7 +1,7 @@
 // The gem library of the running program, reached through one installed instance.
 #include "model/gem_library.h"
 
-#include <cassert>
+#include "shell/invariant.h"
 
 namespace orvane {
 namespace {
@@ -11,7 +11,7 @@ CGemLibrary* g_gemLibrary = nullptr;
 }  // namespace
 
 CGemLibrary& GemLibrary() {
-    assert(g_gemLibrary != nullptr && "no gem library installed");
+    ORVANE_INVARIANT(g_gemLibrary != nullptr && "no gem library installed");
     return *g_gemLibrary;
 }
 

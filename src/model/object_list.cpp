@@ -1,7 +1,7 @@
 // CObjectList: the sentinel-headed list of the model, its scan cursor and its bookkeeping.
 #include "model/object_list.h"
 
-#include <cassert>
+#include "shell/invariant.h"
 
 namespace orvane {
 namespace {
@@ -22,7 +22,7 @@ CObjectList::~CObjectList() {
 }
 
 CModelObject* CObjectList::AppendObject(std::unique_ptr<CModelObject> obj) {
-    assert(obj != nullptr);
+    ORVANE_INVARIANT(obj != nullptr);
     CModelObject* object = obj.release();
     object->m_state = kStatePicked;
     object->m_mappingKind = 0;
@@ -41,7 +41,7 @@ void CObjectList::AppendChain(CModelObject* first) {
 }
 
 std::unique_ptr<CModelObject> CObjectList::Unlink(CModelObject* object) {
-    assert(object != nullptr && object != &m_sentinel && object->m_prev);
+    ORVANE_INVARIANT(object != nullptr && object != &m_sentinel && object->m_prev);
     m_scanCursor = nullptr;
     m_scanStepPending = false;
     object->m_prev->m_next = object->m_next;
@@ -164,7 +164,7 @@ void CObjectList::DestroyIf(const std::function<bool(const CModelObject&)>& doom
 }
 
 CObjectList& ObjectList() {
-    assert(g_objectList != nullptr && "no object list installed");
+    ORVANE_INVARIANT(g_objectList != nullptr && "no object list installed");
     return *g_objectList;
 }
 

@@ -284,6 +284,8 @@ inline constexpr int kStrMaterialNotWritten = 61381;
 // Files: design, backup and exchange.
 inline constexpr int kStrCannotWrite = 61231;
 inline constexpr int kStrNotEnoughMemory = 61232;
+inline constexpr int kStrNotEnoughMemoryFor = 61510;  // %s: the command or edit stopped
+inline constexpr int kStrThisEdit = 61511;            // what a stopped mouse edit is called
 inline constexpr int kStrBackupEmpty = 61244;
 inline constexpr int kStrBackupMissing = 61245;
 inline constexpr int kStrInvalidFileFormat = 61246;
@@ -294,5 +296,42 @@ inline constexpr int kStrExportNotAvailable = 61400;
 inline constexpr int kStrExportNonFinite = 61490;  // %ld facets or lines left out
 inline constexpr int kStrNothingImported = 61492;
 inline constexpr int kStrObjectsImported = 61493;  // %d objects
+
+// Exports: what a format could not write. Each noun is given as one and as several.
+inline constexpr int kStrLeftOutObject = 61430;
+inline constexpr int kStrLeftOutObjects = 61431;
+inline constexpr int kStrBlockNoun = 61432;
+inline constexpr int kStrBlocksNoun = 61433;
+inline constexpr int kStrPolygonMeshNoun = 61434;
+inline constexpr int kStrPolygonMeshesNoun = 61435;
+inline constexpr int kStrJewelNoun = 61436;
+inline constexpr int kStrJewelsNoun = 61437;
+inline constexpr int kStrBooleanBodyNoun = 61438;
+inline constexpr int kStrBooleanBodiesNoun = 61439;
+inline constexpr int kStrLeftOutLoop = 61442;
+inline constexpr int kStrLeftOutLoops = 61443;
+inline constexpr int kStrLoopItem = 61444;
+
+// Imports: DXF and bitmap files, what was not taken and why.
+inline constexpr int kStrDxfEntitiesNotImported = 61470;
+inline constexpr int kStrDxfEntitiesOfOneKindNotImported = 61471;
+inline constexpr int kStrDxfOneEntityNotImported = 61472;
+inline constexpr int kStrDxfDamagedKind = 61473;
+inline constexpr int kStrDxfBadFacesLeftOut = 61474;
+inline constexpr int kStrImportCannotRead = 61475;
+inline constexpr int kStrDxfBinary = 61476;
+inline constexpr int kStrDxfLineTooLong = 61477;
+inline constexpr int kStrDxfBadGroupCode = 61478;
+inline constexpr int kStrBitmapNotBitmap = 61479;
+inline constexpr int kStrBitmapUnsupported = 61480;
+inline constexpr int kStrBitmapPixelsInHeader = 61481;
+inline constexpr int kStrBitmapBadPlanes = 61482;
+inline constexpr int kStrBitmapPaletteOverlaps = 61483;
+inline constexpr int kStrBitmapTooLarge = 61484;
+inline constexpr int kStrBitmapCutShort = 61485;
+inline constexpr int kStrBitmapBadRunLength = 61486;
+inline constexpr int kStrBitmapBadSize = 61487;
+inline constexpr int kStrDxfEntityTooLarge = 61488;
+inline constexpr int kStrDxfDrawingTooLarge = 61489;
 
 }  // namespace orvane

@@ -2,16 +2,19 @@
 // control-point labels, jewels without a gem, T-lines and the interrupt of a redraw.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "display/win_view.h"
 #include "display/wireframe_strokes.h"
+#include "geometry/bspline_surface.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/view_commands.h"
 #include "interaction/program.h"
 #include "model/block.h"
 #include "model/jewel.h"
 #include "model/model_builders.h"
+#include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "model/tline.h"
 #include "shell/resource_ids.h"
@@ -39,6 +42,10 @@ protected:
         CModelObject* appended = AppendObject(std::move(object));
         appended->m_state = kStateShown;
         return appended;
+    }
+    std::vector<std::uint32_t> Pixels() const {
+        return {m_buffer.Data(),
+                m_buffer.Data() + std::size_t(m_buffer.Width()) * m_buffer.Height()};
     }
     int CountColour(Rgb colour) const {
         int count = 0;
@@ -104,6 +111,62 @@ TEST_F(WireframeTest, SurfacesDrawTheirGridInMeshAndTheirControlPointsInNormal) 
     DispatchCommand(kCmdViewMeshWire);
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kBackgroundColour);
+}
+
+// A mesh from a damaged file is kept whole; drawing leaves out the faces that name a missing
+// point or a point that is not a number.
+TEST_F(WireframeTest, DamagedMeshesDrawTheirSoundFaces) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vec3f> points = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    auto sound = std::make_unique<CPolyMesh>();
+    sound->SetPoints(points);
+    sound->m_faceSizes = {3, 2, 3};
+    sound->m_faceIndices = {0, 1, 2, 2, 3, 0, 2, 3};
+    auto damaged = std::make_unique<CPolyMesh>();
+    std::vector<Vec3f> withNan = points;
+    withNan.push_back({nan, 0, 0});
+    damaged->SetPoints(withNan);
+    damaged->m_faceSizes = {3, 3, 2, 3, 3, 5};  // the last runs past the index list
+    damaged->m_faceIndices = {0, 1, 2, 0, 1, 9, 2, 3, 0, 2, 3, 1, 4, 2};
+    // The same with the faces that cannot be drawn taken out.
+    CModelObject* shown = AppendShown(std::move(sound));
+    for (const int mode : {kCmdViewNormalWire, kCmdViewMeshWire}) {
+        DispatchCommand(mode);
+        RedrawAll();
+        const std::vector<std::uint32_t> expected = Pixels();
+        shown->m_state = kStateHidden;
+        CModelObject* other = AppendShown(damaged->Clone());
+        RedrawAll();
+        EXPECT_EQ(Pixels(), expected) << mode;
+        other->m_state = -1;
+        shown->m_state = kStateShown;
+        RedrawAll();
+    }
+}
+
+// Steps read from a file can ask for any number of lines: the surface and its curves are
+// drawn at the largest steps that fit, and the stored steps stay.
+TEST_F(WireframeTest, HugeStepsDrawAtTheLargestThatFit) {
+    auto surface = std::make_unique<CSurface>();
+    std::vector<Vec3f> net;
+    for (int u = 0; u < 4; ++u) {
+        for (int v = 0; v < 4; ++v)
+            net.push_back({-15.0f + 10.0f * v, 3.0f * u * v, -15.0f + 10.0f * u});
+    }
+    surface->m_uCount = surface->m_vCount = 4;
+    surface->SetPoints(net);
+    const GridSteps fit = FitGridSteps(6, 6, 100000, 100000);
+    surface->m_uSteps = fit.u;
+    surface->m_vSteps = fit.v;
+    CSurface* shown = static_cast<CSurface*>(AppendShown(std::move(surface)));
+    DispatchCommand(kCmdViewMeshWire);
+    const std::vector<std::uint32_t> expected = Pixels();
+    shown->m_uSteps = shown->m_vSteps = 100000;
+    RedrawAll();
+    EXPECT_EQ(Pixels(), expected);
+    EXPECT_EQ(shown->m_uSteps, 100000);
+    DispatchCommand(kCmdViewNormalWire);  // iso-curves of 100000 steps a span
+    EXPECT_EQ(shown->m_vSteps, 100000);
 }
 
 TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {

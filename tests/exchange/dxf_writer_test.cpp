@@ -1,15 +1,20 @@
 // DXF texts of tiny models: 3DFACE triangles, polyface meshes and curve point lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "exchange/dxf_writer.h"
 #include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/curve.h"
 #include "model/gem_library.h"
 #include "model/poly_mesh.h"
@@ -135,6 +140,31 @@ TEST(DxfWriter, CurveListsGiveEachCurvesPolylineInXY) {
     EXPECT_EQ(Occurrences(text, " "), 13u);
 }
 
+// Every DXF coordinate is "%8.3f" of a float; the direct digits must be printf's, halves and
+// small negatives included.
+TEST(DxfWriter, CoordinatesAreExactlyPrintfsText) {
+    auto check = [](float v) {
+        char expected[128], text[128];
+        std::snprintf(expected, sizeof expected, "%8.3f", static_cast<double>(v));
+        const std::string got(text, FormatCoordinate(text, v));
+        return got == expected ? ::testing::AssertionSuccess()
+                               : ::testing::AssertionFailure() << v << ": " << got;
+    };
+    for (const float v : {0.0f, -0.0f, -0.0004f, 0.0625f, -0.0625f, 0.0005f, 2.5f, 999.9995f, 1e9f,
+                          -1e9f, 999999936.0f, 3.4e38f, -3.4e38f, 1e-40f})
+        EXPECT_TRUE(check(v));
+    std::mt19937 random(11);
+    for (int i = 0; i < 500000; ++i) {
+        const std::uint32_t bits = random();
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) {
+            ASSERT_TRUE(check(v));
+        }
+        ASSERT_TRUE(check(static_cast<float>(static_cast<std::int32_t>(bits)) / 8192.0f));
+    }
+}
+
 // A NaN or infinite number never reaches the file: faces and curve points holding one are left
 // out, a polyface mesh drops such vertices with their faces and renumbers the rest, and the
 // exports count every entity left out.
@@ -179,6 +209,23 @@ TEST(DxfWriter, NonFiniteNumbersAreLeftOutAndCounted) {
     result = ExportDxfFaces(mesh.get(), folder.Path(), gems);
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.error, "Is a directory");
+}
+
+// Blocks have no DXF form: they write nothing and every solid export names them.
+TEST(DxfWriter, BlocksWriteNothingAndAreNamedAsLeftOut) {
+    const CGemLibrary gems;
+    CBlock block;
+    const std::unique_ptr<CPolyMesh> mesh = Triangle();
+    block.m_next = mesh.get();
+    testing::CTempFolder folder;
+    const std::string path = folder.Path() + "blocks.dxf";
+    for (const ExportResult& result :
+         {ExportDxfFaces(&block, path, gems), ExportDxfMeshes(&block, path, gems)}) {
+        EXPECT_TRUE(result.written);
+        EXPECT_EQ(result.leftOut, "1 object has no DXF form: 1 block");
+    }
+    EXPECT_EQ(Occurrences(DxfFacesText(&block, gems), "3DFACE"), 1u);
+    block.m_next = nullptr;
 }
 
 // Another reader takes both files: ezdxf sees the triangles and a polyface mesh whose faces

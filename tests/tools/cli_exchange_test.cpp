@@ -209,7 +209,7 @@ TEST(CliExchangeHelp, EveryExchangeCommandHasItsLineAndItsOwnHelp) {
                                 "export-rib DESIGN.orv OUT.rib [--view front|right|top|3d]",
                                 "import DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
-    EXPECT_NE(help.out.find("4 the output file could"), std::string::npos);
+    EXPECT_NE(help.out.find("5 the output file could"), std::string::npos);
     const CliRun own = RunCliWith({"export-rib", "--help"});
     EXPECT_EQ(own.status, cli::kExitOk);
     EXPECT_EQ(own.out.rfind("  export-rib DESIGN.orv OUT.rib", 0), 0u) << own.out;

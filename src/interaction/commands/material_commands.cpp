@@ -1,19 +1,16 @@
 // Edit > Material: the Select Material dialog, then the name given to every picked object, or
 // "<-", which takes the name from an object picked in the view and opens the dialog again.
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "display/viewport_set.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/material_dialogs.h"
 #include "interaction/mode_manager.h"
 #include "interaction/pick_mode.h"
-#include "interaction/picking.h"
+#include "interaction/placement/material_pick_mode.h"
 #include "interaction/program.h"
 #include "model/boolean_body.h"
-#include "shell/prompt.h"
 #include "shell/resource_ids.h"
 
 namespace orvane {
@@ -34,29 +31,6 @@ void AssignMaterial(CModelObject& object, const std::string& name) {
         }
     }
 }
-
-// "<-": the object pressed on gives its material name, then the dialog opens again.
-class CPickMaterialMode : public CInteractionMode {
-public:
-    void OnInstall() override { ShowPromptId(kStrPickMaterial); }
-    int OnLeftDown(int /*flags*/, int x, int y) override {
-        m_picked = HasViews() ? PickObjectAt(x, y, 0) : nullptr;
-        return 0;
-    }
-    int OnLeftUp(int /*flags*/, int /*x*/, int /*y*/) override {
-        CModelObject* picked = std::exchange(m_picked, nullptr);
-        if (!picked)
-            return 0;
-        Program().KeptDialogSettings<CSelectMaterialRequest>().m_name = picked->m_materialName;
-        SwapMode(nullptr, 1);  // this mode stays parked until the next change of mode
-        RedrawAll();           // takes the candidate colour off the picked object
-        Toolkit().PostCommand(kCmdEditMaterial);
-        return 0;
-    }
-
-private:
-    CModelObject* m_picked = nullptr;
-};
 
 void SelectMaterial() {
     CSelectMaterialRequest& kept = Program().KeptDialogSettings<CSelectMaterialRequest>();

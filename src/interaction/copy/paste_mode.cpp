@@ -72,13 +72,13 @@ void CPasteMode::Finish() {
 }
 
 void CPasteMode::Undo() {
-    if (!m_placing && Program().m_undoStep)
-        Program().m_undoStep();
+    if (!m_placing)
+        StepUndoRing(false);
 }
 
 void CPasteMode::Redo() {
-    if (!m_placing && Program().m_redoStep)
-        Program().m_redoStep();
+    if (!m_placing)
+        StepUndoRing(true);
 }
 
 }  // namespace orvane

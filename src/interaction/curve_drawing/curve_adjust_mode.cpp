@@ -55,13 +55,11 @@ int CCurveAdjustMode::OnLeftUp(int /*flags*/, int x, int y) {
 }
 
 void CCurveAdjustMode::Undo() {
-    if (Program().m_undoStep)
-        Program().m_undoStep();
+    StepUndoRing(false);
 }
 
 void CCurveAdjustMode::Redo() {
-    if (Program().m_redoStep)
-        Program().m_redoStep();
+    StepUndoRing(true);
 }
 
 }  // namespace orvane

@@ -83,13 +83,13 @@ void CSketchMode::DrawTrail(std::size_t from, bool erase) {
 }
 
 void CSketchMode::Undo() {
-    if (!m_stroking && Program().m_undoStep)
-        Program().m_undoStep();
+    if (!m_stroking)
+        StepUndoRing(false);
 }
 
 void CSketchMode::Redo() {
-    if (!m_stroking && Program().m_redoStep)
-        Program().m_redoStep();
+    if (!m_stroking)
+        StepUndoRing(true);
 }
 
 }  // namespace orvane

@@ -39,12 +39,6 @@ int OperationNameId(XformOp op) {
     return kStrMoving;
 }
 
-void StepUndoRing(bool redo) {
-    const auto& step = redo ? Program().m_redoStep : Program().m_undoStep;
-    if (step)
-        step();
-}
-
 Matrix4f TurnAbout(Vec3f degrees) {
     Matrix4f m = Identity();
     for (int axis = 0; axis < 3; ++axis)

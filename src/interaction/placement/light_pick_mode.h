@@ -2,7 +2,6 @@
 #pragma once
 
 #include "interaction/interaction_mode.h"
-#include "shell/resource_ids.h"
 
 namespace orvane {
 

@@ -61,13 +61,13 @@ int CTLineMode::OnDrag(int /*flags*/, int x, int y) {
 }
 
 void CTLineMode::Undo() {
-    if (!m_line && Program().m_undoStep)
-        Program().m_undoStep();
+    if (!m_line)
+        StepUndoRing(false);
 }
 
 void CTLineMode::Redo() {
-    if (!m_line && Program().m_redoStep)
-        Program().m_redoStep();
+    if (!m_line)
+        StepUndoRing(true);
 }
 
 void CTLineMode::Begin(int screenDirection, int x, int y) {

@@ -12,13 +12,11 @@
 #include "model/light.h"
 #include "model/tline.h"
 #include "scan_fixtures.h"
+#include "shell/resource_ids.h"
 #include "support/view_test.h"
 
 namespace orvane {
 namespace {
-
-constexpr int kShadingId = 20012;
-constexpr int kRenderingId = 32941;
 
 class RenderViewportTest : public testing::CViewTest {
 protected:
@@ -46,7 +44,7 @@ TEST_F(RenderViewportTest, AnEmptyModelShadesToThePlainBackgroundWithNoDepths) {
     Append(std::move(curve), kStateShown);
     Append(std::make_unique<CLight>(), kStateShown);
     Append(std::make_unique<CTLine>(), kStateShown);
-    for (int id : {kShadingId, kRenderingId}) {
+    for (int id : {kCmdViewShading, kCmdViewRendering}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(DispatchCommand(id));
         const CViewport& v = View();
@@ -62,10 +60,10 @@ TEST_F(RenderViewportTest, AnEmptyModelShadesToThePlainBackgroundWithNoDepths) {
 TEST_F(RenderViewportTest, ShadingAndRenderingShowSolidsAndFillTheDepthBuffer) {
     // A box in front of the origin; the front view looks along +Y, depth = -Y.
     Append(testing::Box({-2, -1, -2}, {2, 1, 2}, "GOLD.MTL"), kStateShown);
-    for (int id : {kShadingId, kRenderingId}) {
+    for (int id : {kCmdViewShading, kCmdViewRendering}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(DispatchCommand(id));
-        EXPECT_EQ(m_view.Views().DisplayModeCode(), id == kShadingId ? 300 : 400);
+        EXPECT_EQ(m_view.Views().DisplayModeCode(), id == kCmdViewShading ? 300 : 400);
         const testing::Pixel centre = PixelOf({0.3f, 0, 0.2f});
         EXPECT_NE(PixelAt(centre.x, centre.y), kShadeBackground);
         EXPECT_NEAR(DepthAt(centre.x, centre.y), 1.0f, 1e-4);
@@ -74,12 +72,12 @@ TEST_F(RenderViewportTest, ShadingAndRenderingShowSolidsAndFillTheDepthBuffer) {
         EXPECT_EQ(DepthAt(away.x, away.y), -1.0f);
     }
     // Back to a wireframe: the picture is the wireframe's again.
-    ASSERT_TRUE(DispatchCommand(20011));
+    ASSERT_TRUE(DispatchCommand(kCmdViewNormalWire));
     EXPECT_EQ(CountColour(kShadeBackground), 0);
 }
 
 TEST_F(RenderViewportTest, EscapeStopsAfterTheCurrentLineAndKeepsTheLinesDrawn) {
-    ASSERT_TRUE(DispatchCommand(kShadingId));
+    ASSERT_TRUE(DispatchCommand(kCmdViewShading));
     // Each line handed to the screen takes a while, so the interrupt check of every line
     // reaches the toolkit; Escape waits from the second check of the pass on.
     m_view.Views().m_present = [] { std::this_thread::sleep_for(std::chrono::milliseconds(11)); };

@@ -7,10 +7,6 @@
 
 #include "model/design_file.h"
 
-namespace orvane {
-class CObjectList;
-}
-
 namespace orvane::cli {
 
 // Exit codes shared by every subcommand.

@@ -83,7 +83,8 @@ TEST_F(CliExchangeTest, EveryExportWritesTheBytesOfFileExport) {
         {5, {"export-rib"}, {"--view=top"}, kTopView},
         {6, {"export-stl"}, {}, kFrontView},
     };
-    for (const char* design : {"every_class.orv", "surface_loops.orv"}) {
+    for (const char* design :
+         {"every_class.orv", "surface_loops.orv", "nested_boolean.orv", "jewel.orv"}) {
         const std::string fixture = testing::DesignFixturePath(design);
         for (const auto& c : cases) {
             const std::string what = std::string(design) + " " + c.command.back() + " " +

@@ -5,10 +5,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,27 +108,41 @@ void BM_AdmeshRoundTrip(benchmark::State& state) {
         state.SkipWithError("the STL file could not be written");
         return;
     }
+    // The child's own peak, through time(1): a spawned child's rusage would count the parent's
+    // memory from before the exec.
+    const std::string in = input.string(), out = output.string();
+    const std::string peakFile = (BenchFolder() / "admesh-peak.txt").string();
     long peakKb = 0;
     for (auto _ : state) {
-        const std::string in = input.string(), out = output.string();
-        char* argv[] = {const_cast<char*>("admesh"), const_cast<char*>("-a"),
-                        const_cast<char*>(out.c_str()), const_cast<char*>(in.c_str()), nullptr};
+        char* argv[] = {const_cast<char*>("/usr/bin/time"),
+                        const_cast<char*>("-f"),
+                        const_cast<char*>("%M"),
+                        const_cast<char*>("-o"),
+                        const_cast<char*>(peakFile.c_str()),
+                        const_cast<char*>("admesh"),
+                        const_cast<char*>("-a"),
+                        const_cast<char*>(out.c_str()),
+                        const_cast<char*>(in.c_str()),
+                        nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
-        if (posix_spawnp(&child, "admesh", &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("admesh is not installed");
-            posix_spawn_file_actions_destroy(&actions);
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            state.SkipWithError("/usr/bin/time is not installed");
             return;
         }
-        posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        peakKb = std::max(peakKb, usage.ru_maxrss);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("admesh failed");
+            return;
+        }
+        long kb = 0;
+        std::ifstream(peakFile) >> kb;
+        peakKb = std::max(peakKb, kb);
     }
     state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024.0;
     ReportTriangles(state, kTrianglesPerSurface * surfaces, "facets_per_s");

@@ -60,10 +60,15 @@ void DescribeClass(const CModelObject& object, std::ostream& out) {
                 << body.m_operands.size();
             break;
         }
-        case kTypeTLine:
-            out << "TLine axis "
-                << "XYZ"[static_cast<const CTLine&>(object).m_axis];
+        case kTypeTLine: {
+            const int axis = static_cast<const CTLine&>(object).m_axis;
+            out << "TLine axis ";
+            if (axis >= 0 && axis <= 2)
+                out << "XYZ"[axis];
+            else
+                out << axis << " (out of range)";
             break;
+        }
         case kTypeJewel:
             out << "Jewel gem " << static_cast<const CJewel&>(object).m_gemIndex;
             break;

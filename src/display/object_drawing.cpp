@@ -22,35 +22,26 @@ void CModelObject::DrawWireframe(CDrawDevice& /*device*/, int /*mode*/) {}
 
 void CPolyMesh::DrawWireframe(CDrawDevice& device, int mode) {
     mode = WireframeMode(mode);
-    const int pointCount = PointCount();
-    const auto valid = [pointCount](std::int32_t index) {
-        return index >= 0 && index < pointCount;
-    };
-    size_t start = 0;
-    for (int face = 0; face < FaceCount(); ++face) {
-        const std::int32_t size = m_faceSizes[static_cast<size_t>(face)];
-        // Face arrays come from files: a face running past the index list ends the drawing.
-        if (size < 0 || start + static_cast<size_t>(size) > m_faceIndices.size())
-            return;
-        const std::int32_t* indices = &m_faceIndices[start];
-        start += static_cast<size_t>(size);
+    ForEachFace([&](int face, std::span<const std::int32_t> indices) {
         if (mode == kQuickMode) {
-            if (face % 2 != 0 || size < 2 || !valid(indices[0]) || !valid(indices[1]))
-                continue;
-            const Vec3f edge[2] = {m_points[static_cast<size_t>(indices[0])],
-                                   m_points[static_cast<size_t>(indices[1])]};
-            DrawPolyline(device, edge, 2, false);
-            continue;
+            if (face % 2 == 0 && indices.size() >= 2 && FaceIsValid(indices)) {
+                const Vec3f edge[2] = {m_points[static_cast<size_t>(indices[0])],
+                                       m_points[static_cast<size_t>(indices[1])]};
+                DrawPolyline(device, edge, 2, false);
+            }
+            return true;
         }
         if (InterruptRequested())
-            return;
+            return false;
+        // Faces from damaged files that name a missing or broken point are left out.
+        if (!FaceIsValid(indices))
+            return true;
         device.BeginPrimitive(kClosedPolyline);
-        for (std::int32_t k = 0; k < size; ++k) {
-            if (valid(indices[k]))
-                device.Vertex(m_points[static_cast<size_t>(indices[k])]);
-        }
+        for (std::int32_t index : indices)
+            device.Vertex(m_points[static_cast<size_t>(index)]);
         device.EndPrimitive();
-    }
+        return true;
+    });
 }
 
 void CBlock::DrawWireframe(CDrawDevice& device, int mode) {

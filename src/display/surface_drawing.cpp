@@ -9,6 +9,7 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/patch_eval.h"
 #include "geometry/step_basis.h"
+#include "geometry/trim_cells.h"
 #include "model/surface.h"
 
 namespace orvane {
@@ -96,7 +97,58 @@ void DrawNormal(CDrawDevice& device, CSurface& s, int mode) {
         DrawPickedControlPoints(device, s);
 }
 
-// Trim loops are not applied yet: a trimmed surface shows its whole grid.
+// The grid of all patches of an extended net, each patch evaluated as the Mesh draws it.
+PointGrid PatchesGrid(const PointGrid& e, int su, int sv) {
+    PointGrid g;
+    g.rows = (e.rows - 3) * su + 1;
+    g.cols = (e.cols - 3) * sv + 1;
+    g.points.resize(static_cast<size_t>(g.rows) * static_cast<size_t>(g.cols));
+    std::vector<Vec3f> patch(static_cast<size_t>(su + 1) * (sv + 1));
+    for (int p = 0; p + 3 < e.rows; ++p) {
+        for (int q = 0; q + 3 < e.cols; ++q) {
+            EvaluatePatch(&e.points[static_cast<size_t>(p) * e.cols + q], e.cols, patch.data());
+            for (int i = 0; i <= su; ++i) {
+                for (int j = 0; j <= sv; ++j)
+                    g.at(p * su + i, q * sv + j) = patch[static_cast<size_t>(i) * (sv + 1) + j];
+            }
+        }
+    }
+    return g;
+}
+
+// A surface with trim loops, cell by cell: whole cells as the outline of their four grid
+// points, cut cells as the outlines of their kept polygons, outside cells not at all.
+void DrawTrimmedMesh(CDrawDevice& device, const CSurface& s, const PointGrid& e, int su, int sv) {
+    const PointGrid g = PatchesGrid(e, su, sv);
+    std::vector<TrimPath> loops;
+    loops.reserve(s.m_trimLoops.size());
+    for (const TrimLoop& loop : s.m_trimLoops)
+        loops.push_back(TrimPathFromPairs(loop.closed != 0, loop.uv));
+    const TrimCellMap cells = TrimCells(loops, g.rows, g.cols);
+    for (int r = 0; r + 1 < g.rows; ++r) {
+        if (InterruptRequested())
+            return;
+        for (int c = 0; c + 1 < g.cols; ++c) {
+            const CellCorners corners{g.at(r, c), g.at(r + 1, c), g.at(r + 1, c + 1),
+                                      g.at(r, c + 1)};
+            switch (cells.Kind(r, c)) {
+                case TrimCellKind::kWhole:
+                    DrawPolyline(device, corners.data(), 4, true);
+                    break;
+                case TrimCellKind::kCut:
+                    for (const TrimPolygon& polygon : cells.Polygons(r, c)) {
+                        const std::vector<Vec3f> outline = PlaceOutlineOnCell(corners, polygon);
+                        DrawPolyline(device, outline.data(), static_cast<int>(outline.size()),
+                                     true);
+                    }
+                    break;
+                case TrimCellKind::kOutside:
+                    break;
+            }
+        }
+    }
+}
+
 void DrawMesh(CDrawDevice& device, const CSurface& s) {
     const PointGrid e = s.EvalNet();
     if (e.rows < 4 || e.cols < 4)
@@ -104,12 +156,18 @@ void DrawMesh(CDrawDevice& device, const CSurface& s) {
     SetSurfaceSteps(s.m_uSteps, s.m_vSteps);
     const int su = EffectiveSteps(SurfaceSteps());
     const int sv = EffectiveSteps(CurveSteps());
+    if (!s.m_trimLoops.empty()) {
+        DrawTrimmedMesh(device, s, e, su, sv);
+        return;
+    }
     std::vector<Vec3f> grid(static_cast<size_t>(su + 1) * (sv + 1));
     std::vector<Vec3f> column(static_cast<size_t>(su + 1));
     for (int p = 0; p + 3 < e.rows; ++p) {
         for (int q = 0; q + 3 < e.cols; ++q) {
             if (InterruptRequested())
                 return;
+            if (!BlockIsFinite(e, p, q, 4, 4))
+                continue;  // a point from a damaged file that is not a number
             EvaluatePatch(&e.points[static_cast<size_t>(p) * e.cols + q], e.cols, grid.data());
             for (int i = 0; i <= su; ++i) {
                 DrawPolyline(device, &grid[static_cast<size_t>(i) * (sv + 1)], sv + 1, false);

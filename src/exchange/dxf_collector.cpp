@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "exchange/dxf_groups.h"
 #include "model/curve.h"
 #include "model/object_list.h"
 #include "model/poly_mesh.h"
@@ -15,6 +16,10 @@ namespace orvane {
 namespace {
 
 constexpr std::size_t kMaxNamedKinds = 8;
+// Kinds beyond this many distinct ones are tallied together, so a file of made-up entity
+// names cannot grow the tally without bound.
+constexpr std::size_t kMaxKinds = 256;
+constexpr std::size_t kObjectCost = 8;
 
 // Type names come from the file: keep them short and printable in the prompt line.
 std::string PrintableKind(std::string_view type) {
@@ -57,7 +62,17 @@ struct CDxfCollector::LayerMesh {
 CDxfCollector::CDxfCollector() = default;
 CDxfCollector::~CDxfCollector() = default;
 
+bool CDxfCollector::Room(std::size_t points) {
+    if (!m_tooLarge && points <= kMaxDxfImportPoints - std::min(m_cost, kMaxDxfImportPoints))
+        return true;
+    m_tooLarge = true;
+    return false;
+}
+
 void CDxfCollector::AddCurve(std::vector<Vec3f> points, bool closed, int steps) {
+    if (!Room(points.size() + kObjectCost))
+        return;
+    m_cost += points.size() + kObjectCost;
     auto curve = std::make_unique<CCurve>();
     curve->SetPoints(std::move(points));
     curve->m_closed = closed ? 1 : 0;
@@ -68,12 +83,22 @@ void CDxfCollector::AddCurve(std::vector<Vec3f> points, bool closed, int steps) 
 }
 
 void CDxfCollector::AddMesh(std::vector<Vec3f> points, std::vector<std::vector<int>> faces) {
+    std::size_t cost = points.size() + kObjectCost;
+    for (const std::vector<int>& face : faces)
+        cost += face.size();
+    if (!Room(cost))
+        return;
+    m_cost += cost;
     m_objects.push_back(MakeMesh(std::move(points), faces));
 }
 
 void CDxfCollector::AddLayerFace(std::string_view layer, const std::vector<Vec3f>& corners) {
+    if (!Room(2 * corners.size() + kObjectCost))
+        return;
+    m_cost += 2 * corners.size();
     auto it = m_layerMeshes.find(layer);
     if (it == m_layerMeshes.end()) {
+        m_cost += kObjectCost;
         auto mesh = std::make_unique<LayerMesh>();
         mesh->slot = m_objects.size();
         m_objects.push_back(nullptr);
@@ -92,14 +117,21 @@ void CDxfCollector::AddLayerFace(std::string_view layer, const std::vector<Vec3f
 }
 
 void CDxfCollector::NotTaken(std::string_view type) {
-    ++m_notImported[PrintableKind(type)];
+    Tally(PrintableKind(type));
+}
+
+void CDxfCollector::Tally(const std::string& kind) {
+    if (m_notImported.size() >= kMaxKinds && !m_notImported.contains(kind))
+        ++m_notImported["..."];
+    else
+        ++m_notImported[kind];
 }
 
 void CDxfCollector::Damaged(std::string_view type) {
     char kind[96];
     std::snprintf(kind, sizeof kind, LoadResourceString(kStrDxfDamagedKind),
                   PrintableKind(type).c_str());
-    ++m_notImported[kind];
+    Tally(kind);
 }
 
 ImportResult CDxfCollector::Transfer(CObjectList& list) {

@@ -39,17 +39,25 @@ public:
     // Mesh faces left out because their corners are not points of their mesh.
     void BadFaces(int count) { m_badFaces += count; }
 
+    // Whether points more points fit in the import (kMaxDxfImportPoints); once they do not,
+    // TooLarge() stays true and the file is to be refused.
+    bool Room(std::size_t points);
+    bool TooLarge() const { return m_tooLarge; }
+
     // Appends everything to list in file order and says what was not imported.
     ImportResult Transfer(CObjectList& list);
 
 private:
     struct LayerMesh;
+    void Tally(const std::string& kind);
     std::string Summary() const;
 
     std::vector<std::unique_ptr<CModelObject>> m_objects;
     std::map<std::string, std::unique_ptr<LayerMesh>, std::less<>> m_layerMeshes;
     std::map<std::string, int, std::less<>> m_notImported;  // kind -> entities
     int m_badFaces = 0;
+    std::size_t m_cost = 0;  // points made, and 8 for each object
+    bool m_tooLarge = false;
 };
 
 }  // namespace orvane

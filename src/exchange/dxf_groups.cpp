@@ -45,6 +45,13 @@ bool CDxfGroupReader::ReadLine(std::string_view& line) {
     return true;
 }
 
+void CDxfGroupReader::Refuse(DxfFault fault) {
+    if (m_fault != DxfFault::None)
+        return;
+    m_fault = fault;
+    m_faultLine = m_line;
+}
+
 bool CDxfGroupReader::Next(DxfGroup& group) {
     std::string_view codeLine, valueLine;
     if (!ReadLine(codeLine))
@@ -87,6 +94,10 @@ bool CDxfEntityReader::Next(DxfEntity& entity) {
         if (g.code == 0) {
             m_next = g;
             m_pending = true;
+            break;
+        }
+        if (entity.groups.size() == kMaxDxfEntityGroups) {
+            m_groups.Refuse(DxfFault::EntityTooLarge);
             break;
         }
         entity.groups.push_back(g);

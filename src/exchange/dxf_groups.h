@@ -16,11 +16,16 @@ struct DxfGroup {
 };
 
 // Why a DXF text cannot be read at all.
-enum class DxfFault { None, Binary, LineTooLong, BadCode };
+enum class DxfFault { None, Binary, LineTooLong, BadCode, EntityTooLarge, DrawingTooLarge };
 
 // Lines longer than this are not DXF: no writer produces them, and a reader that took them
 // would hold megabytes of one value.
 inline constexpr std::size_t kMaxDxfLine = 65536;
+// The most groups one entity, and the most VERTEX records one POLYLINE, may hold (a polyline
+// of two million vertices); beyond it the file is refused rather than held in memory.
+inline constexpr std::size_t kMaxDxfEntityGroups = std::size_t{1} << 21;
+// The most points (each object counting as 8 more) one import may make.
+inline constexpr std::size_t kMaxDxfImportPoints = std::size_t{1} << 23;
 
 class CDxfGroupReader {
 public:
@@ -29,6 +34,8 @@ public:
     // The next group. False at the end of the text (a code line without its value included)
     // and on a fault, which Fault() and FaultLine() then name.
     bool Next(DxfGroup& group);
+    // Stops the reading with fault at the current line.
+    void Refuse(DxfFault fault);
     DxfFault Fault() const { return m_fault; }
     int FaultLine() const { return m_faultLine; }
 
@@ -57,6 +64,7 @@ public:
     // The next entity; false at the end of the text or on a fault.
     bool Next(DxfEntity& entity);
     const CDxfGroupReader& Groups() const { return m_groups; }
+    void Refuse(DxfFault fault) { m_groups.Refuse(fault); }
 
 private:
     CDxfGroupReader m_groups;

@@ -77,6 +77,8 @@ void AddPlaneOutline(std::vector<PlaneVertex> vertices, bool closed, const CDxfO
         std::vector<DxfPlanePoint> plane{{kept[i].x, kept[i].y}};
         if (n > 1 && (i + 1 < n || closed))
             AppendBulge(kept[i], kept[(i + 1) % n], kept[i].bulge, plane);
+        if (!out.Room(points.size() + plane.size()))
+            return;  // the import is refused as too large
         for (const DxfPlanePoint p : plane) {
             double w[3];
             ocs.ToWorld(p.x, p.y, kept[i].z, w);

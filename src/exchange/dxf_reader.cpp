@@ -30,6 +30,14 @@ std::string FaultMessage(const CDxfGroupReader& groups) {
             std::snprintf(text, sizeof text, LoadResourceString(kStrDxfBadGroupCode),
                           groups.FaultLine());
             return text;
+        case DxfFault::EntityTooLarge:
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfEntityTooLarge),
+                          groups.FaultLine(), static_cast<int>(kMaxDxfEntityGroups));
+            return text;
+        case DxfFault::DrawingTooLarge:
+            std::snprintf(text, sizeof text, LoadResourceString(kStrDxfDrawingTooLarge),
+                          static_cast<int>(kMaxDxfImportPoints));
+            return text;
         case DxfFault::None:
             break;
     }
@@ -73,16 +81,27 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
             // then read as usual.
             DxfEntity header = std::move(entity);
             std::vector<DxfEntity> vertices;
-            while ((have = reader.Next(entity)) && entity.type == "VERTEX")
+            while ((have = reader.Next(entity)) && entity.type == "VERTEX") {
+                if (vertices.size() == kMaxDxfEntityGroups) {
+                    reader.Refuse(DxfFault::EntityTooLarge);
+                    break;
+                }
                 vertices.push_back(entity);
+            }
             ReadDxfPolyline(header, vertices, out);
             if (have && entity.type != "SEQEND")
                 continue;
         } else {
             ReadEntity(entity, out);
         }
+        if (out.TooLarge()) {
+            reader.Refuse(DxfFault::DrawingTooLarge);
+            break;
+        }
         have = reader.Next(entity);
     }
+    if (out.TooLarge())  // a polyline that ran over the limit at the end of the text
+        reader.Refuse(DxfFault::DrawingTooLarge);
     if (reader.Groups().Fault() != DxfFault::None) {
         ImportResult refused;
         refused.error = FaultMessage(reader.Groups());

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "exchange/solid_walk.h"
@@ -22,30 +26,29 @@
 namespace orvane {
 namespace {
 
+// A coordinate's line: "%8.3f" of at most 48 characters (the widest float), a group code of
+// two and two line ends.
+constexpr size_t kMaxCoordinateText = 48 + 2 + 4;
+
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
 bool Finite(Vec3f p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing vertex are
-// left out, so the declared count matches what is written.
+// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing or broken
+// vertex are left out (CPolyMesh::FaceIsValid), so the declared count matches what is written.
 std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m) {
     std::vector<std::array<int, 3>> triples;
-    size_t start = 0;
-    for (const std::int32_t size : m.m_faceSizes) {
-        if (size < 0 || start + static_cast<size_t>(size) > m.m_faceIndices.size())
-            break;
-        bool valid = true;
-        for (size_t k = 0; k < static_cast<size_t>(size); ++k) {
-            const std::int32_t index = m.m_faceIndices[start + k];
-            valid = valid && index >= 0 && index < m.PointCount();
-        }
-        if (valid) {
-            for (size_t k = 2; k < static_cast<size_t>(size); ++k)
-                triples.push_back({m.m_faceIndices[start] + 1, m.m_faceIndices[start + k - 1] + 1,
-                                   m.m_faceIndices[start + k] + 1});
-        }
-        start += static_cast<size_t>(size);
-    }
+    m.ForEachFace([&](int, std::span<const std::int32_t> face) {
+        if (!m.FaceIsValid(face))
+            return;
+        for (size_t k = 2; k < face.size(); ++k)
+            triples.push_back({face[0] + 1, face[k - 1] + 1, face[k] + 1});
+    });
     return triples;
 }
 
@@ -62,7 +65,10 @@ public:
     long SkippedNonFinite() const { return m_skippedNonFinite; }
 
 private:
-    void BeginTopLevelObject() override { ++m_layer; }
+    void BeginTopLevelObject() override {
+        ++m_layer;
+        m_layerText = "8\r\n" + std::to_string(m_layer) + "\r\n";
+    }
 
     void ExportSurface(const CSurface& s) override {
         const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
@@ -94,19 +100,22 @@ private:
         m_sink.Write("\r\n");
     }
 
-    void Layer() {
-        m_sink.Write("8\r\n");
-        Line(m_layer);
-    }
+    void Layer() { m_sink.Write(m_layerText); }
 
     // Point index b, already in the file's coordinates: group codes 10 + b, 20 + b, 30 + b.
-    void Point(int b, Vec3f p) {
+    static char* PutPoint(char* out, int b, Vec3f p) {
         const float xyz[3] = {p.x, p.y, p.z};
         for (int k = 0; k < 3; ++k) {
-            Line(10 * (k + 1) + b);
-            m_sink.WriteFixed(static_cast<double>(xyz[k]), 3, 8);
-            m_sink.Write("\r\n");
+            *out++ = static_cast<char>('1' + k);
+            *out++ = static_cast<char>('0' + b);
+            out = Put(FormatCoordinate(Put(out, "\r\n"), xyz[k]), "\r\n");
         }
+        return out;
+    }
+
+    void Point(int b, Vec3f p) {
+        char text[3 * kMaxCoordinateText];
+        m_sink.Write(std::string_view(text, static_cast<size_t>(PutPoint(text, b, p) - text)));
     }
 
     // A 3DFACE whose fourth corner repeats the third; left out and counted when a corner is
@@ -120,12 +129,13 @@ private:
             ++m_skippedNonFinite;
             return;
         }
-        m_sink.Write("0\r\n3DFACE\r\n");
-        Layer();
-        Point(0, p1);
-        Point(1, p2);
-        Point(2, p3);
-        Point(3, p3);
+        char text[12 * kMaxCoordinateText + 64];
+        char* out = Put(Put(text, "0\r\n3DFACE\r\n"), m_layerText);
+        out = PutPoint(out, 0, p1);
+        out = PutPoint(out, 1, p2);
+        out = PutPoint(out, 2, p3);
+        out = PutPoint(out, 3, p3);
+        m_sink.Write(std::string_view(text, static_cast<size_t>(out - text)));
     }
 
     // One polyface POLYLINE of points and 1-based vertex triples. Points that are not finite in
@@ -178,7 +188,8 @@ private:
 
     Kind m_kind;
     CFileSink& m_sink;
-    int m_layer = 0;  // the number of the top-level object being written
+    int m_layer = 0;                         // the number of the top-level object being written
+    std::string m_layerText = "8\r\n0\r\n";  // its group
     long m_skippedNonFinite = 0;
 };
 
@@ -229,6 +240,33 @@ ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
 }
 
 }  // namespace
+
+char* FormatCoordinate(char* out, float value) {
+    const double v = value;
+    if (!(std::fabs(v) < 1e9))
+        return FormatFixed(out, out + 64, v, 3, 8);
+    // v * 1000 is exact for a float, so rounding it to a whole number, halves to even, is the
+    // rounding printf makes of v's exact value.
+    const double scaled = std::fabs(v * 1000.0);
+    auto whole = static_cast<std::int64_t>(scaled);
+    const double rest = scaled - static_cast<double>(whole);
+    if (rest > 0.5 || (rest == 0.5 && (whole & 1) != 0))
+        ++whole;
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, whole / 1000).ptr;
+    const auto thousandths = static_cast<int>(whole % 1000);
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + thousandths / 100);
+    *end++ = static_cast<char>('0' + thousandths / 10 % 10);
+    *end++ = static_cast<char>('0' + thousandths % 10);
+    const bool negative = std::signbit(v);  // printf writes "-0.000" for small negatives
+    const auto length = static_cast<int>(end - digits) + (negative ? 1 : 0);
+    for (int pad = 8 - length; pad > 0; --pad)
+        *out++ = ' ';
+    if (negative)
+        *out++ = '-';
+    return Put(out, std::string_view(digits, static_cast<size_t>(end - digits)));
+}
 
 std::string DxfFacesText(const CModelObject* first, const CGemLibrary& gems) {
     CFileSink sink;

@@ -12,6 +12,10 @@ namespace orvane {
 class CModelObject;
 class CGemLibrary;
 
+// printf's "%8.3f" text of value, the form of every DXF coordinate, put at out; returns its
+// end. Needs 64 chars.
+char* FormatCoordinate(char* out, float value);
+
 // In memory, for tests and small models. Entities holding a NaN or an infinite number are left
 // out (and counted by the exports below).
 // Every triangle of first's chain as a 3DFACE whose fourth corner repeats the third.

@@ -121,10 +121,17 @@ void AddBoundary(const TrimPolygon& polygon, const PointGrid& net, const Paramet
     out.push_back(IgesEntity{142, 0, {}, {0, at, at + 1}});
 }
 
-bool AllFinite(const PointGrid& net) {
-    return std::all_of(net.points.begin(), net.points.end(), [](Vec3f p) {
-        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-    });
+// Three coordinates of a point share the 64 columns of a parameter line; beyond this one would
+// overflow them ("%10.5f" of 1e13 already takes 20 characters).
+constexpr double kLargestCoordinate = 1e12;
+
+bool Writable(float c) {
+    return std::isfinite(c) && std::fabs(c) < kLargestCoordinate;
+}
+
+bool AllWritable(const PointGrid& net) {
+    return std::all_of(net.points.begin(), net.points.end(),
+                       [](Vec3f p) { return Writable(p.x) && Writable(p.y) && Writable(p.z); });
 }
 
 }  // namespace
@@ -134,7 +141,7 @@ IgesSurfaceEntities SurfaceEntities(const CSurface& s) {
     const PointGrid net = s.EvalNet();
     if (net.rows <= 3 || net.cols <= 3)
         return result;
-    if (!AllFinite(net)) {
+    if (!AllWritable(net)) {
         result.nonFinite = true;
         return result;
     }

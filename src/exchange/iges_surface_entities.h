@@ -21,13 +21,14 @@ struct IgesEntity {
 
 struct IgesSurfaceEntities {
     std::vector<IgesEntity> entities;  // in file order; empty when nothing is written
-    bool nonFinite = false;            // the net holds a NaN or infinite point
+    bool nonFinite = false;            // the net holds a NaN, infinite or too large a coordinate
     std::vector<int> leftOutLoops;     // 0-based indices of loops that bound nothing
     int nonFiniteLoops = 0;
 };
 
 // The entities of s. A net of 3 rows or fewer, or 3 points per row or fewer, writes nothing;
-// neither does one with a non-finite point, nor a surface whose loops keep nothing of it.
+// neither does one with a non-finite coordinate or one too large for the fixed columns (1e12 and
+// beyond), nor a surface whose loops keep nothing of it.
 IgesSurfaceEntities SurfaceEntities(const CSurface& s);
 
 // The number of parameter lines of e, known before the references are numbered.

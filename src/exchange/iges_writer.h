@@ -13,9 +13,9 @@ class CModelObject;
 
 // The whole file as text, for tests and small models.
 std::string IgesText(const CModelObject* first);
-// The file streamed to path through a safe replacement. Surfaces holding a non-finite point
-// are left out and counted; objects with no IGES form and trim loops that bound nothing are
-// named in leftOut.
+// The file streamed to path through a safe replacement. Surfaces holding a non-finite
+// coordinate, or one too large for the fixed columns, are left out and counted; objects with no
+// IGES form and trim loops that bound nothing are named in leftOut.
 ExportResult ExportIges(const CModelObject* first, const std::string& path);
 
 }  // namespace orvane

@@ -181,24 +181,13 @@ void CStlWriter::ExportSurface(const CSurface& s) {
 }
 
 void CStlWriter::ExportMesh(const CPolyMesh& m) {
-    size_t start = 0;
-    for (const std::int32_t size : m.m_faceSizes) {
-        if (size < 0 || start + static_cast<size_t>(size) > m.m_faceIndices.size())
-            break;
-        auto vertex = [&](size_t k, Vec3f& out) {
-            const std::int32_t index = m.m_faceIndices[start + k];
-            if (index < 0 || index >= m.PointCount())
-                return false;
-            out = m.m_points[static_cast<size_t>(index)];
-            return true;
-        };
-        Vec3f w0, w1, w2;
-        for (size_t k = 2; k < static_cast<size_t>(size); ++k) {
-            if (vertex(0, w0) && vertex(k - 1, w1) && vertex(k, w2))
-                StlFacet(w0, w1, w2);
-        }
-        start += static_cast<size_t>(size);
-    }
+    m.ForEachFace([&](int, std::span<const std::int32_t> face) {
+        if (!m.FaceIsValid(face))
+            return;
+        const auto vertex = [&](size_t k) { return m.m_points[static_cast<size_t>(face[k])]; };
+        for (size_t k = 2; k < face.size(); ++k)
+            StlFacet(vertex(0), vertex(k - 1), vertex(k));
+    });
 }
 
 void CStlWriter::StlFacet(Vec3f p1, Vec3f p2, Vec3f p3) {

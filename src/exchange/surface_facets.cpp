@@ -9,20 +9,6 @@
 namespace orvane {
 namespace {
 
-// The corners of one grid cell: a at (0, 0), b at (1, 0), d at (1, 1), e at (0, 1) of its square.
-struct CellCorners {
-    Vec3f a, b, d, e;
-
-    // The point of the cell's square on the corner triangle it lies in: (a, b, d) below the
-    // diagonal from a to d, (a, d, e) above it.
-    Vec3f At(TrimPoint p) const {
-        const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
-        if (x >= y)
-            return a + (b - a) * (x - y) + (d - a) * y;
-        return a + (d - a) * x + (e - a) * (y - x);
-    }
-};
-
 // The part of a triangle on one side of the diagonal x = y (keepBelow: x >= y), convex.
 std::vector<TrimPoint> DiagonalPart(const TrimTriangle& t, bool keepBelow) {
     auto side = [&](TrimPoint p) { return keepBelow ? p.x - p.y : p.y - p.x; };
@@ -60,7 +46,8 @@ public:
                 for (const bool below : {true, false}) {
                     const std::vector<TrimPoint> part = DiagonalPart(t, below);
                     for (size_t k = 1; k + 1 < part.size(); ++k)
-                        Add(cell.At(part[0]), cell.At(part[k]), cell.At(part[k + 1]));
+                        Add(PlaceOnCell(cell, part[0]), PlaceOnCell(cell, part[k]),
+                            PlaceOnCell(cell, part[k + 1]));
                 }
             }
         }

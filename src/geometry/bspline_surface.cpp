@@ -40,7 +40,8 @@ void ForwardDifferenceBasis(const Matrix4f& basis, double h, Table out) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             double sum = 0.0;
-            for (int n = 0; n < 4; ++n) sum += f[r][n] * basis(n, c);
+            for (int n = 0; n < 4; ++n)
+                sum += f[r][n] * basis(n, c);
             out[r][c] = sum;
         }
 }
@@ -53,24 +54,39 @@ void BlockProduct(const Table rowTable, const Table colTable, const Vec3f* block
         const Vec3f* p = block + static_cast<long>(r) * rowLength;
         for (int k = 0; k < 4; ++k) {
             t[r][k] = {};
-            for (int j = 0; j < 4; ++j) t[r][k].AddScaled(colTable[k][j], p[j]);
+            for (int j = 0; j < 4; ++j)
+                t[r][k].AddScaled(colTable[k][j], p[j]);
         }
     }
     for (int a = 0; a < 4; ++a)
         for (int k = 0; k < 4; ++k) {
             d[a][k] = {};
-            for (int r = 0; r < 4; ++r) d[a][k].AddScaled(rowTable[a][r], t[r][k]);
+            for (int r = 0; r < 4; ++r)
+                d[a][k].AddScaled(rowTable[a][r], t[r][k]);
         }
 }
 
-void CopyRow(const Vec3f* from, Vec3f* to, int count) { std::copy(from, from + count, to); }
+void CopyRow(const Vec3f* from, Vec3f* to, int count) {
+    std::copy(from, from + count, to);
+}
 
 }  // namespace
+
+bool BlockIsFinite(const PointGrid& g, int row, int col, int rows, int cols) {
+    if (row < 0 || col < 0 || rows < 0 || cols < 0 || row > g.rows - rows || col > g.cols - cols)
+        return false;
+    for (int i = row; i < row + rows; ++i)
+        for (int j = col; j < col + cols; ++j)
+            if (!IsFinite(g.at(i, j)))
+                return false;
+    return true;
+}
 
 PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds,
                               SplineEnds vEnds) {
     PointGrid out;
-    if (nU <= 1 || nV <= 1) return out;
+    if (nU <= 1 || nV <= 1)
+        return out;
     std::vector<Vec3f> rows;  // the nU rows extended along V
     int mV = 0;
     for (int i = 0; i < nU; ++i) {
@@ -92,7 +108,8 @@ PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds
         dst += count;
     };
     auto appendPhantom = [&](const Vec3f* end, const Vec3f* next) {
-        for (int j = 0; j < mV; ++j) dst[j] = Scale(end[j], 2.0f) - next[j];
+        for (int j = 0; j < mV; ++j)
+            dst[j] = Scale(end[j], 2.0f) - next[j];
         dst += mV;
     };
     if (uEnds.closed) {
@@ -110,10 +127,11 @@ PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds
     return out;
 }
 
-PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV,
-                              int uSteps, int vSteps) {
+PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV, int uSteps,
+                              int vSteps) {
     PointGrid grid;
-    if (mU < 4 || mV < 4 || uSteps < 1 || vSteps < 1) return grid;
+    if (mU < 4 || mV < 4 || uSteps < 1 || vSteps < 1)
+        return grid;
     grid.rows = uSteps * (mU - 3) + 1;
     grid.cols = vSteps * (mV - 3) + 1;
     grid.points.resize(static_cast<size_t>(grid.rows) * grid.cols);
@@ -147,17 +165,20 @@ PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, i
 
 std::vector<Vec3f> PatchCoefficients(const Matrix4f& basis, const Vec3f* net, int mU, int mV) {
     std::vector<Vec3f> c;
-    if (mU < 4 || mV < 4) return c;
+    if (mU < 4 || mV < 4)
+        return c;
     Table b;
     for (int r = 0; r < 4; ++r)
-        for (int col = 0; col < 4; ++col) b[r][col] = basis(r, col);
+        for (int col = 0; col < 4; ++col)
+            b[r][col] = basis(r, col);
     c.reserve(static_cast<size_t>(mU - 3) * (mV - 3) * kCoefficientsPerPatch);
     for (int p = 0; p + 3 < mU; ++p) {
         for (int q = 0; q + 3 < mV; ++q) {
             Vec3d d[4][4];
             BlockProduct(b, b, net + static_cast<long>(p) * mV + q, mV, d);
             for (int a = 0; a < 4; ++a)
-                for (int k = 0; k < 4; ++k) c.push_back(d[a][k].ToFloat());
+                for (int k = 0; k < 4; ++k)
+                    c.push_back(d[a][k].ToFloat());
         }
     }
     return c;
@@ -170,8 +191,8 @@ Vec3f OffsetSurfacePoint(const Vec3f* coefficients, int strips, int patchesPerSt
     const double s = u - strip, t = v - patch;
     const double sPow[4] = {1, s, s * s, s * s * s}, tPow[4] = {1, t, t * t, t * t * t};
     const double sDer[4] = {0, 1, 2 * s, 3 * s * s}, tDer[4] = {0, 1, 2 * t, 3 * t * t};
-    const Vec3f* c = coefficients +
-                     (static_cast<long>(strip) * patchesPerStrip + patch) * kCoefficientsPerPatch;
+    const Vec3f* c =
+        coefficients + (static_cast<long>(strip) * patchesPerStrip + patch) * kCoefficientsPerPatch;
     Vec3d position, du, dv;
     for (int a = 0; a < 4; ++a)
         for (int b = 0; b < 4; ++b) {
@@ -192,7 +213,8 @@ Vec3f OffsetSurfacePoint(const Vec3f* coefficients, int strips, int patchesPerSt
 
 void KnotRow(const Vec3f* net, int rowLength, int row, Vec3f* out) {
     const Vec3f* p = net + static_cast<long>(row) * rowLength;
-    for (int j = 0; j < rowLength; ++j) out[j] = KnotPoint(p[j - rowLength], p[j], p[j + rowLength]);
+    for (int j = 0; j < rowLength; ++j)
+        out[j] = KnotPoint(p[j - rowLength], p[j], p[j + rowLength]);
 }
 
 void KnotColumn(const Vec3f* net, int rows, int rowLength, int column, Vec3f* out) {

@@ -23,19 +23,24 @@ struct PointGrid {
     bool empty() const { return points.empty(); }
 };
 
+// True when the block of rows x cols points of g whose first point is (row, col) lies inside
+// g and all its points are finite: a patch of an evaluation net (4 x 4), a cell of a grid
+// (2 x 2) or a whole net with a point that is not a number (from a damaged file) is left out
+// by drawing and the exports.
+bool BlockIsFinite(const PointGrid& g, int row, int col, int rows, int cols);
+
 // The net of nU rows of nV points (row i, column j at i*nV + j), every row extended as a curve
 // with the V ends, then the extended rows extended with the U ends (phantom rows formed point
 // by point). rows = mU, cols = mV. Empty when nU <= 1 or nV <= 1.
-PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds,
-                              SplineEnds vEnds);
+PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds, SplineEnds vEnds);
 
 // The whole surface of an extended net of mU rows of mV points as one grid of
 // uSteps*(mU - 3) + 1 rows of vSteps*(mV - 3) + 1 points. Patch (p, q) at (i/uSteps, j/vSteps)
 // is grid point (p*uSteps + i, q*vSteps + j). Evaluated by forward differencing in double
 // (step powers in double) and stored as float. basis is BsplineBasis. Empty when mU < 4,
 // mV < 4, uSteps < 1 or vSteps < 1.
-PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV,
-                              int uSteps, int vSteps);
+PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV, int uSteps,
+                              int vSteps);
 
 // Power-basis coefficients of every patch: for strip p (0..mU-4) and patch q (0..mV-4) the 16
 // vectors C[a][b] = sum_jk basis[a][j] basis[b][k] P[p+j][q+k] at index

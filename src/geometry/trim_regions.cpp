@@ -127,6 +127,42 @@ bool IsEar(const TrimPolygon& ring, const std::vector<size_t>& left, size_t at) 
     return true;
 }
 
+bool SamePoint(TrimPoint a, TrimPoint b) {
+    return std::fabs(a.x - b.x) <= kFlat && std::fabs(a.y - b.y) <= kFlat;
+}
+
+// A boundary that touches itself (two lobes meeting at a corner, a loop touching the border
+// from inside) split at every repeated point into loops that do not, so each can be nested
+// and cut into ears on its own.
+std::vector<TrimPolygon> SplitAtPinches(const TrimPolygon& polygon) {
+    std::vector<TrimPolygon> pending{polygon}, loops;
+    while (!pending.empty()) {
+        TrimPolygon p = std::move(pending.back());
+        pending.pop_back();
+        size_t first = p.size(), second = p.size();
+        for (size_t i = 0; i < p.size() && first == p.size(); ++i) {
+            for (size_t j = i + 1; j < p.size(); ++j) {
+                if (SamePoint(p[i], p[j])) {
+                    first = i;
+                    second = j;
+                    break;
+                }
+            }
+        }
+        if (first == p.size()) {
+            loops.push_back(std::move(p));
+            continue;
+        }
+        TrimPolygon inner(p.begin() + static_cast<long>(first),
+                          p.begin() + static_cast<long>(second));
+        TrimPolygon outer(p.begin() + static_cast<long>(second), p.end());
+        outer.insert(outer.end(), p.begin(), p.begin() + static_cast<long>(first));
+        pending.push_back(std::move(inner));
+        pending.push_back(std::move(outer));
+    }
+    return loops;
+}
+
 }  // namespace
 
 bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
@@ -134,8 +170,13 @@ bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
 }
 
 std::vector<TrimRegion> TrimRegions(const std::vector<TrimPolygon>& polygons) {
-    std::vector<const TrimPolygon*> kept;
+    std::vector<TrimPolygon> loops;
     for (const TrimPolygon& p : polygons) {
+        for (TrimPolygon& loop : SplitAtPinches(p))
+            loops.push_back(std::move(loop));
+    }
+    std::vector<const TrimPolygon*> kept;
+    for (const TrimPolygon& p : loops) {
         if (p.size() >= 3 && std::fabs(SignedArea(p)) > kFlat)
             kept.push_back(&p);
     }

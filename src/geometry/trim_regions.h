@@ -17,7 +17,8 @@ struct TrimRegion {
 
 // The regions covered an odd number of times by polygons: a polygon inside an even number of
 // others is an outer boundary, one inside an odd number a hole of the nearest polygon around it.
-// Polygons with fewer than three points or no area are dropped.
+// A polygon that touches itself is first split at the points it repeats. Polygons with fewer
+// than three points or no area are dropped.
 std::vector<TrimRegion> TrimRegions(const std::vector<TrimPolygon>& polygons);
 
 // True for a single polygon that keeps the whole unit square (as a loop along its border does).

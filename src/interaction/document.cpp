@@ -79,8 +79,8 @@ OpenOutcome OpenDocument(const std::string& path) {
         ShowPromptId(kStrInvalidFileFormat);
         return OpenOutcome::kInvalidFormat;
     }
-    if (read.count == 0)
-        return OpenOutcome::kNoObjects;
+    // A design without objects (an empty model saved) opens as an empty design with its path:
+    // a file the program wrote must open again.
     ResetModel(9999);
     ObjectList().AppendChain(chain.ReleaseChain());
     WriteSnapshot();
@@ -173,9 +173,6 @@ bool OpenStartupDocument(const std::string& path) {
             break;
         case OpenOutcome::kInvalidFormat:
             reason = "not a design file (invalid file format)";
-            break;
-        case OpenOutcome::kNoObjects:
-            reason = "the design contains no object";
             break;
         case OpenOutcome::kOpened:
             break;

@@ -15,7 +15,6 @@ enum class OpenOutcome {
     kOpened,
     kCannotOpen,     // the file could not be read; no message
     kInvalidFormat,  // the magic does not match; "Invalid file format!" in the prompt line
-    kNoObjects,      // a design without objects; no message
 };
 
 // The path the document was last opened from or saved to; empty for a new document.
@@ -27,7 +26,8 @@ void NewDocument();
 void CloseDocument();
 
 // Reads the design at path. Only kOpened changes the model: ResetModel(9999), the objects read
-// appended in file order with the states they were saved with, an undo snapshot. Records the
+// appended in file order with the states they were saved with (none for a design without
+// objects, which opens as an empty design with its path), an undo snapshot. Records the
 // reader had to drop are reported in the prompt line, so a damaged file is never taken for
 // complete and saved over unawares.
 OpenOutcome OpenDocument(const std::string& path);

@@ -1,5 +1,6 @@
 // Record bodies of the common header, the point-set section, curves, surfaces and meshes.
-// Every reader parses into a fresh object that its caller discards when the record is bad.
+// Every reader parses into a fresh object that its caller discards when the bytes cannot be
+// followed; values that do not fit together are kept as read and checked where they are used.
 #include "model/byte_stream.h"
 #include "model/curve.h"
 #include "model/poly_mesh.h"
@@ -162,9 +163,10 @@ bool CSurface::ReadBody(CByteReader& reader) {
         return false;
     m_knotNormals = (flags & kKnotNormalsBit) != 0 ? 1 : 0;
     m_cvsHidden = (flags & kCvsHiddenBit) != 0 ? 1 : 0;
-    // The net is addressed as rows times columns, so the counts must describe the points.
-    return m_uCount >= 0 && m_vCount >= 0 &&
-           static_cast<std::int64_t>(m_uCount) * m_vCount == PointCount();
+    m_otherFlagBits = static_cast<std::int16_t>(flags & ~(kKnotNormalsBit | kCvsHiddenBit));
+    // A net that does not match its counts is kept as read, so saving gives it back unchanged;
+    // every user of the net asks NetMatchesCounts first.
+    return true;
 }
 
 void CSurface::WriteBody(CByteWriter& writer) const {
@@ -174,8 +176,8 @@ void CSurface::WriteBody(CByteWriter& writer) const {
          {m_uCount, m_vCount, m_uStartFree, m_uEndFree, m_uClosed, m_uSteps, m_secondUSteps,
           m_vStartFree, m_vEndFree, m_vClosed, m_vSteps, m_secondVSteps, m_orientation})
         writer.WriteInt32(value);
-    const int flags =
-        ((m_knotNormals & 1) != 0 ? kKnotNormalsBit : 0) | (m_cvsHidden != 0 ? kCvsHiddenBit : 0);
+    const int flags = ((m_knotNormals & 1) != 0 ? kKnotNormalsBit : 0) |
+                      (m_cvsHidden != 0 ? kCvsHiddenBit : 0) | m_otherFlagBits;
     writer.WriteInt16(static_cast<std::int16_t>(flags));
     for (const TrimLoop& loop : m_trimLoops) {
         writer.WriteInt32(loop.PointCount());
@@ -200,14 +202,9 @@ bool CPolyMesh::ReadBody(CByteReader& reader) {
         reader.Fail();
         return false;
     }
-    if (!ReadInt32Array(reader, indexCount, m_faceIndices))
-        return false;
-    const std::int32_t n = PointCount();
-    for (std::int32_t index : m_faceIndices) {
-        if (index < 0 || index >= n)
-            return false;
-    }
-    return true;
+    // Indices past the points are kept as read, so saving gives the record back unchanged;
+    // drawing, picking and the exports leave such faces out (FaceIsValid).
+    return ReadInt32Array(reader, indexCount, m_faceIndices);
 }
 
 void CPolyMesh::WriteBody(CByteWriter& writer) const {

@@ -48,10 +48,11 @@ bool CBlock::ReadBody(CByteReader& reader) {
         reader.ReadVec3f(point);
     m_generatedCurves.clear();
     m_generatedSurfaces.clear();
-    if (reader.Failed() || !IsAxis(m_planeAxis1) || !IsAxis(m_planeAxis2) ||
-        !IsAxis(m_extrusionAxis))
+    if (reader.Failed())
         return false;
-    Generate();
+    // A block whose axes are out of range generates nothing and is kept as read.
+    if (IsAxis(m_planeAxis1) && IsAxis(m_planeAxis2) && IsAxis(m_extrusionAxis))
+        Generate();
     return true;
 }
 
@@ -174,7 +175,8 @@ void CJewel::WriteBody(CByteWriter& writer) const {
 }
 
 bool CTLine::ReadBody(CByteReader& reader) {
-    return CModelObject::ReadBody(reader) && reader.ReadInt32(m_axis) && IsAxis(m_axis);
+    // An axis out of range is kept as read; such a T-line is neither drawn nor measured.
+    return CModelObject::ReadBody(reader) && reader.ReadInt32(m_axis);
 }
 
 void CTLine::WriteBody(CByteWriter& writer) const {

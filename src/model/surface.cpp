@@ -1,6 +1,8 @@
-// What every user of a surface needs to know of its net: whether it matches its counts, and the
-// net extended with the surface's ends for evaluation.
+// What every user of a surface or a mesh needs to know of its points: whether a surface's net
+// matches its counts, its net extended for evaluation, and which mesh faces may be used.
 #include "model/surface.h"
+
+#include "model/poly_mesh.h"
 
 #include <cstddef>
 
@@ -16,6 +18,15 @@ PointGrid CSurface::EvalNet() const {
     if (!NetMatchesCounts())
         return {};
     return BuildSurfaceEvalNet(m_points.data(), m_uCount, m_vCount, UEnds(), VEnds());
+}
+
+bool CPolyMesh::FaceIsValid(std::span<const std::int32_t> indices) const {
+    for (std::int32_t index : indices) {
+        if (index < 0 || index >= PointCount() ||
+            !IsFinite(m_points[static_cast<std::size_t>(index)]))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace orvane

@@ -53,6 +53,8 @@ public:
     std::int32_t m_secondVSteps = 8;
     std::int32_t m_orientation = 1;
     std::int32_t m_knotNormals = 0;
+    // Bits of the stored flags word that no operation uses, kept so a save gives them back.
+    std::int16_t m_otherFlagBits = 0;
     std::vector<TrimLoop> m_trimLoops;
 
 protected:

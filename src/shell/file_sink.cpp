@@ -23,20 +23,6 @@ namespace {
 constexpr int kMaxFixedDecimals = 30;
 constexpr std::size_t kNumberRoom = 400;
 
-char* PutFixed(char* out, char* end, double v, int decimals, int width) {
-    char text[kNumberRoom];
-    const char* stop = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed,
-                                     std::clamp(decimals, 0, kMaxFixedDecimals))
-                           .ptr;
-    const auto length = static_cast<int>(stop - text);
-    for (int pad = width - length; pad > 0 && out < end; --pad)
-        *out++ = ' ';
-    const std::size_t room = static_cast<std::size_t>(end - out);
-    const std::size_t count = std::min(room, static_cast<std::size_t>(length));
-    std::memcpy(out, text, count);
-    return out + count;
-}
-
 bool WriteAll(int fd, const char* data, std::size_t size, int& error) {
     while (size > 0) {
         const ssize_t written = write(fd, data, size);
@@ -122,9 +108,23 @@ std::string GeneralText(double v, int precision) {
     return {text, FormatGeneral(text, text + sizeof text, v, precision)};
 }
 
+char* FormatFixed(char* out, char* end, double v, int decimals, int width) {
+    char text[kNumberRoom];
+    const char* stop = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed,
+                                     std::clamp(decimals, 0, kMaxFixedDecimals))
+                           .ptr;
+    const auto length = static_cast<int>(stop - text);
+    for (int pad = width - length; pad > 0 && out < end; --pad)
+        *out++ = ' ';
+    const std::size_t room = static_cast<std::size_t>(end - out);
+    const std::size_t count = std::min(room, static_cast<std::size_t>(length));
+    std::memcpy(out, text, count);
+    return out + count;
+}
+
 std::string FixedText(double v, int decimals, int width) {
     char text[kNumberRoom + 64];
-    return {text, PutFixed(text, text + sizeof text, v, decimals, std::min(width, 64))};
+    return {text, FormatFixed(text, text + sizeof text, v, decimals, std::min(width, 64))};
 }
 
 CFileSink::CFileSink(const std::string& path, SinkMode mode)
@@ -263,7 +263,7 @@ void CFileSink::WriteFixed(double v, int decimals, int width) {
     if (!Good() || m_committed)
         return;
     char* out = Reserve(kNumberRoom + 64);
-    const char* end = PutFixed(out, out + kNumberRoom + 64, v, decimals, std::min(width, 64));
+    const char* end = FormatFixed(out, out + kNumberRoom + 64, v, decimals, std::min(width, 64));
     m_used += static_cast<std::size_t>(end - out);
     m_written += static_cast<std::size_t>(end - out);
 }

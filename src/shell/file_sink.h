@@ -41,6 +41,9 @@ std::string GeneralText(double v, int precision = 6);
 char* FormatGeneral(char* out, char* end, double v, int precision = 6);
 // printf's "%{width}.{decimals}f" text of v. Finite values only.
 std::string FixedText(double v, int decimals, int width = 0);
+// The same text put at out (at most end); returns its end. Room for the widest double's
+// digits: 400 chars.
+char* FormatFixed(char* out, char* end, double v, int decimals, int width = 0);
 
 // Streams one file (or collects a text in memory). Writes after a failure do nothing, so a writer
 // may run to its end and look once at Commit's result. A sink that is destroyed without a

@@ -326,5 +326,7 @@ inline constexpr int kStrBitmapTooLarge = 61484;
 inline constexpr int kStrBitmapCutShort = 61485;
 inline constexpr int kStrBitmapBadRunLength = 61486;
 inline constexpr int kStrBitmapBadSize = 61487;
+inline constexpr int kStrDxfEntityTooLarge = 61488;
+inline constexpr int kStrDxfDrawingTooLarge = 61489;
 
 }  // namespace orvane

@@ -120,6 +120,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61485, "The bitmap is damaged: its pixel data is cut short!"},
     {61486, "The bitmap is damaged: its compressed pixel data is broken!"},
     {61487, "The bitmap is damaged: its size is given as %d x %d pixels!"},
+    {61488, "The DXF file is too large: an entity at line %d holds more than %d records!"},
+    {61489, "The drawing is too large to import: it makes more than %d points!"},
 };
 
 }  // namespace

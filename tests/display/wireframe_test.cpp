@@ -2,6 +2,7 @@
 // control-point labels, jewels without a gem, T-lines and the interrupt of a redraw.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "display/win_view.h"
@@ -12,6 +13,7 @@
 #include "model/block.h"
 #include "model/jewel.h"
 #include "model/model_builders.h"
+#include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "model/tline.h"
 #include "shell/resource_ids.h"
@@ -39,6 +41,10 @@ protected:
         CModelObject* appended = AppendObject(std::move(object));
         appended->m_state = kStateShown;
         return appended;
+    }
+    std::vector<std::uint32_t> Pixels() const {
+        return {m_buffer.Data(),
+                m_buffer.Data() + std::size_t(m_buffer.Width()) * m_buffer.Height()};
     }
     int CountColour(Rgb colour) const {
         int count = 0;
@@ -104,6 +110,37 @@ TEST_F(WireframeTest, SurfacesDrawTheirGridInMeshAndTheirControlPointsInNormal) 
     DispatchCommand(kCmdViewMeshWire);
     EXPECT_EQ(m_buffer.ColourAt(160, 240), kVisibleColour);
     EXPECT_EQ(m_buffer.ColourAt(111, 238), kBackgroundColour);
+}
+
+// A mesh from a damaged file is kept whole; drawing leaves out the faces that name a missing
+// point or a point that is not a number.
+TEST_F(WireframeTest, DamagedMeshesDrawTheirSoundFaces) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vec3f> points = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    auto sound = std::make_unique<CPolyMesh>();
+    sound->SetPoints(points);
+    sound->m_faceSizes = {3, 2, 3};
+    sound->m_faceIndices = {0, 1, 2, 2, 3, 0, 2, 3};
+    auto damaged = std::make_unique<CPolyMesh>();
+    std::vector<Vec3f> withNan = points;
+    withNan.push_back({nan, 0, 0});
+    damaged->SetPoints(withNan);
+    damaged->m_faceSizes = {3, 3, 2, 3, 3, 5};  // the last runs past the index list
+    damaged->m_faceIndices = {0, 1, 2, 0, 1, 9, 2, 3, 0, 2, 3, 1, 4, 2};
+    // The same with the faces that cannot be drawn taken out.
+    CModelObject* shown = AppendShown(std::move(sound));
+    for (const int mode : {kCmdViewNormalWire, kCmdViewMeshWire}) {
+        DispatchCommand(mode);
+        RedrawAll();
+        const std::vector<std::uint32_t> expected = Pixels();
+        shown->m_state = kStateHidden;
+        CModelObject* other = AppendShown(damaged->Clone());
+        RedrawAll();
+        EXPECT_EQ(Pixels(), expected) << mode;
+        other->m_state = -1;
+        shown->m_state = kStateShown;
+        RedrawAll();
+    }
 }
 
 TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {

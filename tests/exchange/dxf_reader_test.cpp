@@ -32,6 +32,14 @@ std::string Dxf(const std::string& groups) {
     return text;
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    all.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 std::vector<const CModelObject*> Objects(const CObjectList& list) {
     std::vector<const CModelObject*> objects;
     for (const CModelObject* o = list.First(); o != nullptr; o = o->m_next)
@@ -260,6 +268,15 @@ TEST(DxfReader, WhatIsNotImportedIsCountedAndNamed) {
         CObjectList again;
         EXPECT_EQ(ImportDxfText(c.text, again).notImported, c.notImported) << c.text;
     }
+
+    // Made-up names are tallied one by one up to 256 kinds, the rest together; eight are named.
+    std::string madeUp;
+    for (int i = 0; i < 300; ++i)
+        madeUp += "0\nKIND" + std::to_string(1000 + i) + "\n";
+    CObjectList again;
+    EXPECT_EQ(ImportDxfText(madeUp, again).notImported,
+              "300 entities of 257 kinds were not imported: ..., KIND1000, KIND1001, KIND1002, "
+              "KIND1003, KIND1004, KIND1005, KIND1006, ...");
 }
 
 std::string Fixture(const std::string& name) {
@@ -412,7 +429,7 @@ TEST(DxfReader, DamagedAndHostileInputNeverHalfImports) {
         const char* name;
         std::string text;
         int objects;
-        const char* error;  // empty: the file is read
+        std::string error;  // empty: the file is read
         const char* notImported;
     } cases[] = {
         {"empty", "", 0, "", ""},
@@ -447,6 +464,23 @@ TEST(DxfReader, DamagedAndHostileInputNeverHalfImports) {
         {"a polygon mesh whose counts disagree with its vertices",
          "0\nPOLYLINE\n70\n16\n71\n65536\n72\n65536\n0\nVERTEX\n70\n64\n0\nSEQEND\n", 0, "",
          "1 entity was not imported: POLYLINE (damaged)"},
+        {"an entity of too many groups", "0\nTEXT\n" + Repeated("1\na\n", (1 << 21) + 1), 0,
+         "The DXF file is too large: an entity at line " + std::to_string(2 + 2 * ((1 << 21) + 1)) +
+             " holds more than 2097152 records!",
+         ""},
+        {"a polyline of too many vertices",
+         "0\nPOLYLINE\n" + Repeated("0\nVERTEX\n", (1 << 21) + 1), 0,
+         "The DXF file is too large: an entity at line " + std::to_string(2 + 2 * ((1 << 21) + 1)) +
+             " holds more than 2097152 records!",
+         ""},
+        {"bulges that make too many points",
+         "0\nLWPOLYLINE\n" + Repeated("10\n0\n20\n0\n42\n1e3\n10\n1\n20\n0\n42\n1e3\n", 60000) +
+             "0\nLINE\n",
+         0, "The drawing is too large to import: it makes more than 8388608 points!", ""},
+        {"a polyline of too many points ended by EOF",
+         "0\nPOLYLINE\n" +
+             Repeated("0\nVERTEX\n10\n0\n42\n1e3\n0\nVERTEX\n10\n1\n42\n1e3\n", 60000) + "0\nEOF\n",
+         0, "The drawing is too large to import: it makes more than 8388608 points!", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,15 @@
 // DXF texts of tiny models: 3DFACE triangles, polyface meshes and curve point lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "exchange/dxf_writer.h"
@@ -133,6 +137,31 @@ TEST(DxfWriter, CurveListsGiveEachCurvesPolylineInXY) {
     EXPECT_EQ(text.rfind("13\r\n0 0\r\n", 0), 0u);
     EXPECT_EQ(Occurrences(text, "\r\n"), 15u);
     EXPECT_EQ(Occurrences(text, " "), 13u);
+}
+
+// Every DXF coordinate is "%8.3f" of a float; the direct digits must be printf's, halves and
+// small negatives included.
+TEST(DxfWriter, CoordinatesAreExactlyPrintfsText) {
+    auto check = [](float v) {
+        char expected[128], text[128];
+        std::snprintf(expected, sizeof expected, "%8.3f", static_cast<double>(v));
+        const std::string got(text, FormatCoordinate(text, v));
+        return got == expected ? ::testing::AssertionSuccess()
+                               : ::testing::AssertionFailure() << v << ": " << got;
+    };
+    for (const float v : {0.0f, -0.0f, -0.0004f, 0.0625f, -0.0625f, 0.0005f, 2.5f, 999.9995f, 1e9f,
+                          -1e9f, 999999936.0f, 3.4e38f, -3.4e38f, 1e-40f})
+        EXPECT_TRUE(check(v));
+    std::mt19937 random(11);
+    for (int i = 0; i < 500000; ++i) {
+        const std::uint32_t bits = random();
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) {
+            ASSERT_TRUE(check(v));
+        }
+        ASSERT_TRUE(check(static_cast<float>(static_cast<std::int32_t>(bits)) / 8192.0f));
+    }
 }
 
 // A NaN or infinite number never reaches the file: faces and curve points holding one are left

@@ -322,16 +322,18 @@ TEST_F(IgesExportTest, ObjectsWithNoFormAreCountedAndNonFiniteSurfacesSkipped) {
     CCurve curve;
     auto broken = SmallSheet();
     broken->m_points[1].y = std::numeric_limits<float>::quiet_NaN();
+    auto huge = SmallSheet();  // too large for the fixed columns
+    huge->m_points[0].z = 1e30f;
     auto sheet = SmallSheet();
     CModelObject* chain[] = {&block, &mesh,  &jewel,       &meshes,    &surfaces,
-                             &light, &curve, broken.get(), sheet.get()};
+                             &light, &curve, broken.get(), huge.get(), sheet.get()};
     for (size_t k = 0; k + 1 < std::size(chain); ++k)
         chain[k]->m_next = chain[k + 1];
     const ExportResult result = ExportIges(&block, Path());
     ASSERT_TRUE(result.written);
     EXPECT_EQ(result.leftOut,
               "4 objects have no IGES form: 1 block, 1 polygon mesh, 1 jewel, 1 Boolean body");
-    EXPECT_EQ(result.skippedNonFinite, 1);
+    EXPECT_EQ(result.skippedNonFinite, 2);
     const std::map<int, IgesEntry> file = ReadIges(ReadBack());
     EXPECT_EQ(file.size(), 2u);  // the sheet in the body and the last one
     EXPECT_EQ(ReadBack().find("nan"), std::string::npos);

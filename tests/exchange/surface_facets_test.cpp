@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ TrimLoop Circle(double cu, double cv, double r, int n, bool clockwise) {
     return loop;
 }
 
+// Even-odd point in polygon of interleaved u, v pairs.
+bool InsidePolygon(double u, double v, const std::vector<float>& uv) {
+    bool inside = false;
+    for (size_t k = 0, last = uv.size() - 2; k < uv.size(); last = k, k += 2) {
+        const double ua = uv[k], va = uv[k + 1], ub = uv[last], vb = uv[last + 1];
+        if ((va > v) != (vb > v) && u < (ub - ua) * (v - va) / (vb - va) + ua)
+            inside = !inside;
+    }
+    return inside;
+}
+
+const std::vector<float> kWedge{2, 2, 2.8f, 3.5f, 4, 4, 3.5f, 2.5f};
+
 Vec3f FacetNormal(const SurfaceFacets& f, const std::array<int, 3>& t) {
     return Cross(f.points[t[1]] - f.points[t[0]], f.points[t[2]] - f.points[t[0]]);
 }
@@ -71,6 +85,10 @@ struct TrimCase {
     double area;                       // kept area of the unit sheet
     bool (*kept)(double u, double v);  // in grid units, for facet centres
 };
+
+void PrintTo(const TrimCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TrimmedSheet : public ::testing::TestWithParam<std::tuple<TrimCase, int>> {};
 
@@ -109,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {Circle(4.1, 3.7, 2.6, 48, true)},
                      1 - kHoleArea,
                      [](double u, double v) { return std::hypot(u - 4.1, v - 3.7) > 2.5; }},
+            // Cell (2, 2) keeps two parts that meet at its corner (2, 2).
+            TrimCase{"HoleFromACellCorner",
+                     {Loop(1, kWedge)},
+                     1 - 1.7 / 64,
+                     [](double u, double v) { return !InsidePolygon(u, v, kWedge); }},
             TrimCase{"OpenLoopKeepsOneSide",
                      {Loop(0, {-1, 2.5f, 3.5f, 6.5f, 9, 6.5f})},
                      (3.5 * 8 - (2.5 * 3.5 + 4 / 4.5 * (3.5 * 3.5 / 2 + 3.5)) + 4.5 * 1.5) / 64,

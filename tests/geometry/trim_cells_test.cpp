@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ struct Case {
     std::vector<std::string> kinds;  // expected, per v line
     double area;                     // expected kept area in cells
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TrimCellsTable : public ::testing::TestWithParam<Case> {};
 

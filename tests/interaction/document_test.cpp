@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OpenFailure{"Missing", nullptr, false, OpenOutcome::kCannotOpen, {}},
         OpenFailure{
-            "BadMagic", "curve.orv", true, OpenOutcome::kInvalidFormat, {"Invalid file format!"}},
-        OpenFailure{"Empty", "empty.orv", false, OpenOutcome::kNoObjects, {}}),
+            "BadMagic", "curve.orv", true, OpenOutcome::kInvalidFormat, {"Invalid file format!"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Document, DamagedFileOpensWhatItHoldsAndSaysSo) {
@@ -129,6 +128,42 @@ TEST_F(Document, DamagedFileOpensWhatItHoldsAndSaysSo) {
     ASSERT_TRUE(InsertDocument(path));
     EXPECT_EQ(States(ObjectList()).size(), 14u);
     EXPECT_EQ(m_toolkit.LastStatus(), damaged);
+}
+
+TEST_F(Document, AnEmptyDesignTheProgramSavedOpensAgain) {
+    Answer(PathIn("empty.orv"));
+    ASSERT_TRUE(DispatchCommand(kCmdFileSaveAs));
+    EXPECT_EQ(FileBytes(PathIn("empty.orv")).size(), 17u);
+    testing::AppendWithStates(ObjectList(), {0, 1});
+    Answer(PathIn("empty.orv"));
+    ASSERT_TRUE(DispatchCommand(kCmdFileOpen));
+    EXPECT_TRUE(ObjectList().Empty());
+    EXPECT_EQ(DocumentPath(), PathIn("empty.orv"));
+    EXPECT_EQ(m_backups, 1);
+    EXPECT_EQ(m_snapshots, 1);
+    EXPECT_EQ(m_toolkit.LastStatus().find("damaged"), std::string::npos);
+    // Inserting it still adds nothing and says so.
+    EXPECT_FALSE(InsertDocument(PathIn("empty.orv")));
+    EXPECT_EQ(m_toolkit.LastStatus(), "Invalid file format or insert file contains no object!");
+}
+
+// A mesh whose face names a vertex past its points: its record can be followed, so it is kept
+// and the next save gives the file back byte for byte, with nothing reported as lost.
+TEST_F(Document, AMeshWithABadFaceOpensAndSavesBackUnchanged) {
+    std::vector<std::uint8_t> bytes = DesignFixture("curve.orv");
+    bytes.pop_back();  // '#'
+    std::vector<std::uint8_t> mesh = DesignFixture("mesh.orv");
+    mesh[249] = 9;  // the first vertex index of the first face; the mesh has 4 points
+    bytes.insert(bytes.end(), mesh.begin() + 16, mesh.end());
+    const std::string path = PathIn("damaged-mesh.orv");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    Answer(path);
+    ASSERT_TRUE(DispatchCommand(kCmdFileOpen));
+    ASSERT_EQ(States(ObjectList()).size(), 2u);
+    EXPECT_EQ(m_toolkit.LastStatus().find("damaged"), std::string::npos);
+    ASSERT_TRUE(DispatchCommand(kCmdFileSave));
+    EXPECT_EQ(FileBytes(path), bytes);
 }
 
 TEST_F(Document, InsertAppendsWithSavedStatesAsAOneShotCommand) {
@@ -215,6 +250,17 @@ TEST_F(Document, StartupOpensTheNamedDesignOrRefuses) {
     EXPECT_NE(error.find("cannot open " + PathIn("missing.orv")), std::string::npos) << error;
     EXPECT_TRUE(OpenStartupDocument(""));
     EXPECT_TRUE(ObjectList().Empty());
+    // The empty design a save of an empty model writes is a design like any other.
+    EXPECT_TRUE(OpenStartupDocument(DesignFixturePath("empty.orv")));
+    EXPECT_EQ(DocumentPath(), DesignFixturePath("empty.orv"));
+    ::testing::internal::CaptureStderr();
+    std::vector<std::uint8_t> bytes = DesignFixture("empty.orv");
+    bytes[15] = 'X';
+    std::ofstream(PathIn("bad.orv"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_FALSE(OpenStartupDocument(PathIn("bad.orv")));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("invalid file format"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -72,13 +72,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PatchCase{"NegativeFaceCount", "mesh.orv", 229, -7},
                       PatchCase{"FaceVertexCount", "mesh.orv", 233, 0x7FFFFFFF},
                       PatchCase{"NegativeFaceVertexCount", "mesh.orv", 233, -3},
-                      PatchCase{"FaceIndexOutOfRange", "mesh.orv", 249, 4},
-                      PatchCase{"NegativeFaceIndex", "mesh.orv", 249, -1},
-                      PatchCase{"SurfaceRowsDoNotMatchPoints", "surface_no_loops.orv", 271, 5},
                       PatchCase{"TrimLoopPointCount", "surface_no_loops.orv", 325, 0x7FFFFFFF},
                       PatchCase{"OutlineCount", "block.orv", 233, 0x7FFFFFFF},
                       PatchCase{"NegativeOutlineCount", "block.orv", 233, -1},
-                      PatchCase{"OutlinePointCount", "block.orv", 265, 0x40000000},
+                      PatchCase{"OutlinePointCount", "block.orv", 265, 0x40000000}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class DesignValuesThatDoNotFit : public ::testing::TestWithParam<PatchCase> {};
+
+// Values that do not fit together leave the record's length known: the object is kept, so the
+// next save gives the file back byte for byte, and its users leave the bad parts out.
+TEST_P(DesignValuesThatDoNotFit, RecordIsKeptAndWrittenBackUnchanged) {
+    std::vector<std::uint8_t> bytes = DesignFixture(GetParam().fixture);
+    PutInt32(bytes, GetParam().offset, GetParam().value);
+    CObjectChain chain;
+    EXPECT_EQ(ReadBytes(bytes, chain), 1);
+    EXPECT_EQ(chain.m_droppedRecords, 0);
+    EXPECT_EQ(WriteChain(chain), bytes);
+}
+
+// 0x7FC00000 is a float that is not a number; the flags word of the surface (int16 at 323) and
+// the first int16 of its loop count are written as one int32 here, so 0xFFFF00F4 sets unused
+// flag bits and keeps the -1 that ends the loops.
+INSTANTIATE_TEST_SUITE_P(
+    Values, DesignValuesThatDoNotFit,
+    ::testing::Values(PatchCase{"FaceIndexOutOfRange", "mesh.orv", 249, 4},
+                      PatchCase{"NegativeFaceIndex", "mesh.orv", 249, -1},
+                      PatchCase{"MeshPointNotANumber", "mesh.orv", 165, 0x7FC00000},
+                      PatchCase{"SurfaceRowsDoNotMatchPoints", "surface_no_loops.orv", 271, 5},
+                      PatchCase{"SurfacePointNotANumber", "surface_no_loops.orv", 175, 0x7FC00000},
+                      PatchCase{"SurfaceUnusedFlagBits", "surface_no_loops.orv", 323,
+                                static_cast<std::int32_t>(0xFFFF00F4)},
+                      PatchCase{"BlockAxis", "block.orv", 237, 9},
                       PatchCase{"TLineAxis", "tline.orv", 161, 7}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -149,7 +174,7 @@ TEST(DesignHostileInput, DeeperNestingIsDroppedWithoutReachingTheCallStack) {
     EXPECT_EQ(open.m_droppedRecords, 1);
 }
 
-TEST(DesignHostileInput, BadOperandIsReadPastAndTheBodyDropped) {
+TEST(DesignHostileInput, OperandWithValuesOutOfRangeStaysInItsBody) {
     // A Boolean body whose only operand is a T-line with axis 7, then a good T-line.
     const std::vector<std::uint8_t> tline = DesignFixture("tline.orv");
     std::vector<std::uint8_t> badTLine(tline.begin() + 16, tline.end() - 1);
@@ -159,9 +184,12 @@ TEST(DesignHostileInput, BadOperandIsReadPastAndTheBodyDropped) {
     bytes.push_back('%');
     bytes.insert(bytes.end(), tline.begin() + 16, tline.end());
     CObjectChain chain;
-    ASSERT_EQ(ReadBytes(bytes, chain), 1);
-    EXPECT_EQ(chain.Objects()[0]->TypeTag(), kTypeTLine);
-    EXPECT_EQ(chain.m_droppedRecords, 1);
+    ASSERT_EQ(ReadBytes(bytes, chain), 2);
+    EXPECT_EQ(chain.m_droppedRecords, 0);
+    const auto& body = static_cast<const CBoolean&>(*chain.Objects()[0]);
+    ASSERT_EQ(body.m_operands.size(), 1u);
+    EXPECT_EQ(chain.Objects()[1]->TypeTag(), kTypeTLine);
+    EXPECT_EQ(WriteChain(chain), bytes);
 }
 
 }  // namespace

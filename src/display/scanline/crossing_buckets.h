@@ -34,10 +34,13 @@ public:
     void AddSpan(int first, int last, float depth, float step, int sign, const ScanFace* face) {
         m_firstColumn = std::min(m_firstColumn, first);
         m_lastColumn = std::max(m_lastColumn, last);
-        for (int x = first; x <= last; ++x) {
-            std::int32_t& head = m_head[static_cast<std::size_t>(x - m_x0)];
-            m_pool.push_back({head, static_cast<std::int16_t>(sign), depth, face});
-            head = static_cast<std::int32_t>(m_pool.size() - 1);
+        std::size_t at = m_pool.size();
+        m_pool.resize(at + static_cast<std::size_t>(last - first + 1));
+        std::int32_t* head = m_head.data() + (first - m_x0);
+        const auto s = static_cast<std::int16_t>(sign);
+        for (int x = first; x <= last; ++x, ++head, ++at) {
+            m_pool[at] = {*head, s, depth, face};
+            *head = static_cast<std::int32_t>(at);
             depth += step;
         }
     }

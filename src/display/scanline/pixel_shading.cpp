@@ -17,8 +17,9 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 
 Vec3f Attribute3(const ScanHit& hit, float x, float y, int slot) {
-    return {InterpolatedAttribute(hit, x, y, slot), InterpolatedAttribute(hit, x, y, slot + 1),
-            InterpolatedAttribute(hit, x, y, slot + 2)};
+    float v[3];
+    InterpolateAttributes(hit, x, y, slot, 3, v);
+    return {v[0], v[1], v[2]};
 }
 
 Vec3f ScreenColour(Vec3f a, Vec3f b) {
@@ -114,23 +115,9 @@ std::size_t FirstVisibleCrossing(std::span<const ScanInterval> list, std::size_t
 }
 
 float InterpolatedAttribute(const ScanHit& hit, float x, float y, int slot) {
-    const ScanFace& f = *hit.face;
-    const CPolygonSource& source = *f.source;
-    const float dx = x - f.x0;
-    const float dy = y - f.y0;
-    const float l1 = f.b1 * dx + f.c1 * dy;
-    const float l2 = f.b2 * dx + f.c2 * dy;
-    const float a0 = source.Attributes(f.v0)[slot];
-    return a0 + l1 * (source.Attributes(f.v1)[slot] - a0) +
-           l2 * (source.Attributes(f.v2)[slot] - a0);
-}
-
-Rgb ShadingColour(const ScanHit& hit, float x, float y) {
-    const auto byte = [](float c) {
-        return static_cast<std::uint8_t>(std::isnan(c) ? 0.0f : std::clamp(c, 0.0f, 1.0f) * 255.0f);
-    };
-    return {byte(InterpolatedAttribute(hit, x, y, 0)), byte(InterpolatedAttribute(hit, x, y, 1)),
-            byte(InterpolatedAttribute(hit, x, y, 2))};
+    float value = 0.0f;
+    InterpolateAttributes(hit, x, y, slot, 1, &value);
+    return value;
 }
 
 Rgb ShadePixel(std::span<const ScanInterval> list, int x, int y, Rgb background,
@@ -224,6 +211,11 @@ void MappingCoordinates(int kind, const Matrix4f& mapping, Vec3f position, float
 
 Rgb BackgroundPixel(int /*x*/, int /*y*/) {
     return kShadeBackground;
+}
+
+void BackgroundLine(int /*x0*/, int /*y*/, std::span<Rgb> pixels) {
+    // Without a background picture every pixel is the same.
+    std::fill(pixels.begin(), pixels.end(), kShadeBackground);
 }
 
 }  // namespace orvane

@@ -21,9 +21,11 @@ bool Finite(Vec3f p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// ceil(v) as an int, v already clamped to a range that fits.
-int CeilToInt(float v) {
-    return static_cast<int>(std::ceil(v));
+// ceil(v) as an int, v already clamped to a range that fits (without a call into the maths
+// library, which the baseline instruction set needs for ceil).
+inline int CeilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
 }
 
 int AttributeCount(PassKind pass) {
@@ -168,8 +170,18 @@ void CPolygonSource::Prepare() {
         QueueTriangle(static_cast<int>(k));
     for (std::size_t k = 0; k < m_polygons.size(); ++k)
         QueuePolygon(static_cast<int>(k));
-    std::stable_sort(m_pending.begin(), m_pending.end(),
-                     [](const Pending& a, const Pending& b) { return a.firstLine < b.firstLine; });
+    // By first line, in a counting sort over the source's lines.
+    const int lines = m_lastLine - m_firstLine + 1;
+    std::vector<std::int32_t> starts(static_cast<std::size_t>(lines) + 1, 0);
+    for (const Pending& p : m_pending)
+        ++starts[static_cast<std::size_t>(std::clamp(p.firstLine - m_firstLine, 0, lines - 1)) + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k)
+        starts[k] += starts[k - 1];
+    std::vector<Pending> sorted(m_pending.size());
+    for (const Pending& p : m_pending)
+        sorted[static_cast<std::size_t>(starts[static_cast<std::size_t>(
+            std::clamp(p.firstLine - m_firstLine, 0, lines - 1))]++)] = p;
+    m_pending.swap(sorted);
 }
 
 void CPolygonSource::QueueTriangle(int index) {
@@ -183,7 +195,7 @@ void CPolygonSource::QueueTriangle(int index) {
     int last = 0;
     LineRangeOf(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), m_rect, first, last);
     if (first <= last)
-        m_pending.push_back({first, index});
+        m_pending.push_back({first, last, index});
 }
 
 void CPolygonSource::QueuePolygon(int index) {
@@ -199,7 +211,7 @@ void CPolygonSource::QueuePolygon(int index) {
     int last = 0;
     LineRangeOf(yMin, yMax, m_rect, first, last);
     if (first <= last)
-        m_pending.push_back({first, ~index});
+        m_pending.push_back({first, last, ~index});
 }
 
 bool CPolygonSource::SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const {
@@ -248,8 +260,6 @@ void CPolygonSource::Activate(const Pending& pending) {
         face.slopeLong = (p[2].x - p[0].x) / (p[2].y - p[0].y);
         face.slopeTop = p[1].y > p[0].y ? (p[1].x - p[0].x) / (p[1].y - p[0].y) : 0.0f;
         face.slopeBottom = p[2].y > p[1].y ? (p[2].x - p[1].x) / (p[2].y - p[1].y) : 0.0f;
-        int first = 0;
-        LineRangeOf(p[0].y, p[2].y, m_rect, first, face.lastLine);
     } else {
         const FlatPolygon& polygon = m_polygons[static_cast<std::size_t>(~pending.item)];
         if (!SetUpPlanes(face, polygon.v0, polygon.v1, polygon.v2))
@@ -257,16 +267,8 @@ void CPolygonSource::Activate(const Pending& pending) {
         face.sign = polygon.sign;
         face.firstEdge = polygon.firstEdge;
         face.edgeCount = polygon.edgeCount;
-        float yMax = -std::numeric_limits<float>::infinity();
-        float yMin = -yMax;
-        for (int k = 0; k < polygon.edgeCount; ++k) {
-            const PolygonEdge& edge = m_edges[static_cast<std::size_t>(polygon.firstEdge + k)];
-            yMin = std::min(yMin, edge.yTop);
-            yMax = std::max(yMax, edge.yBottom);
-        }
-        int first = 0;
-        LineRangeOf(yMin, yMax, m_rect, first, face.lastLine);
     }
+    face.lastLine = pending.lastLine;
     m_active.push_back(face);
 }
 

@@ -94,6 +94,7 @@ private:
     // A polygon waiting for its first line: a triangle (index) or a flat polygon (~index).
     struct Pending {
         std::int32_t firstLine = 0;
+        std::int32_t lastLine = 0;
         std::int32_t item = 0;
     };
 

@@ -1,6 +1,7 @@
 // The Shading and Rendering object pass of one viewport.
 #include "display/scanline/render_viewport.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "display/depth_buffer.h"
@@ -17,16 +18,29 @@ namespace {
 void PutLine(CDrawDevice& device, int x0, int y, const std::vector<Rgb>& pixels) {
     if (auto* screen = dynamic_cast<CScreenDevice*>(&device)) {
         CPixelBuffer& buffer = screen->Buffer();
-        for (std::size_t k = 0; k < pixels.size(); ++k) {
-            const int x = x0 + static_cast<int>(k);
-            if (buffer.Contains(x, y))
-                buffer.At(x, y) = PackPixel(pixels[k]);
-        }
+        if (y < 0 || y >= buffer.Height())
+            return;
+        const int first = std::max(x0, 0);
+        const int last = std::min(x0 + static_cast<int>(pixels.size()), buffer.Width()) - 1;
+        std::uint32_t* row = &buffer.At(0, y);
+        for (int x = first; x <= last; ++x)
+            row[x] = PackPixel(pixels[static_cast<std::size_t>(x - x0)]);
         return;
     }
     for (std::size_t k = 0; k < pixels.size(); ++k)
         device.SetPixel(static_cast<float>(x0 + static_cast<int>(k)), static_cast<float>(y),
                         pixels[k]);
+}
+
+// The visible depths of line y; a line the buffer holds unwrapped is written as one row.
+void PutDepths(CDepthBuffer& buffer, const ClipRect& rect, int y,
+               const std::vector<float>& depths) {
+    if (static_cast<int>(depths.size()) <= buffer.Width()) {
+        std::copy(depths.begin(), depths.end(), &buffer.At(rect.x0, y, rect));
+        return;
+    }
+    for (std::size_t k = 0; k < depths.size(); ++k)
+        buffer.At(rect.x0 + static_cast<int>(k), y, rect) = depths[k];
 }
 
 }  // namespace
@@ -48,10 +62,7 @@ void RenderViewport(CViewportSet& views, PassKind pass) {
             break;  // the lines drawn so far stay
         scene.ShadeLine(y, pixels, depths);
         PutLine(device, rect.x0, y, pixels);
-        for (std::size_t k = 0; k < depths.size(); ++k) {
-            if (depths[k] != -1.0f)
-                depthBuffer.At(rect.x0 + static_cast<int>(k), y, rect) = depths[k];
-        }
+        PutDepths(depthBuffer, rect, y, depths);
         views.Present();
     }
 }

@@ -50,8 +50,24 @@ std::span<const ScanInterval> CSolidNode::CrossingsAt(int x) {
     m_intervals.clear();
     if (!Covers(x))
         return {};
+    std::int32_t k = m_buckets.Head(x);
+    if (k < 0)
+        return {};
+    // Most rays meet a solid twice: paired at once, without sorting a list.
+    const ScanCrossing& a = m_buckets.Crossing(k);
+    const std::int32_t second = a.next;
+    if (second >= 0 && m_buckets.Crossing(second).next < 0) {
+        const ScanCrossing& b = m_buckets.Crossing(second);
+        if (a.sign + b.sign == 0) {
+            const bool aFirst = a.depth >= b.depth;
+            const ScanCrossing& n = aFirst ? a : b;
+            const ScanCrossing& f = aFirst ? b : a;
+            m_intervals.push_back({{n.depth, n.face}, {f.depth, f.face}});
+        }
+        return m_intervals;
+    }
     m_sorted.clear();
-    for (std::int32_t k = m_buckets.Head(x); k >= 0; k = m_buckets.Crossing(k).next) {
+    for (; k >= 0; k = m_buckets.Crossing(k).next) {
         // Insertion by depth, nearest (largest) first; lists are short.
         const ScanCrossing& c = m_buckets.Crossing(k);
         std::size_t at = m_sorted.size();
@@ -113,8 +129,12 @@ void CBooleanScanNode::AdvanceToLine(int y) {
             child->Release();
             return true;
         });
+        m_withColumns.clear();
         for (CScanNode* child : m_onLine) {
             child->AdvanceToLine(y);
+            if (child->FirstColumn() > child->LastColumn())
+                continue;
+            m_withColumns.push_back(child);
             m_firstColumn = std::min(m_firstColumn, child->FirstColumn());
             m_lastColumn = std::max(m_lastColumn, child->LastColumn());
         }
@@ -162,7 +182,7 @@ std::span<const ScanInterval> CBooleanScanNode::CrossingsAt(int x) {
 std::span<const ScanInterval> CBooleanScanNode::UnionAt(int x) {
     // Results alternate between the two buffers, so no combination reads what it writes.
     std::span<const ScanInterval> running;
-    for (CScanNode* child : m_onLine) {
+    for (CScanNode* child : m_withColumns) {
         if (!child->Covers(x))
             continue;
         const std::span<const ScanInterval> list = child->CrossingsAt(x);
@@ -223,6 +243,7 @@ void CBooleanScanNode::Release() {
     for (const auto& child : m_children)
         child->Release();
     m_onLine.clear();
+    m_withColumns.clear();
     m_firstColumn = kNoColumn;
     m_lastColumn = -kNoColumn;
 }

@@ -99,6 +99,7 @@ private:
     BooleanOperation m_operation;
     std::vector<std::unique_ptr<CScanNode>> m_children;  // sorted by first line for a union
     std::vector<CScanNode*> m_onLine;                    // children brought to the current line
+    std::vector<CScanNode*> m_withColumns;               // union: those with spans on it
     std::size_t m_nextChild = 0;                         // union: the first child not yet started
     bool m_allOnLine = false;  // intersection: every child is on the current line
     std::vector<ScanInterval> m_result;

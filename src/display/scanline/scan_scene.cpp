@@ -59,8 +59,7 @@ std::span<const ScanInterval> CScanScene::IntervalsAt(int x) {
 
 void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths) {
     const int x0 = m_build.rect.x0;
-    for (std::size_t k = 0; k < pixels.size(); ++k)
-        pixels[k] = BackgroundPixel(x0 + static_cast<int>(k), y);
+    BackgroundLine(x0, y, pixels);
     std::fill(depths.begin(), depths.end(), -1.0f);
     if (!BeginLine(y))
         return;

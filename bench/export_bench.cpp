@@ -1,5 +1,6 @@
 // STL and DXF export of 100 and 1,000 open wavy 10 x 10 surfaces (steps 8), in facets or faces
 // per second and peak memory, beside admesh reading and rewriting the same ASCII STL file.
+// The files go to TMPDIR (TMPDIR=/dev/shm measures the writers rather than the disk).
 // "orvane_bench_export --make-design N OUT.orv" writes such a design of N surfaces instead.
 #include <benchmark/benchmark.h>
 

@@ -25,9 +25,10 @@ double ControlRadius(double radius, int n) {
     return radius * 6.0 / (4.0 + 2.0 * std::cos(kTwoPi / n));
 }
 
-// A closed-closed surface: rows round the Z axis (nU of them), each row a closed profile of nV
-// points given in the X/Z plane at angle 0 and turned round Z.
-std::unique_ptr<CSurface> Revolve(const std::vector<Vec3f>& profile, int nU, int steps) {
+// A closed-closed surface: rows round an axis (nU of them), each row a closed profile of nV
+// points given as (radius, 0, height) and turned round the Z axis, or round Y when aroundY.
+std::unique_ptr<CSurface> Revolve(const std::vector<Vec3f>& profile, int nU, int steps,
+                                  bool aroundY = false) {
     auto s = std::make_unique<CSurface>();
     s->m_uCount = nU;
     s->m_vCount = static_cast<int>(profile.size());
@@ -41,7 +42,7 @@ std::unique_ptr<CSurface> Revolve(const std::vector<Vec3f>& profile, int nU, int
         const float c = static_cast<float>(std::cos(a));
         const float sn = static_cast<float>(std::sin(a));
         for (const Vec3f& p : profile)
-            net.push_back({p.x * c, p.x * sn, p.z});
+            net.push_back(aroundY ? Vec3f{p.x * c, p.z, p.x * sn} : Vec3f{p.x * c, p.x * sn, p.z});
     }
     s->SetPoints(net);
     return s;
@@ -115,7 +116,8 @@ void AppendDemoRing() {
                                                                    {r0, h},
                                                                    {r0 - 0.1f, 0}})
         profile.push_back({x, 0, z});
-    auto band = Revolve(profile, 24, 8);
+    // The ring stands in the front view's plane: its finger axis is Y, its head at the top.
+    auto band = Revolve(profile, 24, 8, true);
     // A cylinder across the band at the side: its hole shows the cylinder's own material.
     auto cylinder = std::make_unique<CSurface>();
     cylinder->m_uCount = 2;
@@ -141,29 +143,27 @@ void AppendDemoRing() {
     added->m_materialName.clear();
     added->m_state = kStateShown;
 
-    // The plate of the setting: a square in X/Z pushed along -Y, chamfered at both ends.
+    // The plate of the setting: a square in X/Y pushed up along Z, chamfered at both ends.
     auto block = std::make_unique<CBlock>();
     block->m_outlinePoints = {
-        {-1.6f, 0, -1.6f}, {1.6f, 0, -1.6f}, {1.6f, 0, 1.6f}, {-1.6f, 0, 1.6f}};
+        {-1.6f, -1.6f, 0}, {1.6f, -1.6f, 0}, {1.6f, 1.6f, 0}, {-1.6f, 1.6f, 0}};
     block->m_outlineSizes = {4};
     block->m_outlineSteps = {8};
     block->m_planeAxis1 = 0;
-    block->m_planeAxis2 = 2;
-    block->m_extrusionAxis = 1;
+    block->m_planeAxis2 = 1;
+    block->m_extrusionAxis = 2;
     block->m_frontEnd = kEndChamfer;
     block->m_rearEnd = kEndChamfer;
     block->m_extendLength = 0.8f;
     block->m_radius = 0.2f;
     block->Generate();
-    block->m_placement.current(3, 1) = 10.9f;
+    block->m_placement.current(3, 2) = 9.5f;
     block->m_placement.base = block->m_placement.current;
     AppendObject(std::move(block))->m_state = kStateShown;
 
-    // A round diamond 2.4 across on the plate, its table facing +Y.
-    Matrix4f placement = Multiply(GemScale(2.4f), RotationAboutAxis(0, -kTwoPi / 4));
-    if (TransformPoint(placement, {0, 0, 1}).y < 0.0f)
-        placement = Multiply(GemScale(2.4f), RotationAboutAxis(0, kTwoPi / 4));
-    placement(3, 1) = 11.1f;
+    // A round diamond 2.4 across on the plate, its table up.
+    Matrix4f placement = GemScale(2.4f);
+    placement(3, 2) = 11.0f;
     AppendJewel(placement);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "shell/build_info.h"
 
@@ -26,7 +28,7 @@ void PrintUsage(std::ostream& out) {
         out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
             << '\n';
     out << "\nexit status: 0 done, 1 input unreadable or not a design, 2 bad usage,\n"
-           "3 read with damaged records dropped\n";
+           "3 read with damaged records dropped, 4 not enough memory\n";
 }
 
 }  // namespace
@@ -49,8 +51,16 @@ int RunCli(std::span<const std::string> arguments, Streams streams) {
         return kExitOk;
     }
     for (const CliCommand& command : kCommands) {
-        if (arguments[0] == command.name)
+        if (arguments[0] != command.name)
+            continue;
+        // A design too large for the memory stops the command, never the program unreported.
+        try {
             return command.run(arguments.subspan(1), streams);
+        } catch (const std::bad_alloc&) {
+        } catch (const std::length_error&) {
+        }
+        streams.err << "orvane-cli: " << command.name << ": not enough memory; nothing written\n";
+        return kExitNoMemory;
     }
     streams.err << "orvane-cli: unknown command '" << arguments[0] << "'\n";
     PrintUsage(streams.err);

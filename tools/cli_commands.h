@@ -13,7 +13,8 @@ namespace orvane::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1;  // the input could not be read or is not a design
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitDamaged = 3;  // read, but damaged records were dropped
+inline constexpr int kExitDamaged = 3;   // read, but damaged records were dropped
+inline constexpr int kExitNoMemory = 4;  // the command ran out of memory and was stopped
 
 struct Streams {
     std::ostream& out;

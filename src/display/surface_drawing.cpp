@@ -9,7 +9,7 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/patch_eval.h"
 #include "geometry/step_basis.h"
-#include "geometry/trim_cells.h"
+#include "geometry/trim_regions.h"
 #include "model/surface.h"
 
 namespace orvane {
@@ -153,7 +153,9 @@ void DrawMesh(CDrawDevice& device, const CSurface& s) {
     const PointGrid e = s.EvalNet();
     if (e.rows < 4 || e.cols < 4)
         return;
-    SetSurfaceSteps(s.m_uSteps, s.m_vSteps);
+    // Steps too many for one grid are drawn at the largest that fit; the stored ones stay.
+    const GridSteps steps = FitGridSteps(e.rows, e.cols, s.m_uSteps, s.m_vSteps);
+    SetSurfaceSteps(steps.u, steps.v);
     const int su = EffectiveSteps(SurfaceSteps());
     const int sv = EffectiveSteps(CurveSteps());
     if (!s.m_trimLoops.empty()) {

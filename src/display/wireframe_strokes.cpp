@@ -4,6 +4,7 @@
 #include "display/draw_device.h"
 #include "display/state_color.h"
 #include "display/viewport_set.h"
+#include "geometry/bspline_surface.h"
 #include "model/point_set_object.h"
 
 namespace orvane {
@@ -31,8 +32,8 @@ void DrawMarkers(CDrawDevice& device, const Vec3f* points, int count) {
 void DrawSplinePolyline(CDrawDevice& device, const Vec3f* points, int count, int stride,
                         SplineEnds ends, int steps) {
     const std::vector<Vec3f> eval = BuildCurveEvalPoints(points, count, stride, ends);
-    const std::vector<Vec3f> line =
-        EvaluateCurve(eval.data(), static_cast<int>(eval.size()), steps);
+    const int m = static_cast<int>(eval.size());
+    const std::vector<Vec3f> line = EvaluateCurve(eval.data(), m, FitCurveSteps(m, steps));
     DrawPolyline(device, line.data(), static_cast<int>(line.size()), false);
 }
 

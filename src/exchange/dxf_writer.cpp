@@ -72,6 +72,7 @@ private:
 
     void ExportSurface(const CSurface& s) override {
         const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+        NoteLeftOutLoops(facets.leftOutLoops);
         if (facets.triangles.empty())
             return;
         if (m_kind == Kind::Faces) {
@@ -206,7 +207,10 @@ ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxf
     CDxfWriter writer(gems, kind, sink);
     writer.ExportChain(first);
     writer.Finish();
-    return Committed(sink, writer.SkippedNonFinite());
+    ExportResult result = Committed(sink, writer.SkippedNonFinite());
+    result.leftOut =
+        JoinLeftOut(LeftOutObjectsLine(first, kDxfForms), LeftOutLoopsLine(writer.LeftOutLoops()));
+    return result;
 }
 
 ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
@@ -219,7 +223,8 @@ ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
             BuildCurveEvalPoints(curve.m_points.data(), static_cast<int>(curve.m_points.size()), 1,
                                  {curve.m_startFree, curve.m_endFree, curve.m_closed});
         std::vector<Vec3f> line =
-            EvaluateCurve(e.data(), static_cast<int>(e.size()), curve.m_steps);
+            EvaluateCurve(e.data(), static_cast<int>(e.size()),
+                          FitCurveSteps(static_cast<int>(e.size()), curve.m_steps));
         // Only x and y are written, so only they must be finite.
         const auto bad = std::remove_if(line.begin(), line.end(), [](Vec3f p) {
             return !std::isfinite(p.x) || !std::isfinite(p.y);

@@ -16,9 +16,15 @@ constexpr int kMaxDepth = 1000;
 
 void CSolidWalk::ExportChain(const CModelObject* first) {
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
+        ++m_objectNumber;
         BeginTopLevelObject();
         ExportObject(*o);
     }
+}
+
+void CSolidWalk::NoteLeftOutLoops(const std::vector<int>& loops) {
+    for (const int loop : loops)
+        m_leftOutLoops.push_back({m_objectNumber, loop + 1});
 }
 
 void CSolidWalk::ExportObject(const CModelObject& object) {

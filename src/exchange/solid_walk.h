@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "exchange/left_out_objects.h"
 #include "geometry/matrix4f.h"
 
 namespace orvane {
@@ -23,6 +24,8 @@ public:
     // One object; curves, lights and T-lines give nothing. The nesting of jewels and bodies
     // is bounded, so a gem library whose gem is a jewel of itself cannot loop.
     void ExportObject(const CModelObject& object);
+    // The trim loops the writer had to leave out so far, for LeftOutLoopsLine.
+    const std::vector<LeftOutLoop>& LeftOutLoops() const { return m_leftOutLoops; }
 
 protected:
     explicit CSolidWalk(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}
@@ -35,7 +38,13 @@ protected:
     // Model coordinates to the file's: the placements of the jewels being walked.
     const Matrix4f& ToFile() const { return m_stack.back(); }
 
+    // Records the trim loops (0-based indices in the surface's list) that the surface being
+    // written had to leave out, under the number of its top-level object.
+    void NoteLeftOutLoops(const std::vector<int>& loops);
+
 private:
+    std::vector<LeftOutLoop> m_leftOutLoops;
+    int m_objectNumber = 0;  // 1-based position of the top-level object being walked
     const CGemLibrary& m_gems;
     std::vector<Matrix4f> m_stack;
     int m_depth = 0;

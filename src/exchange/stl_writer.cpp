@@ -125,13 +125,45 @@ char* PutPoint(char* out, const RoundedPoint& p) {
     return FormatTenThousandths(out, p.t[2]);
 }
 
+// "%g" of a float from 100 up to 100000, where its six digits leave 3 to 1 decimals: the float
+// times 10^decimals is exact in double precision, so rounding it halves-to-even is printf's
+// rounding of the exact value. Other values go through to_chars.
+char* FormatLargeTenThousandths(char* out, float value) {
+    const double v = std::fabs(static_cast<double>(value));
+    int decimals = 3;
+    double scale = 1000;
+    for (double top = 1000; v >= top && decimals > 0; top *= 10, scale /= 10)
+        --decimals;
+    std::int64_t whole = 0;
+    if (v >= 100 && decimals > 0) {
+        const double scaled = v * scale;
+        whole = static_cast<std::int64_t>(scaled);
+        const double rest = scaled - static_cast<double>(whole);
+        if (rest > 0.5 || (rest == 0.5 && (whole & 1) != 0))
+            ++whole;
+    }
+    if (whole == 0 || whole >= 1000000)  // outside, or rounded up to a seventh digit
+        return FormatGeneral(out, out + 32, static_cast<double>(value));
+    if (std::signbit(value))
+        *out++ = '-';
+    auto unit = static_cast<std::int64_t>(scale);
+    out = std::to_chars(out, out + 8, whole / unit).ptr;
+    auto fraction = static_cast<int>(whole % unit);
+    if (fraction == 0)
+        return out;
+    *out++ = '.';
+    for (auto digit = static_cast<int>(unit / 10); fraction != 0; digit /= 10) {
+        *out++ = static_cast<char>('0' + fraction / digit);
+        fraction %= digit;
+    }
+    return out;
+}
+
 }  // namespace
 
 char* FormatTenThousandths(char* out, double t) {
-    if (!(std::fabs(t) < 1e6)) {
-        const double value = static_cast<float>(t * 0.0001);
-        return FormatGeneral(out, out + 32, value);
-    }
+    if (!(std::fabs(t) < 1e6))
+        return FormatLargeTenThousandths(out, static_cast<float>(t * 0.0001));
     // Six digits at most: "%g" shows t / 10000 exactly, without trailing zeros, because the
     // float32 error is far below half a unit of the sixth digit.
     auto whole = static_cast<std::int32_t>(t);
@@ -155,8 +187,13 @@ PointGrid ExportSurfaceGrid(const CSurface& s) {
     const PointGrid net = s.EvalNet();
     if (net.empty())
         return {};
-    PointGrid g = EvaluateSurfaceGrid(BsplineBasis, net.points.data(), net.rows, net.cols,
-                                      s.m_uSteps, s.m_vSteps);
+    // Steps too many for one grid are written at the largest that fit. Trim loops are counted
+    // in cells of the stored steps, so a trimmed surface keeps them (and is left out if over).
+    const GridSteps steps = s.m_trimLoops.empty()
+                                ? FitGridSteps(net.rows, net.cols, s.m_uSteps, s.m_vSteps)
+                                : GridSteps{s.m_uSteps, s.m_vSteps};
+    PointGrid g =
+        EvaluateSurfaceGrid(BsplineBasis, net.points.data(), net.rows, net.cols, steps.u, steps.v);
     if (g.empty())
         return g;
     if (s.m_uClosed) {
@@ -176,6 +213,7 @@ CStlWriter::CStlWriter(const CGemLibrary& gems, CFileSink& sink) : CSolidWalk(ge
 
 void CStlWriter::ExportSurface(const CSurface& s) {
     const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+    NoteLeftOutLoops(facets.leftOutLoops);
     for (const auto& t : facets.triangles)
         StlFacet(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
 }
@@ -228,6 +266,8 @@ ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibr
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
+    result.leftOut =
+        JoinLeftOut(LeftOutObjectsLine(first, kStlForms), LeftOutLoopsLine(writer.LeftOutLoops()));
     return result;
 }
 

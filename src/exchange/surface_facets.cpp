@@ -28,7 +28,12 @@ std::vector<TrimPoint> DiagonalPart(const TrimTriangle& t, bool keepBelow) {
 
 class CFacetBuilder {
 public:
-    CFacetBuilder(SurfaceFacets& out, int orientation) : m_out(out), m_reversed(orientation < 0) {}
+    // Points made inside cut cells are numbered after the gridPoints points of the grid.
+    CFacetBuilder(SurfaceFacets& out, int orientation, int gridPoints)
+        : m_out(out), m_reversed(orientation < 0), m_gridPoints(gridPoints) {}
+
+    // The points made inside cut cells, in the order their indices give.
+    std::vector<Vec3f>& Made() { return m_made; }
 
     void Whole(int a, int b, int d, int e) {
         if (!m_reversed) {
@@ -55,10 +60,10 @@ public:
 
 private:
     void Add(Vec3f p, Vec3f q, Vec3f r) {
-        const int at = static_cast<int>(m_out.points.size());
-        m_out.points.push_back(p);
-        m_out.points.push_back(q);
-        m_out.points.push_back(r);
+        const int at = m_gridPoints + static_cast<int>(m_made.size());
+        m_made.push_back(p);
+        m_made.push_back(q);
+        m_made.push_back(r);
         if (!m_reversed)
             m_out.triangles.push_back({at, at + 1, at + 2});
         else
@@ -67,22 +72,24 @@ private:
 
     SurfaceFacets& m_out;
     bool m_reversed;
+    int m_gridPoints;
+    std::vector<Vec3f> m_made;
 };
 
 }  // namespace
 
-SurfaceFacets SurfaceFacetsOf(const CSurface& s, const PointGrid& grid) {
+SurfaceFacets SurfaceFacetsOf(const CSurface& s, PointGrid grid) {
     SurfaceFacets facets;
     if (grid.rows < 2 || grid.cols < 2)
         return facets;
-    facets.points = grid.points;
-    CFacetBuilder builder(facets, s.m_orientation);
+    CFacetBuilder builder(facets, s.m_orientation, static_cast<int>(grid.points.size()));
     auto index = [&](int r, int c) { return r * grid.cols + c; };
     if (s.m_trimLoops.empty()) {
         for (int r = 0; r + 1 < grid.rows; ++r) {
             for (int c = 0; c + 1 < grid.cols; ++c)
                 builder.Whole(index(r, c), index(r + 1, c), index(r + 1, c + 1), index(r, c + 1));
         }
+        facets.points = std::move(grid.points);
         return facets;
     }
     std::vector<TrimPath> loops;
@@ -105,6 +112,8 @@ SurfaceFacets SurfaceFacetsOf(const CSurface& s, const PointGrid& grid) {
             }
         }
     }
+    facets.points = std::move(grid.points);
+    facets.points.insert(facets.points.end(), builder.Made().begin(), builder.Made().end());
     return facets;
 }
 

@@ -6,12 +6,12 @@
 #include <array>
 #include <vector>
 
+#include "geometry/bspline_surface.h"
 #include "geometry/vec3f.h"
 
 namespace orvane {
 
 class CSurface;
-struct PointGrid;
 
 struct SurfaceFacets {
     // The grid points, row after row, then the points made inside cut cells.
@@ -22,11 +22,12 @@ struct SurfaceFacets {
     std::vector<int> leftOutLoops;
 };
 
-// The facets of s over grid, its export grid (rows by points per row, ExportSurfaceGrid). Cell
+// The facets of s over grid, its export grid (rows by points per row, ExportSurfaceGrid), whose
+// points move into the result. Cell
 // (r, c) with corners G[r][c], G[r+1][c], G[r+1][c+1], G[r][c+1] gives (G[r][c], G[r+1][c],
 // G[r+1][c+1]) and (G[r][c], G[r+1][c+1], G[r][c+1]), reversed when the orientation is negative.
 // With trim loops, outside cells give nothing, and a cut cell's kept polygons are placed on its
 // two corner triangles and split into triangles. An empty grid gives no facets.
-SurfaceFacets SurfaceFacetsOf(const CSurface& s, const PointGrid& grid);
+SurfaceFacets SurfaceFacetsOf(const CSurface& s, PointGrid grid);
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/step_basis.h"
 
@@ -127,10 +128,60 @@ PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds
     return out;
 }
 
+namespace {
+
+// steps*(spans) + 1 in std::size_t, steps below 1 counted as 1.
+std::size_t LinePoints(int spans, int steps) {
+    return static_cast<std::size_t>(std::max(steps, 1)) * static_cast<std::size_t>(spans) + 1;
+}
+
+}  // namespace
+
+std::size_t SurfaceGridPoints(int mU, int mV, int uSteps, int vSteps) {
+    if (mU < 4 || mV < 4)
+        return 0;
+    const std::size_t rows = LinePoints(mU - 3, uSteps);
+    const std::size_t cols = LinePoints(mV - 3, vSteps);
+    // Each factor is below 2^63; a product that would wrap saturates.
+    if (rows > std::numeric_limits<std::size_t>::max() / cols)
+        return std::numeric_limits<std::size_t>::max();
+    return rows * cols;
+}
+
+GridSteps FitGridSteps(int mU, int mV, int uSteps, int vSteps) {
+    if (SurfaceGridPoints(mU, mV, uSteps, vSteps) <= kMaxGridPoints)
+        return {uSteps, vSteps};
+    const std::size_t uSpans = static_cast<std::size_t>(mU - 3);
+    const std::size_t vSpans = static_cast<std::size_t>(mV - 3);
+    // The most steps along one direction for a given line length the other way.
+    const auto most = [](std::size_t spans, std::size_t otherPoints, int wanted) {
+        const std::size_t points = kMaxGridPoints / otherPoints;
+        const std::size_t steps = points > 1 ? (points - 1) / spans : 0;
+        return static_cast<int>(std::clamp<std::size_t>(steps, 1, std::max(wanted, 1)));
+    };
+    // Both scaled by the square root of the excess, then each raised as far as the other allows.
+    const double scale = std::sqrt(static_cast<double>(kMaxGridPoints) /
+                                   (static_cast<double>(LinePoints(mU - 3, uSteps)) *
+                                    static_cast<double>(LinePoints(mV - 3, vSteps))));
+    GridSteps fit{std::max(1, static_cast<int>(std::max(uSteps, 1) * scale)),
+                  std::max(1, static_cast<int>(std::max(vSteps, 1) * scale))};
+    fit.u = most(uSpans, LinePoints(mV - 3, fit.v), uSteps);
+    fit.v = most(vSpans, LinePoints(mU - 3, fit.u), vSteps);
+    // Steps below 1 stay as they are: they count as 1 and mean the control polygon.
+    return {uSteps < 1 ? uSteps : fit.u, vSteps < 1 ? vSteps : fit.v};
+}
+
+int FitCurveSteps(int m, int steps) {
+    if (m < 4 || steps < 1 || LinePoints(m - 3, steps) <= kMaxGridPoints)
+        return steps;
+    return std::max(1, static_cast<int>((kMaxGridPoints - 1) / static_cast<std::size_t>(m - 3)));
+}
+
 PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV, int uSteps,
                               int vSteps) {
     PointGrid grid;
-    if (mU < 4 || mV < 4 || uSteps < 1 || vSteps < 1)
+    if (mU < 4 || mV < 4 || uSteps < 1 || vSteps < 1 ||
+        SurfaceGridPoints(mU, mV, uSteps, vSteps) > kMaxGridPoints)
         return grid;
     grid.rows = uSteps * (mU - 3) + 1;
     grid.cols = vSteps * (mV - 3) + 1;

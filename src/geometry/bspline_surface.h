@@ -34,11 +34,33 @@ bool BlockIsFinite(const PointGrid& g, int row, int col, int rows, int cols);
 // by point). rows = mU, cols = mV. Empty when nU <= 1 or nV <= 1.
 PointGrid BuildSurfaceEvalNet(const Vec3f* net, int nU, int nV, SplineEnds uEnds, SplineEnds vEnds);
 
+// A steps value read from a file or multiplied up may ask for any number of points, so grids
+// are sized in std::size_t and held to kMaxGridPoints (12 MiB of points): a surface or curve
+// over it is drawn and exported at the largest steps that fit, its stored steps unchanged.
+inline constexpr std::size_t kMaxGridPoints = std::size_t{1} << 20;
+
+// (uSteps*(mU - 3) + 1) * (vSteps*(mV - 3) + 1) without overflow, steps below 1 counted as 1;
+// 0 when mU < 4 or mV < 4.
+std::size_t SurfaceGridPoints(int mU, int mV, int uSteps, int vSteps);
+
+struct GridSteps {
+    int u = 0;
+    int v = 0;
+};
+// The steps for the grid of an extended net of mU x mV: the steps given when the grid fits in
+// kMaxGridPoints, otherwise both scaled down in proportion, each then raised as far as the other
+// allows (at least 1; {1, 1} when nothing fits). Steps below 1 are returned unchanged.
+GridSteps FitGridSteps(int mU, int mV, int uSteps, int vSteps);
+// The steps for a curve of m evaluation points: steps when steps*(m - 3) + 1 fits in
+// kMaxGridPoints (or steps < 1), otherwise the largest that fits (at least 1).
+int FitCurveSteps(int m, int steps);
+
 // The whole surface of an extended net of mU rows of mV points as one grid of
 // uSteps*(mU - 3) + 1 rows of vSteps*(mV - 3) + 1 points. Patch (p, q) at (i/uSteps, j/vSteps)
 // is grid point (p*uSteps + i, q*vSteps + j). Evaluated by forward differencing in double
 // (step powers in double) and stored as float. basis is BsplineBasis. Empty when mU < 4,
-// mV < 4, uSteps < 1 or vSteps < 1.
+// mV < 4, uSteps < 1 or vSteps < 1, and when the grid would hold more than kMaxGridPoints
+// (FitGridSteps gives steps that fit).
 PointGrid EvaluateSurfaceGrid(const Matrix4f& basis, const Vec3f* net, int mU, int mV, int uSteps,
                               int vSteps);
 

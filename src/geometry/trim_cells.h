@@ -2,12 +2,9 @@
 // every cell whether it is left out, kept whole, or kept as polygons of its unit square.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "geometry/vec3f.h"
 
 namespace orvane {
 
@@ -64,19 +61,6 @@ struct TrimCellMap {
 // along each line of constant v from the crossed cells; with no crossing at all, every cell is
 // whole. Needs rows >= 2 and cols >= 2 for any cell; fewer give an empty map.
 TrimCellMap TrimCells(std::span<const TrimPath> loops, int rows, int cols);
-
-// The corners of one grid cell in space: at (0, 0), (1, 0), (1, 1) and (0, 1) of its square,
-// that is G[i][j], G[i+1][j], G[i+1][j+1], G[i][j+1].
-using CellCorners = std::array<Vec3f, 4>;
-
-// The point of a cell's square in space, on the corner triangle it lies in: (0, 0), (1, 0),
-// (1, 1) for x >= y, else (0, 0), (1, 1), (0, 1). The surface writers facet cells on these
-// triangles, so trimmed parts placed this way lie on the same faces.
-Vec3f PlaceOnCell(const CellCorners& corners, TrimPoint p);
-
-// A polygon's closed outline placed on the cell, with a point added wherever an edge crosses
-// the diagonal between the corner triangles, so the outline stays on them.
-std::vector<Vec3f> PlaceOutlineOnCell(const CellCorners& corners, const TrimPolygon& polygon);
 
 // Signed area of a polygon: positive when it runs counter-clockwise in (x, y).
 double SignedArea(const TrimPolygon& polygon);

@@ -251,4 +251,26 @@ std::vector<TrimTriangle> RegionTriangles(const TrimRegion& region) {
     return triangles;
 }
 
+Vec3f PlaceOnCell(const CellCorners& corners, TrimPoint p) {
+    const auto& [a, b, d, e] = corners;
+    const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+    if (x >= y)
+        return a + (b - a) * (x - y) + (d - a) * y;
+    return a + (d - a) * x + (e - a) * (y - x);
+}
+
+std::vector<Vec3f> PlaceOutlineOnCell(const CellCorners& corners, const TrimPolygon& polygon) {
+    std::vector<Vec3f> outline;
+    for (size_t k = 0; k < polygon.size(); ++k) {
+        const TrimPoint p = polygon[k], q = polygon[(k + 1) % polygon.size()];
+        outline.push_back(PlaceOnCell(corners, p));
+        const double sp = p.x - p.y, sq = q.x - q.y;
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+            const double f = sp / (sp - sq);
+            outline.push_back(PlaceOnCell(corners, {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)}));
+        }
+    }
+    return outline;
+}
+
 }  // namespace orvane

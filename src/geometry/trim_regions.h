@@ -1,11 +1,12 @@
-// The kept regions of a trimmed cell's polygons: outer boundaries with their holes, and the
-// triangles that fill them, for the writers that need boundaries or facets.
+// The kept regions of a trimmed cell's polygons: outer boundaries with their holes, the
+// triangles that fill them, and the placing of a cell's square on the cell in space.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "geometry/trim_cells.h"
+#include "geometry/vec3f.h"
 
 namespace orvane {
 
@@ -30,5 +31,18 @@ using TrimTriangle = std::array<TrimPoint, 3>;
 // boundary by bridges, then ears cut off). A self-touching or crossing boundary still gives
 // triangles, without a guarantee of exact cover.
 std::vector<TrimTriangle> RegionTriangles(const TrimRegion& region);
+
+// The corners of one grid cell in space: at (0, 0), (1, 0), (1, 1) and (0, 1) of its square,
+// that is G[i][j], G[i+1][j], G[i+1][j+1], G[i][j+1].
+using CellCorners = std::array<Vec3f, 4>;
+
+// The point of a cell's square in space, on the corner triangle it lies in: (0, 0), (1, 0),
+// (1, 1) for x >= y, else (0, 0), (1, 1), (0, 1). The surface writers facet cells on these
+// triangles, so trimmed parts placed this way lie on the same faces.
+Vec3f PlaceOnCell(const CellCorners& corners, TrimPoint p);
+
+// A polygon's closed outline placed on the cell, with a point added wherever an edge crosses
+// the diagonal between the corner triangles, so the outline stays on them.
+std::vector<Vec3f> PlaceOutlineOnCell(const CellCorners& corners, const TrimPolygon& polygon);
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 namespace orvane {
@@ -28,8 +29,13 @@ private:
 };
 
 // The one way every menu pick, toolbar button and key reaches a handler. An id without a
-// handler is ignored. Returns true when a handler ran.
+// handler is ignored. Returns true when a handler ran (also when it ran out of memory, which
+// RunWithinMemory reports).
 bool DispatchCommand(int id);
+// Runs work. An allocation that fails inside it (a design too large for the memory) stops only
+// that work: the prompt line says "Not enough memory for <what>..." with the default beep, and
+// the program and the model go on. False when work was stopped so.
+bool RunWithinMemory(const std::string& what, const std::function<void()>& work);
 // The one-shot runner: installs a fresh pick mode, runs body, writes an undo snapshot.
 void RunOneShot(const std::function<void()>& body);
 // Every command family's handlers, registered into registry at start.

@@ -1,10 +1,15 @@
 // Mouse events to the current mode, with the capture keeping a drag in the mode that began it.
 #include "interaction/mouse_routing.h"
 
+#include <functional>
+
 #include "display/interrupt.h"
 #include "display/viewport_set.h"
+#include "interaction/command_registry.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
+#include "shell/resource_ids.h"
+#include "shell/resource_strings.h"
 
 namespace orvane {
 namespace {
@@ -22,13 +27,7 @@ int OtherButtons(MouseButton released) {
     return 0;
 }
 
-}  // namespace
-
-MouseRoutingState& MouseRouting() {
-    return Program().m_mouseRouting;
-}
-
-MouseRoutingResult RouteButtonDown(MouseButton button, int flags, int x, int y) {
+void ButtonDown(MouseButton button, int flags, int x, int y) {
     MouseRoutingState& state = MouseRouting();
     SetButtonHeld(true);
     state.capturing = true;
@@ -49,13 +48,12 @@ MouseRoutingResult RouteButtonDown(MouseButton button, int flags, int x, int y) 
             mode->OnRightDown(flags, x, y);
             break;
     }
-    return {state.capturing};
 }
 
-MouseRoutingResult RouteButtonUp(MouseButton button, int flags, int x, int y) {
+void ButtonUp(MouseButton button, int flags, int x, int y) {
     MouseRoutingState& state = MouseRouting();
     if (!state.tracking || !state.capturing)
-        return {state.capturing};
+        return;
     CInteractionMode* mode = CurrentMode();
     switch (button) {
         case MouseButton::Left:
@@ -72,10 +70,9 @@ MouseRoutingResult RouteButtonUp(MouseButton button, int flags, int x, int y) {
     if (!state.tracking)
         state.capturing = false;
     SetButtonHeld(state.tracking);
-    return {state.capturing};
 }
 
-void RouteDoubleClick(MouseButton button, int flags, int x, int y) {
+void DoubleClick(MouseButton button, int flags, int x, int y) {
     CInteractionMode* mode = CurrentMode();
     switch (button) {
         case MouseButton::Left:
@@ -90,10 +87,38 @@ void RouteDoubleClick(MouseButton button, int flags, int x, int y) {
     }
 }
 
+// An edit that runs out of memory is stopped and the drag ends with it.
+void RunModeEvent(const std::function<void()>& event) {
+    if (!RunWithinMemory(LoadResourceString(kStrThisEdit), event)) {
+        MouseRouting() = {};
+        SetButtonHeld(false);
+    }
+}
+
+}  // namespace
+
+MouseRoutingState& MouseRouting() {
+    return Program().m_mouseRouting;
+}
+
+MouseRoutingResult RouteButtonDown(MouseButton button, int flags, int x, int y) {
+    RunModeEvent([&] { ButtonDown(button, flags, x, y); });
+    return {MouseRouting().capturing};
+}
+
+MouseRoutingResult RouteButtonUp(MouseButton button, int flags, int x, int y) {
+    RunModeEvent([&] { ButtonUp(button, flags, x, y); });
+    return {MouseRouting().capturing};
+}
+
+void RouteDoubleClick(MouseButton button, int flags, int x, int y) {
+    RunModeEvent([&] { DoubleClick(button, flags, x, y); });
+}
+
 void RouteMouseMove(int flags, int x, int y) {
     const MouseRoutingState& state = MouseRouting();
     if (state.tracking && state.capturing)
-        CurrentMode()->OnDrag(flags, x, y);
+        RunModeEvent([&] { CurrentMode()->OnDrag(flags, x, y); });
 }
 
 }  // namespace orvane

@@ -284,6 +284,8 @@ inline constexpr int kStrMaterialNotWritten = 61381;
 // Files: design, backup and exchange.
 inline constexpr int kStrCannotWrite = 61231;
 inline constexpr int kStrNotEnoughMemory = 61232;
+inline constexpr int kStrNotEnoughMemoryFor = 61510;  // %s: the command or edit stopped
+inline constexpr int kStrThisEdit = 61511;            // what a stopped mouse edit is called
 inline constexpr int kStrBackupEmpty = 61244;
 inline constexpr int kStrBackupMissing = 61245;
 inline constexpr int kStrInvalidFileFormat = 61246;

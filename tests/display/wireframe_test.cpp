@@ -7,6 +7,7 @@
 
 #include "display/win_view.h"
 #include "display/wireframe_strokes.h"
+#include "geometry/bspline_surface.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/view_commands.h"
 #include "interaction/program.h"
@@ -141,6 +142,31 @@ TEST_F(WireframeTest, DamagedMeshesDrawTheirSoundFaces) {
         shown->m_state = kStateShown;
         RedrawAll();
     }
+}
+
+// Steps read from a file can ask for any number of lines: the surface and its curves are
+// drawn at the largest steps that fit, and the stored steps stay.
+TEST_F(WireframeTest, HugeStepsDrawAtTheLargestThatFit) {
+    auto surface = std::make_unique<CSurface>();
+    std::vector<Vec3f> net;
+    for (int u = 0; u < 4; ++u) {
+        for (int v = 0; v < 4; ++v)
+            net.push_back({-15.0f + 10.0f * v, 3.0f * u * v, -15.0f + 10.0f * u});
+    }
+    surface->m_uCount = surface->m_vCount = 4;
+    surface->SetPoints(net);
+    const GridSteps fit = FitGridSteps(6, 6, 100000, 100000);
+    surface->m_uSteps = fit.u;
+    surface->m_vSteps = fit.v;
+    CSurface* shown = static_cast<CSurface*>(AppendShown(std::move(surface)));
+    DispatchCommand(kCmdViewMeshWire);
+    const std::vector<std::uint32_t> expected = Pixels();
+    shown->m_uSteps = shown->m_vSteps = 100000;
+    RedrawAll();
+    EXPECT_EQ(Pixels(), expected);
+    EXPECT_EQ(shown->m_uSteps, 100000);
+    DispatchCommand(kCmdViewNormalWire);  // iso-curves of 100000 steps a span
+    EXPECT_EQ(shown->m_vSteps, 100000);
 }
 
 TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {

@@ -14,6 +14,7 @@
 
 #include "exchange/dxf_writer.h"
 #include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/curve.h"
 #include "model/gem_library.h"
 #include "model/poly_mesh.h"
@@ -208,6 +209,23 @@ TEST(DxfWriter, NonFiniteNumbersAreLeftOutAndCounted) {
     result = ExportDxfFaces(mesh.get(), folder.Path(), gems);
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.error, "Is a directory");
+}
+
+// Blocks have no DXF form: they write nothing and every solid export names them.
+TEST(DxfWriter, BlocksWriteNothingAndAreNamedAsLeftOut) {
+    const CGemLibrary gems;
+    CBlock block;
+    const std::unique_ptr<CPolyMesh> mesh = Triangle();
+    block.m_next = mesh.get();
+    testing::CTempFolder folder;
+    const std::string path = folder.Path() + "blocks.dxf";
+    for (const ExportResult& result :
+         {ExportDxfFaces(&block, path, gems), ExportDxfMeshes(&block, path, gems)}) {
+        EXPECT_TRUE(result.written);
+        EXPECT_EQ(result.leftOut, "1 object has no DXF form: 1 block");
+    }
+    EXPECT_EQ(Occurrences(DxfFacesText(&block, gems), "3DFACE"), 1u);
+    block.m_next = nullptr;
 }
 
 // Another reader takes both files: ezdxf sees the triangles and a polyface mesh whose faces

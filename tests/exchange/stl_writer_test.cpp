@@ -18,6 +18,7 @@
 #include "geometry/matrix4f.h"
 #include "interaction/program.h"
 #include "interaction/temp_folder.h"
+#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/curve.h"
 #include "model/gem_library.h"
@@ -139,6 +140,16 @@ std::string Text(const CModelObject& object, const CGemLibrary& gems = CGemLibra
     return sink.Text();
 }
 
+TEST(StlWriter, StepsBeyondTheGridLimitAreWrittenAtTheLargestThatFit) {
+    auto s = FlatSurface(1);
+    s->m_uSteps = s->m_vSteps = 100000;
+    const PointGrid g = ExportSurfaceGrid(*s);
+    EXPECT_LE(g.points.size(), kMaxGridPoints);
+    EXPECT_GT(g.points.size(), kMaxGridPoints / 2);
+    EXPECT_EQ(g.points.size(), static_cast<std::size_t>(g.rows) * g.cols);
+    EXPECT_EQ(s->m_uSteps, 100000);  // the stored steps stay as they were
+}
+
 TEST(StlWriter, EmptyModelIsTheTwoLines) {
     EXPECT_EQ(StlText(nullptr, CGemLibrary()), "solid orvane\r\nendsolid\r\n");
 }
@@ -251,7 +262,13 @@ TEST(StlWriter, NumbersAreExactlyPrintfsText) {
     std::mt19937_64 random(7);
     for (int i = 0; i < 100000; ++i)
         ASSERT_TRUE(check(std::floor(std::ldexp(double(random() >> 11), -(int(random() % 40))))));
-    ASSERT_TRUE(check(3.4e42));
+    for (int i = 0; i < 300000; ++i) {  // from 100 to 100000 units, where decimals are cut
+        const double t = std::floor(1e6 + double(random() % 999000000000ull));
+        ASSERT_TRUE(check(i % 2 ? t : -t));
+    }
+    for (const double t : {999999.0, 1000000.0, 1000005.0, 1000015.0, 9999995.0, 99999950.0,
+                           999999500.0, 999999499.0, 1e9, 9999999999.0, 3.4e42})
+        ASSERT_TRUE(check(t));
 }
 
 // The same wavy surface at four widths has the same triangles, each with a unit normal: only
@@ -299,6 +316,21 @@ TEST(StlWriter, FacetsWithNonFiniteNumbersAreLeftOutAndCounted) {
     const ExportResult refused = ExportStl(mesh.get(), folder.Path() + "no/x.stl", gems);
     EXPECT_FALSE(refused.written);
     EXPECT_EQ(refused.error, "No such file or directory");
+}
+
+// Blocks have no STL form: they write nothing and the result names them.
+TEST(StlWriter, BlocksWriteNothingAndAreNamedAsLeftOut) {
+    CBlock first, second;
+    const std::unique_ptr<CPolyMesh> quad = Quad();
+    first.m_next = quad.get();
+    quad->m_next = &second;
+    testing::CTempFolder folder;
+    const ExportResult result = ExportStl(&first, folder.Path() + "blocks.stl", CGemLibrary());
+    quad->m_next = nullptr;
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.leftOut, "2 objects have no STL form: 2 blocks");
+    EXPECT_EQ(ExportStl(quad.get(), folder.Path() + "quad.stl", CGemLibrary()).leftOut, "");
+    EXPECT_EQ(ParseFacets(Text(first)).size(), 0u);
 }
 
 // A cut gem placed as a jewel is a closed solid with outward normals, and admesh agrees.

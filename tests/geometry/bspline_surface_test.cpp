@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "geometry/step_basis.h"
@@ -32,13 +34,11 @@ TEST_P(SurfaceEvalNetTest, ExtendsEachDirectionAsACurve) {
     EXPECT_EQ(e.points.size(), static_cast<size_t>(c.mU) * c.mV);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, SurfaceEvalNetTest,
-                         ::testing::Values(NetCase{{0, 0, 0}, {0, 0, 0}, 7, 6},
-                                           NetCase{{0, 0, 1}, {0, 0, 0}, 8, 6},
-                                           NetCase{{0, 0, 0}, {0, 0, 1}, 7, 7},
-                                           NetCase{{1, 0, 0}, {0, 1, 0}, 6, 5},
-                                           NetCase{{1, 1, 0}, {1, 1, 0}, 5, 4},
-                                           NetCase{{1, 1, 1}, {1, 1, 1}, 8, 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, SurfaceEvalNetTest,
+    ::testing::Values(NetCase{{0, 0, 0}, {0, 0, 0}, 7, 6}, NetCase{{0, 0, 1}, {0, 0, 0}, 8, 6},
+                      NetCase{{0, 0, 0}, {0, 0, 1}, 7, 7}, NetCase{{1, 0, 0}, {0, 1, 0}, 6, 5},
+                      NetCase{{1, 1, 0}, {1, 1, 0}, 5, 4}, NetCase{{1, 1, 1}, {1, 1, 1}, 8, 7}));
 
 TEST(BuildSurfaceEvalNet, WrapsClosedRowsAndFormsPhantomRowsOnExtendedRows) {
     const int nU = 3, nV = 3;
@@ -67,10 +67,43 @@ TEST(BuildSurfaceEvalNet, NeedsTwoPointsEachWay) {
     EXPECT_FALSE(Extend(net, 2, 3, {}, {}).empty());
 }
 
+// Steps read from a file or multiplied up can ask for any grid: sizes are counted without
+// overflow and held to kMaxGridPoints, scaling both directions down in proportion.
+TEST(EvaluateSurfaceGrid, GridsAreSizedWithoutOverflowAndHeldToTheLimit) {
+    EXPECT_EQ(SurfaceGridPoints(6, 7, 8, 8), std::size_t{25} * 33);
+    EXPECT_EQ(SurfaceGridPoints(6, 7, 0, -3), std::size_t{4} * 5);
+    EXPECT_EQ(SurfaceGridPoints(3, 7, 8, 8), 0u);
+    EXPECT_EQ(SurfaceGridPoints(1 << 30, 1 << 30, 1 << 30, 1 << 30),
+              std::numeric_limits<std::size_t>::max());
+    struct Case {
+        int mU, mV, uSteps, vSteps;
+    };
+    for (const Case c : {Case{6, 6, 100000, 100000}, Case{13, 13, 256, 256}, Case{6, 40, 100000, 8},
+                         Case{5, 5, 2147483647, 2147483647}}) {
+        const GridSteps fit = FitGridSteps(c.mU, c.mV, c.uSteps, c.vSteps);
+        const std::size_t points = SurfaceGridPoints(c.mU, c.mV, fit.u, fit.v);
+        EXPECT_LE(points, kMaxGridPoints) << c.mU << " " << c.uSteps;
+        // The largest that fit: one more step each way would not.
+        EXPECT_GT(SurfaceGridPoints(c.mU, c.mV, fit.u + 1, fit.v + 1), kMaxGridPoints);
+        EXPECT_LE(fit.u, c.uSteps);
+        EXPECT_LE(fit.v, c.vSteps);
+    }
+    EXPECT_EQ(FitGridSteps(13, 13, 8, 0).u, 8);  // grids that fit keep their steps
+    EXPECT_EQ(FitGridSteps(13, 13, 8, 0).v, 0);
+    EXPECT_EQ(FitCurveSteps(13, 1000000), static_cast<int>((kMaxGridPoints - 1) / 10));
+    EXPECT_EQ(FitCurveSteps(13, 8), 8);
+
+    const std::vector<Vec3f> net = test::WavyNet(4, 4, 1);
+    const PointGrid e = Extend(net, 4, 4, {}, {});
+    EXPECT_TRUE(
+        EvaluateSurfaceGrid(BsplineBasis, e.points.data(), e.rows, e.cols, 100000, 100000).empty());
+}
+
 TEST(EvaluateSurfaceGrid, FlatFourByFourNetHasTheCornerControlPointsAtItsCorners) {
     std::vector<Vec3f> net;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) net.push_back({float(i * i), float(3 * j), 0});
+        for (int j = 0; j < 4; ++j)
+            net.push_back({float(i * i), float(3 * j), 0});
     const PointGrid e = Extend(net, 4, 4, {}, {});
     const PointGrid g = EvaluateSurfaceGrid(BsplineBasis, e.points.data(), e.rows, e.cols, 8, 8);
     ASSERT_EQ(g.rows, 3 * 8 + 1);
@@ -140,13 +173,14 @@ TEST(OffsetSurfacePoint, MovesAlongTheUnitNormalOfUCrossV) {
     // A plane z = 0: U runs along x, V along y, so Cross(dS/du, dS/dv) points along +z.
     std::vector<Vec3f> net;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 5; ++j) net.push_back({3.0f * i, 2.0f * j, 0});
+        for (int j = 0; j < 5; ++j)
+            net.push_back({3.0f * i, 2.0f * j, 0});
     const PointGrid e = Extend(net, 4, 5, {}, {});
     const std::vector<Vec3f> c = PatchCoefficients(BsplineBasis, e.points.data(), e.rows, e.cols);
     const Vec3f p = OffsetSurfacePoint(c.data(), 3, 4, 1.5, 2.25, 2.0);
     EXPECT_TRUE(PointsNear(p, {4.5f, 4.5f, 2.0f}, 1e-5));
-    EXPECT_TRUE(PointsNear(OffsetSurfacePoint(c.data(), 3, 4, 1.5, 2.25, -1.0), {4.5f, 4.5f, -1},
-                           1e-5));
+    EXPECT_TRUE(
+        PointsNear(OffsetSurfacePoint(c.data(), 3, 4, 1.5, 2.25, -1.0), {4.5f, 4.5f, -1}, 1e-5));
     // Parameters beyond the last patch are taken on it (extrapolated along the plane).
     EXPECT_NEAR(OffsetSurfacePoint(c.data(), 3, 4, 3.5, 0, 0).x, 10.5f, 1e-5);
 }

@@ -1,11 +1,13 @@
 // DispatchCommand and RunOneShot: how each kind of command runs, and the mode it leaves.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "interaction/command_registry.h"
 #include "interaction/mode_manager.h"
+#include "interaction/mouse_routing.h"
 #include "interaction/pick_mode.h"
 #include "interaction/program.h"
 #include "shell/resource_ids.h"
@@ -54,6 +56,37 @@ TEST_F(CommandDispatch, ViewAndModeCommandsWriteNoSnapshot) {
     m_program.m_commands.Register(40002, RunKind::View, [this] { m_log.push_back("view"); });
     EXPECT_TRUE(DispatchCommand(40002));
     EXPECT_EQ(m_log, std::vector<std::string>{"view"});
+}
+
+// A mode whose left press asks for more memory than there is.
+class CGreedyMode : public CInteractionMode {
+public:
+    int OnLeftDown(int, int, int) override { throw std::bad_alloc(); }
+};
+
+TEST_F(CommandDispatch, RunningOutOfMemoryStopsTheCommandOrEditNotTheProgram) {
+    m_program.m_commands.Register(40009, RunKind::OneShot, [] {
+        std::vector<char> huge;
+        huge.reserve(huge.max_size());  // throws std::length_error
+    });
+    m_program.m_commands.Register(40010, RunKind::Dialog, [] { throw std::bad_alloc(); });
+    EXPECT_TRUE(DispatchCommand(40009));
+    EXPECT_EQ(m_toolkit.LastStatus(),
+              "Not enough memory for command 40009: it was stopped and the program goes on!");
+    EXPECT_TRUE(DispatchCommand(40010));
+    EXPECT_EQ(m_toolkit.LastStatus(),
+              "Not enough memory for command 40010: it was stopped and the program goes on!");
+    // A command the menu shows is named by its menu text.
+    m_program.m_commands.Register(kCmdFileNew, RunKind::Frame, [] { throw std::bad_alloc(); });
+    EXPECT_TRUE(DispatchCommand(kCmdFileNew));
+    EXPECT_EQ(m_toolkit.LastStatus(),
+              "Not enough memory for New: it was stopped and the program goes on!");
+
+    InstallMode(std::make_unique<CGreedyMode>());
+    EXPECT_FALSE(RouteButtonDown(MouseButton::Left, kLeftButtonFlag, 10, 10).captureMouse);
+    EXPECT_FALSE(MouseRouting().tracking);
+    EXPECT_EQ(m_toolkit.LastStatus(),
+              "Not enough memory for this edit: it was stopped and the program goes on!");
 }
 
 TEST_F(CommandDispatch, UnknownIdIsIgnored) {

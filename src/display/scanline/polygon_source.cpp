@@ -283,8 +283,12 @@ void CPolygonSource::EmitLine(int y, CCrossingBuckets& buckets) {
         Prepare();
     // Faces that ended go; faces whose first line has come join.
     std::erase_if(m_active, [y](const ScanFace& face) { return face.lastLine < y; });
-    while (m_nextPending < m_pending.size() && m_pending[m_nextPending].firstLine <= y)
-        Activate(m_pending[m_nextPending++]);
+    // A caller that skips lines may pass a polygon's last line before it was ever reached.
+    for (; m_nextPending < m_pending.size() && m_pending[m_nextPending].firstLine <= y;
+         ++m_nextPending) {
+        if (m_pending[m_nextPending].lastLine >= y)
+            Activate(m_pending[m_nextPending]);
+    }
     const float fy = static_cast<float>(y);
     for (const ScanFace& face : m_active) {
         if (face.firstEdge < 0)

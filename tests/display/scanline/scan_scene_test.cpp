@@ -135,6 +135,23 @@ TEST(ScanScene, SphereCoversItsDiscWithoutHoles) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST(ScanScene, LinesMaySkipAhead) {
+    // A caller that asks for every fourth line gets on those lines what a full scan gets.
+    CObjectChain chain;
+    chain.Add(Sphere(3));
+    chain.Add(Box({-4, -4, -1}, {-2, 4, 1}));
+    CScanScene full(chain.First(), Identity(), TestProjection(), kTestRect, PassKind::Geometry);
+    CScanScene sparse(chain.First(), Identity(), TestProjection(), kTestRect, PassKind::Geometry);
+    for (int y = 0; y < 100; ++y) {
+        full.BeginLine(y);
+        if (y % 4 != 0)
+            continue;
+        sparse.BeginLine(y);
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(full.IntervalsAt(x).size(), sparse.IntervalsAt(x).size()) << x << "," << y;
+    }
+}
+
 TEST(ScanScene, AFlatSheetOpenOnAllSidesStaysInvisible) {
     CObjectChain chain;
     chain.Add(Sheet(3, 0));

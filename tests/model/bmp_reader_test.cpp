@@ -124,7 +124,7 @@ TEST(BmpReader, RefusesWhatItCannotRead) {
         with(good, 22, 0x7FFFFFFF),                 // height beyond the file
         with(good, 10, 0x7FFFFFF0),                 // pixel data beyond the end
         with(good, 10, -1),                         // negative pixel offset
-        with(good, 14, 12),                         // core header
+        with(good, 14, 12),                         // read as OS/2: height 0
         with(good, 14, 0x7FFFFFFF),                 // header larger than the file
         with(MakeBitmap(60000, 1, 24), 22, 60000),  // more pixels than allowed or present
     };

@@ -1,5 +1,5 @@
-// Full redraws of four views of 100 surfaces of 10 x 10 control points, in Normal and in Mesh,
-// reported as frames per second.
+// Full redraws of four views of open 10 x 10 surfaces: Normal with 100 and 1,000 surfaces in
+// view and off screen, Quick and Mesh with 100; reported as frames per second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,20 +15,23 @@
 namespace orvane {
 namespace {
 
-// Wavy 10 x 10 nets on a 10 x 10 raster of cells, all inside the default view.
-void AppendSurfaces() {
-    for (int s = 0; s < 100; ++s) {
+// count wavy 10 x 10 nets on a raster of cells of ten a row, all inside the default views, or
+// all far beyond every view (off screen: moved along all three axes, so no view sees them).
+void AppendSurfaces(int count, bool inView) {
+    const float away = inView ? 0.0f : 10000.0f;
+    for (int s = 0; s < count; ++s) {
         auto surface = std::make_unique<CSurface>();
         surface->m_uCount = 10;
         surface->m_vCount = 10;
         std::vector<Vec3f> net;
-        const float ox = -20.0f + 4.0f * static_cast<float>(s % 10);
-        const float oz = -20.0f + 4.0f * static_cast<float>(s / 10);
+        const float ox = away - 20.0f + 4.0f * static_cast<float>(s % 10);
+        const float oz = -20.0f + 4.0f * static_cast<float>((s / 10) % 10);
+        const float oy = 0.5f * static_cast<float>(s / 100);
         for (int u = 0; u < 10; ++u) {
             for (int v = 0; v < 10; ++v) {
                 net.push_back({ox + 0.4f * static_cast<float>(v),
-                               2.0f * std::sin(0.7f * static_cast<float>(u + v + s)),
-                               oz + 0.4f * static_cast<float>(u)});
+                               away + oy + 2.0f * std::sin(0.7f * static_cast<float>(u + v + s)),
+                               away + oz + 0.4f * static_cast<float>(u)});
             }
         }
         surface->SetPoints(net);
@@ -36,12 +39,12 @@ void AppendSurfaces() {
     }
 }
 
-void RedrawFourViews(benchmark::State& state, int modeCommand) {
+void RedrawFourViews(benchmark::State& state, int modeCommand, int count, bool inView) {
     CProgram program;
     CWinView window;
     ConnectViews(window.Views(), nullptr);
     window.Resize(1600, 1000);
-    AppendSurfaces();
+    AppendSurfaces(count, inView);
     DispatchCommand(kCmdViewFour);  // Four views
     DispatchCommand(modeCommand);
     for (auto _ : state) {
@@ -53,17 +56,25 @@ void RedrawFourViews(benchmark::State& state, int modeCommand) {
     DisconnectViews();
 }
 
+// Arguments: the number of surfaces, and 1 when they are in view, 0 when all are off screen.
 void BM_RedrawNormal(benchmark::State& state) {
-    RedrawFourViews(state, kCmdViewNormalWire);
+    RedrawFourViews(state, kCmdViewNormalWire, static_cast<int>(state.range(0)),
+                    state.range(1) != 0);
 }
 void BM_RedrawQuick(benchmark::State& state) {
-    RedrawFourViews(state, kCmdViewQuickWire);
+    RedrawFourViews(state, kCmdViewQuickWire, 100, true);
 }
 void BM_RedrawMesh(benchmark::State& state) {
-    RedrawFourViews(state, kCmdViewMeshWire);
+    RedrawFourViews(state, kCmdViewMeshWire, 100, true);
 }
 
-BENCHMARK(BM_RedrawNormal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawNormal)
+    ->ArgNames({"surfaces", "in_view"})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawQuick)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawMesh)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
 // The wireframe of a surface: two middle iso-curves (Quick), the knot-point curves with their
 // normals and control points (Normal), or every patch's evaluated grid (Mesh).
+#include <algorithm>
 #include <vector>
 
 #include "display/draw_device.h"
 #include "display/interrupt.h"
+#include "display/surface_wire_cache.h"
 #include "display/viewport_set.h"
 #include "display/wireframe_strokes.h"
 #include "geometry/bspline_surface.h"
@@ -39,57 +41,14 @@ void DrawQuick(CDrawDevice& device, const CSurface& s) {
     DrawSplinePolyline(device, colPoints.data(), rows, 1, s.UEnds(), (s.m_uSteps + 1) / 2);
 }
 
-void DrawKnotNormals(CDrawDevice& device, const CSurface& s) {
-    const PointGrid e = s.EvalNet();
-    const float o = static_cast<float>(s.m_orientation);
-    for (int i = 1; i + 1 < e.rows; ++i) {
-        for (int j = 1; j + 1 < e.cols; ++j) {
-            Vec3f sum;
-            static constexpr float kWeights[3][3] = {{1, 4, 1}, {4, 16, 4}, {1, 4, 1}};
-            for (int a = -1; a <= 1; ++a) {
-                for (int b = -1; b <= 1; ++b) {
-                    sum += e.at(i + a, j + b) * kWeights[a + 1][b + 1];
-                }
-            }
-            const Vec3f p = sum / 36.0f;
-            const Vec3f along = e.at(i, j + 1) - e.at(i, j - 1);
-            const Vec3f across = e.at(i + 1, j) - e.at(i - 1, j);
-            const Vec3f n = Normalize(Cross(across, along));
-            const Vec3f line[2] = {p, p + n * o};
-            DrawPolyline(device, line, 2, false);
-        }
-    }
-}
-
 void DrawNormal(CDrawDevice& device, CSurface& s, int mode) {
-    const int rows = s.m_uCount;
-    const int cols = s.m_vCount;
-    // Knot points of every row, then U-curves through them column by column.
-    std::vector<Vec3f> rowKnots;
-    rowKnots.reserve(s.m_points.size());
-    for (int i = 0; i < rows; ++i) {
-        const std::vector<Vec3f> k = KnotPointsOf(&s.At(i, 0), cols, 1, s.VEnds(), s.m_vSteps >= 1);
-        rowKnots.insert(rowKnots.end(), k.begin(), k.end());
+    // The iso-curves and knot normals are kept until the surface or its steps change.
+    const PolylineSet& lines = SurfaceNormalLines(s);
+    size_t at = 0;
+    for (const int length : lines.lengths) {
+        DrawPolyline(device, lines.points.data() + at, length, false);
+        at += static_cast<size_t>(length);
     }
-    for (int j = 0; j < cols; ++j) {
-        DrawSplinePolyline(device, &rowKnots[static_cast<size_t>(j)], rows, cols, s.UEnds(),
-                           s.m_uSteps);
-    }
-    // The same with the roles swapped: column knots, then V-curves row by row.
-    std::vector<Vec3f> colKnots(s.m_points.size());
-    for (int j = 0; j < cols; ++j) {
-        const std::vector<Vec3f> k =
-            KnotPointsOf(&s.At(0, j), rows, cols, s.UEnds(), s.m_uSteps >= 1);
-        for (int i = 0; i < rows; ++i) {
-            colKnots[static_cast<size_t>(i) * cols + j] = k[static_cast<size_t>(i)];
-        }
-    }
-    for (int i = 0; i < rows; ++i) {
-        DrawSplinePolyline(device, &colKnots[static_cast<size_t>(i) * cols], cols, 1, s.VEnds(),
-                           s.m_vSteps);
-    }
-    if (s.m_knotNormals)
-        DrawKnotNormals(device, s);
     if (s.m_cvsHidden && mode != kEditedMode)
         return;
     DrawMarkers(device, s.m_points.data(), static_cast<int>(s.m_points.size()));
@@ -118,12 +77,16 @@ PointGrid PatchesGrid(const PointGrid& e, int su, int sv) {
 
 // A surface with trim loops, cell by cell: whole cells as the outline of their four grid
 // points, cut cells as the outlines of their kept polygons, outside cells not at all.
+// Cells from a damaged file's patch whose points are not numbers are not drawn.
 void DrawTrimmedMesh(CDrawDevice& device, const CSurface& s, const PointGrid& e, int su, int sv) {
     const PointGrid g = PatchesGrid(e, su, sv);
+    // Loops count cells of the stored steps; the grid may be drawn at fewer.
+    const double uDivisor = static_cast<double>(std::max(s.m_uSteps, 1)) / su;
+    const double vDivisor = static_cast<double>(std::max(s.m_vSteps, 1)) / sv;
     std::vector<TrimPath> loops;
     loops.reserve(s.m_trimLoops.size());
     for (const TrimLoop& loop : s.m_trimLoops)
-        loops.push_back(TrimPathFromPairs(loop.closed != 0, loop.uv));
+        loops.push_back(TrimPathFromPairs(loop.closed != 0, loop.uv, uDivisor, vDivisor));
     const TrimCellMap cells = TrimCells(loops, g.rows, g.cols);
     for (int r = 0; r + 1 < g.rows; ++r) {
         if (InterruptRequested())
@@ -131,6 +94,8 @@ void DrawTrimmedMesh(CDrawDevice& device, const CSurface& s, const PointGrid& e,
         for (int c = 0; c + 1 < g.cols; ++c) {
             const CellCorners corners{g.at(r, c), g.at(r + 1, c), g.at(r + 1, c + 1),
                                       g.at(r, c + 1)};
+            if (!BlockIsFinite(g, r, c, 2, 2))
+                continue;
             switch (cells.Kind(r, c)) {
                 case TrimCellKind::kWhole:
                     DrawPolyline(device, corners.data(), 4, true);

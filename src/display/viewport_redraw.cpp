@@ -8,7 +8,9 @@
 #include "display/interrupt.h"
 #include "display/scanline/render_viewport.h"
 #include "display/state_color.h"
+#include "display/surface_wire_cache.h"
 #include "display/viewport_set.h"
+#include "display/wireframe_cull.h"
 #include "model/model_object.h"
 #include "model/object_list.h"
 #include "shell/resource_ids.h"
@@ -27,6 +29,7 @@ int WireframeMode(int mode) {
 
 void CViewportSet::RedrawAll() {
     ClearInterrupt();
+    BeginWireframeFrame();
     Toolkit().SetBusyCursor(true);
     for (int k = 0; k < 4; ++k) {
         if (IsShown(k) && At(k).m_redraw)
@@ -109,6 +112,9 @@ void CViewportSet::DrawObjects() {
             return;
         const int kind = StateColorKindOf(object->m_state);
         if (kind < 0)
+            continue;
+        // What this view cannot show costs one box test.
+        if (OutOfView(m_device, *object, mode))
             continue;
         StateColor(m_device, kind);
         object->DrawWireframe(m_device, mode);

@@ -29,11 +29,16 @@ void DrawMarkers(CDrawDevice& device, const Vec3f* points, int count) {
     device.EndPrimitive();
 }
 
-void DrawSplinePolyline(CDrawDevice& device, const Vec3f* points, int count, int stride,
-                        SplineEnds ends, int steps) {
+std::vector<Vec3f> SplinePolyline(const Vec3f* points, int count, int stride, SplineEnds ends,
+                                  int steps) {
     const std::vector<Vec3f> eval = BuildCurveEvalPoints(points, count, stride, ends);
     const int m = static_cast<int>(eval.size());
-    const std::vector<Vec3f> line = EvaluateCurve(eval.data(), m, FitCurveSteps(m, steps));
+    return EvaluateCurve(eval.data(), m, FitCurveSteps(m, steps));
+}
+
+void DrawSplinePolyline(CDrawDevice& device, const Vec3f* points, int count, int stride,
+                        SplineEnds ends, int steps) {
+    const std::vector<Vec3f> line = SplinePolyline(points, count, stride, ends, steps);
     DrawPolyline(device, line.data(), static_cast<int>(line.size()), false);
 }
 

@@ -23,6 +23,9 @@ void DrawMarkers(CDrawDevice& device, const Vec3f* points, int count);
 // polyline at steps per span (the control polygon when steps <= 0).
 void DrawSplinePolyline(CDrawDevice& device, const Vec3f* points, int count, int stride,
                         SplineEnds ends, int steps);
+// The points of that polyline (at the largest steps that fit when steps ask for too many).
+std::vector<Vec3f> SplinePolyline(const Vec3f* points, int count, int stride, SplineEnds ends,
+                                  int steps);
 // The curve point at the knot of every control point: (E[k-1] + 4 E[k] + E[k+1]) / 6 over the
 // extended points E, or the control point itself when smooth is false or a neighbour is missing.
 std::vector<Vec3f> KnotPointsOf(const Vec3f* points, int count, int stride, SplineEnds ends,

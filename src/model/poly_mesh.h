@@ -44,9 +44,11 @@ public:
             }
         }
     }
-    // True when every index of the face names one of the points and every such point is
-    // finite. A mesh read from a file may hold other faces: they are kept and saved as read,
-    // and drawing, picking, rendering and the exports leave them out.
+    // True when every index of the face names one of the points. A mesh read from a file may
+    // hold other faces: they are kept and saved as read, and every user leaves them out.
+    bool FaceNamesPoints(std::span<const std::int32_t> indices) const;
+    // FaceNamesPoints, and every point the face names is finite: only such a face is drawn and
+    // picked (writers that count the faces left for their numbers check the points themselves).
     bool FaceIsValid(std::span<const std::int32_t> indices) const;
 
     std::vector<std::int32_t> m_faceSizes;    // vertex count of each face

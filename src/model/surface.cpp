@@ -20,10 +20,19 @@ PointGrid CSurface::EvalNet() const {
     return BuildSurfaceEvalNet(m_points.data(), m_uCount, m_vCount, UEnds(), VEnds());
 }
 
-bool CPolyMesh::FaceIsValid(std::span<const std::int32_t> indices) const {
+bool CPolyMesh::FaceNamesPoints(std::span<const std::int32_t> indices) const {
     for (std::int32_t index : indices) {
-        if (index < 0 || index >= PointCount() ||
-            !IsFinite(m_points[static_cast<std::size_t>(index)]))
+        if (index < 0 || index >= PointCount())
+            return false;
+    }
+    return true;
+}
+
+bool CPolyMesh::FaceIsValid(std::span<const std::int32_t> indices) const {
+    if (!FaceNamesPoints(indices))
+        return false;
+    for (std::int32_t index : indices) {
+        if (!IsFinite(m_points[static_cast<std::size_t>(index)]))
             return false;
     }
     return true;

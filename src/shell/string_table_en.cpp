@@ -122,6 +122,9 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61487, "The bitmap is damaged: its size is given as %d x %d pixels!"},
     {61488, "The DXF file is too large: an entity at line %d holds more than %d records!"},
     {61489, "The drawing is too large to import: it makes more than %d points!"},
+    {61490, "%ld facet(s) or line(s) with numbers that are not finite were left out!"},
+    {61492, "Nothing in the file could be imported!"},
+    {61493, "%d object(s) imported."},
     {61510, "Not enough memory for %s: it was stopped and the program goes on!"},
     {61511, "this edit"},
 };

@@ -2,9 +2,11 @@
 // control-point labels, jewels without a gem, T-lines and the interrupt of a redraw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
+#include "display/surface_wire_cache.h"
 #include "display/win_view.h"
 #include "display/wireframe_strokes.h"
 #include "geometry/bspline_surface.h"
@@ -167,6 +169,56 @@ TEST_F(WireframeTest, HugeStepsDrawAtTheLargestThatFit) {
     EXPECT_EQ(shown->m_uSteps, 100000);
     DispatchCommand(kCmdViewNormalWire);  // iso-curves of 100000 steps a span
     EXPECT_EQ(shown->m_vSteps, 100000);
+}
+
+// The object pass skips what a view cannot show and keeps each surface's iso-curves between
+// frames; neither may change a pixel, also after edits that write the points directly.
+TEST_F(WireframeTest, CulledAndCachedRedrawsDrawTheSamePixels) {
+    const auto surfaceAt = [&](float x, float z, int steps) {
+        auto surface = std::make_unique<CSurface>();
+        std::vector<Vec3f> net;
+        for (int u = 0; u < 5; ++u)
+            for (int v = 0; v < 4; ++v)
+                net.push_back({x + 3.0f * v, 1.5f * std::sin(float(u + v)), z + 3.0f * u});
+        surface->m_uCount = 5;
+        surface->m_vCount = 4;
+        surface->m_uSteps = surface->m_vSteps = steps;
+        surface->SetPoints(net);
+        return static_cast<CSurface*>(AppendShown(std::move(surface)));
+    };
+    CSurface* inside = surfaceAt(-10, -10, 8);
+    CSurface* acrossTheEdge = surfaceAt(28, 0, 5);  // the front view ends at x = 33.4
+    surfaceAt(500, 500, 8);                         // beyond every view
+    inside->m_knotNormals = 1;
+    // A curve left of the front view whose label "0..2" reaches into it, and one wholly beyond.
+    AppendShown(testing::MakeCurve({{-37, 0, 5}, {-37, 0, 5}, {-37, 0, 5}, {-37.01f, 0, 9}}));
+    AppendShown(testing::MakeCurve({{-200, 0, 5}, {-190, 0, 8}}));
+    // The cache is warm from the frames before; turning it off draws everything afresh.
+    const auto compare = [&](const char* what) {
+        RedrawAll();
+        const std::vector<std::uint32_t> cached = Pixels();
+        SetWireframeCaching(false);
+        RedrawAll();
+        EXPECT_EQ(cached, Pixels()) << what;
+        SetWireframeCaching(true);
+        RedrawAll();
+    };
+    RedrawAll();
+    for (const int layout : {kCmdViewFront, kCmdViewFour}) {
+        DispatchCommand(layout);
+        for (const int mode : {kCmdViewNormalWire, kCmdViewQuickWire, kCmdViewMeshWire}) {
+            DispatchCommand(mode);
+            compare("mode");
+        }
+        DispatchCommand(kCmdViewNormalWire);
+        inside->m_points[3].y += 2.0f;  // an edit that tells nobody
+        compare("moved point");
+        acrossTheEdge->m_vSteps = 2;
+        compare("steps");
+        inside->m_orientation = -1;
+        inside->m_uClosed = 1;
+        compare("orientation and ends");
+    }
 }
 
 TEST_F(WireframeTest, KnotNormalsStandOnTheSurfaceTowardsItsOrientation) {

@@ -286,6 +286,15 @@ TEST(ScanScene, DamagedGeometryRendersWhatItCan) {
         m->m_points[0] = {1e30f, -1e30f, nan};
         damaged.push_back(std::move(m));
     }
+    {
+        auto block = std::make_unique<CBlock>();
+        block->m_outlinePoints = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+        block->m_outlineSizes = {4};
+        block->m_outlineSteps = {1 << 30};  // absurd steps for its walls and end faces
+        block->m_extendLength = 1.0f;
+        block->Generate();
+        damaged.push_back(std::move(block));
+    }
     for (auto& object : damaged) {
         CLinkedObjects chain;
         chain.Add(std::move(object));

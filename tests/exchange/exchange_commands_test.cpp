@@ -186,12 +186,13 @@ TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicks
     EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 2);
 }
 
-TEST_F(ExchangeCommandsTest, APictureIsLaidInThePlaneOfTheView) {
+// File > Import lays a picture in the X/Y plane whatever view it runs in.
+TEST_F(ExchangeCommandsTest, APictureIsLaidInTheXYPlaneInEveryView) {
     const struct {
         int view;
         int across;  // the world axis of the picture's x
         int up;      // the world axis of its rows
-    } cases[] = {{kFrontView, 0, 2}, {kRightView, 1, 2}, {kTopView, 0, 1}};
+    } cases[] = {{kFrontView, 0, 1}, {kRightView, 0, 1}, {kTopView, 0, 1}};
     for (const auto& c : cases) {
         Views().SetLayout(1, c.view);
         Import(ExchangeFixture("square.bmp"), 2);

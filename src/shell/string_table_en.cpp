@@ -127,6 +127,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61493, "%d object(s) imported."},
     {61510, "Not enough memory for %s: it was stopped and the program goes on!"},
     {61511, "this edit"},
+    {61512, "Untitled"},
 };
 
 }  // namespace

@@ -127,6 +127,7 @@ constexpr ResourceStringEntry kChinese[] = {
     {61493, "已匯入 %d 個物件。"},
     {61510, "記憶體不足，「%s」已停止，程式繼續執行！"},
     {61511, "此編輯"},
+    {61512, "未命名"},
 };
 
 }  // namespace

@@ -22,6 +22,26 @@ namespace {
 // The rows of the frame's client area, under the menu bar, where a left click interrupts.
 constexpr int kInterruptRows = 32;
 
+// A file dialog whose bare typed name gets the suffix of the filter entry chosen when it is
+// accepted, so "ring" under "STL (*.stl)" is ring.stl, and the overwrite question asks about
+// that file. Entries without a plain suffix ("*") keep the request's own default suffix.
+class CFilterSuffixFileDialog : public QFileDialog {
+public:
+    CFilterSuffixFileDialog(QWidget* parent, const QString& title, const QString& fallback)
+        : QFileDialog(parent, title), m_fallback(fallback) {}
+
+    void accept() override {
+        if (!m_fallback.isEmpty()) {
+            const QString suffix = SuffixOfNameFilter(selectedNameFilter());
+            setDefaultSuffix(suffix.isEmpty() ? m_fallback : suffix);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_fallback;
+};
+
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
         case QEvent::KeyPress:
@@ -80,7 +100,8 @@ int CQtToolkit::RunDialog(CDialogRequest& request) {
 }
 
 std::optional<std::string> CQtToolkit::RunFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(m_frame, QString::fromStdString(request.title));
+    CFilterSuffixFileDialog dialog(m_frame, QString::fromStdString(request.title),
+                                   QString::fromStdString(request.defaultSuffix));
     const bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -26,15 +26,13 @@
 #include "model/object_list.h"
 #include "ring_model.h"
 #include "shell/program_directory.h"
+#include "shell/resource_ids.h"
 
 namespace orvane {
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr int kShadingId = 20012;
-constexpr int kRenderingId = 32941;
-constexpr int kSingleView3D = 32888;
 
 std::string g_frameFolder;  // --save-frames
 
@@ -76,7 +74,7 @@ void RenderRing(benchmark::State& state, int modeCommand) {
     ConnectViews(window.Views(), nullptr);
     window.Resize(kWidth + 4, kHeight + 4);  // the viewport inside its 2-pixel frame
     AppendBenchRing();
-    DispatchCommand(kSingleView3D);
+    DispatchCommand(kCmdView3D);
     LookAtTheRing(window.Views());
     DispatchCommand(modeCommand);
     const CViewport& v = window.Views().Active();
@@ -92,15 +90,15 @@ void RenderRing(benchmark::State& state, int modeCommand) {
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
     state.counters["view_w"] = v.m_width;
     state.counters["view_h"] = v.m_height;
-    SaveFrame(window.Buffer(), modeCommand == kShadingId ? "shading" : "rendering");
+    SaveFrame(window.Buffer(), modeCommand == kCmdViewShading ? "shading" : "rendering");
     DisconnectViews();
 }
 
 void BM_ShadingRing(benchmark::State& state) {
-    RenderRing(state, kShadingId);
+    RenderRing(state, kCmdViewShading);
 }
 void BM_RenderingRing(benchmark::State& state) {
-    RenderRing(state, kRenderingId);
+    RenderRing(state, kCmdViewRendering);
 }
 
 bool Run(const std::string& command) {

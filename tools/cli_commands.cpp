@@ -18,17 +18,38 @@ constexpr CliCommand kCommands[] = {
     {"export-dxf", "faces|meshes|curves DESIGN.orv OUT.dxf",
      "write the model as DXF triangles or polyface meshes, or its curves as point lists",
      RunExportDxf},
+    {"export-iges", "DESIGN.orv OUT.igs",
+     "write the surfaces, those of bodies too, as IGES B-spline and trimmed surfaces",
+     RunExportIges},
+    {"export-rib", "DESIGN.orv OUT.rib [--view front|right|top|3d]",
+     "write the surfaces as a RenderMan scene seen through that view as Reset view sets it\n"
+     "      (default 3d)",
+     RunExportRib},
+    {"import", "DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]",
+     "File > Import on an empty design, saved as OUT: the drawing's lines, arcs, circles and\n"
+     "      polylines, or the dark areas of a picture as outlines in the plane of that view's\n"
+     "      screen (default front, X/Z; File > Import in the window always uses X/Y, as top)",
+     RunImport},
 };
+
+void PrintCommand(const CliCommand& command, std::ostream& out) {
+    out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
+        << '\n';
+}
 
 void PrintUsage(std::ostream& out) {
     out << "usage: orvane-cli COMMAND ARGUMENTS...\n"
            "       orvane-cli --help\n"
-           "       orvane-cli --version\n\ncommands:\n";
+           "       orvane-cli --version\n"
+           "       orvane-cli COMMAND --help\n\ncommands:\n";
     for (const CliCommand& command : kCommands)
-        out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
-            << '\n';
-    out << "\nexit status: 0 done, 1 input unreadable or not a design, 2 bad usage,\n"
-           "3 read with damaged records dropped, 4 not enough memory\n";
+        PrintCommand(command, out);
+    out << "\nThe exports write the same bytes as File > Export with the same entry; what a\n"
+           "format leaves out is said on standard error.\n"
+           "\nexit status: 0 done, 1 input unreadable or not a design, or nothing in it to\n"
+           "import, 2 bad usage, 3 read with damaged records dropped, 4 not enough memory,\n"
+           "5 the output file could not be written, 6 written without the facets or lines\n"
+           "whose numbers are not finite\n";
 }
 
 }  // namespace
@@ -53,6 +74,10 @@ int RunCli(std::span<const std::string> arguments, Streams streams) {
     for (const CliCommand& command : kCommands) {
         if (arguments[0] != command.name)
             continue;
+        if (arguments.size() == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
+            PrintCommand(command, streams.out);
+            return kExitOk;
+        }
         // A design too large for the memory stops the command, never the program unreported.
         try {
             return command.run(arguments.subspan(1), streams);

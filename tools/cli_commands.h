@@ -11,10 +11,14 @@ namespace orvane::cli {
 
 // Exit codes shared by every subcommand.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUnreadable = 1;  // the input could not be read or is not a design
+// The input could not be read, is not a design, or (import) gave nothing to import.
+inline constexpr int kExitUnreadable = 1;
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitDamaged = 3;   // read, but damaged records were dropped
-inline constexpr int kExitNoMemory = 4;  // the command ran out of memory and was stopped
+inline constexpr int kExitDamaged = 3;     // read, but damaged records were dropped
+inline constexpr int kExitNoMemory = 4;    // the command ran out of memory and was stopped
+inline constexpr int kExitNotWritten = 5;  // the output file could not be written
+// Written, but facets or lines holding numbers that are not finite were left out.
+inline constexpr int kExitNonFinite = 6;
 
 struct Streams {
     std::ostream& out;
@@ -40,9 +44,21 @@ int RunCli(std::span<const std::string> arguments, Streams streams);
 // info DESIGN: one line per object, nested operands indented.
 int RunInfo(std::span<const std::string> arguments, Streams streams);
 
-// export-stl DESIGN OUT: the design as an ASCII STL solid, jewels cut from the gem library
-// beside the program.
+// The exports, each through the writer File > Export uses for the same entry, so the files
+// are the same bytes; jewels are cut from the gem library beside the program.
+// export-stl DESIGN OUT
 int RunExportStl(std::span<const std::string> arguments, Streams streams);
+// export-dxf faces|meshes|curves DESIGN OUT
 int RunExportDxf(std::span<const std::string> arguments, Streams streams);
+// export-iges DESIGN OUT
+int RunExportIges(std::span<const std::string> arguments, Streams streams);
+// export-rib DESIGN OUT [--view front|right|top|3d]: seen through that viewport as Reset view
+// sets it; 3d by default.
+int RunExportRib(std::span<const std::string> arguments, Streams streams);
+
+// import DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]: File > Import on an empty
+// design, saved to OUT; the reader by the input's suffix, a picture laid in the view's plane
+// (front by default). kExitUnreadable when nothing could be imported; OUT is then not written.
+int RunImport(std::span<const std::string> arguments, Streams streams);
 
 }  // namespace orvane::cli

@@ -1,5 +1,6 @@
 // The wireframe of a surface: two middle iso-curves (Quick), the knot-point curves with their
 // normals and control points (Normal), or every patch's evaluated grid (Mesh).
+#include <algorithm>
 #include <vector>
 
 #include "display/draw_device.h"
@@ -76,12 +77,16 @@ PointGrid PatchesGrid(const PointGrid& e, int su, int sv) {
 
 // A surface with trim loops, cell by cell: whole cells as the outline of their four grid
 // points, cut cells as the outlines of their kept polygons, outside cells not at all.
+// Cells from a damaged file's patch whose points are not numbers are not drawn.
 void DrawTrimmedMesh(CDrawDevice& device, const CSurface& s, const PointGrid& e, int su, int sv) {
     const PointGrid g = PatchesGrid(e, su, sv);
+    // Loops count cells of the stored steps; the grid may be drawn at fewer.
+    const double uDivisor = static_cast<double>(std::max(s.m_uSteps, 1)) / su;
+    const double vDivisor = static_cast<double>(std::max(s.m_vSteps, 1)) / sv;
     std::vector<TrimPath> loops;
     loops.reserve(s.m_trimLoops.size());
     for (const TrimLoop& loop : s.m_trimLoops)
-        loops.push_back(TrimPathFromPairs(loop.closed != 0, loop.uv));
+        loops.push_back(TrimPathFromPairs(loop.closed != 0, loop.uv, uDivisor, vDivisor));
     const TrimCellMap cells = TrimCells(loops, g.rows, g.cols);
     for (int r = 0; r + 1 < g.rows; ++r) {
         if (InterruptRequested())
@@ -89,6 +94,8 @@ void DrawTrimmedMesh(CDrawDevice& device, const CSurface& s, const PointGrid& e,
         for (int c = 0; c + 1 < g.cols; ++c) {
             const CellCorners corners{g.at(r, c), g.at(r + 1, c), g.at(r + 1, c + 1),
                                       g.at(r, c + 1)};
+            if (!BlockIsFinite(g, r, c, 2, 2))
+                continue;
             switch (cells.Kind(r, c)) {
                 case TrimCellKind::kWhole:
                     DrawPolyline(device, corners.data(), 4, true);

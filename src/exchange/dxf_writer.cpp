@@ -39,13 +39,16 @@ bool Finite(Vec3f p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing vertex are
-// left out (CPolyMesh::FaceNamesPoints), so the declared count matches what is written.
-std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m) {
+// A mesh's faces as 1-based vertex triples of their fans; faces naming a missing or broken
+// vertex are left out (CPolyMesh::FaceIsValid), so the declared count matches what is written,
+// and the triangles of those with a non-finite point are counted in skippedNonFinite.
+std::vector<std::array<int, 3>> MeshFanTriples(const CPolyMesh& m, long& skippedNonFinite) {
     std::vector<std::array<int, 3>> triples;
     m.ForEachFace([&](int, std::span<const std::int32_t> face) {
-        if (!m.FaceNamesPoints(face))
+        if (!m.FaceIsValid(face)) {
+            skippedNonFinite += NonFiniteFanTriangles(m, face);
             return;
+        }
         for (size_t k = 2; k < face.size(); ++k)
             triples.push_back({face[0] + 1, face[k - 1] + 1, face[k] + 1});
     });
@@ -87,7 +90,7 @@ private:
     }
 
     void ExportMesh(const CPolyMesh& m) override {
-        const std::vector<std::array<int, 3>> triples = MeshFanTriples(m);
+        const std::vector<std::array<int, 3>> triples = MeshFanTriples(m, m_skippedNonFinite);
         if (m_kind == Kind::Faces) {
             for (const auto& t : triples)
                 Face(m.m_points[t[0] - 1], m.m_points[t[1] - 1], m.m_points[t[2] - 1]);

@@ -14,6 +14,16 @@ constexpr int kMaxDepth = 1000;
 
 }  // namespace
 
+long NonFiniteFanTriangles(const CPolyMesh& m, std::span<const std::int32_t> face) {
+    if (face.size() < 3 || m.FaceIsValid(face))
+        return 0;
+    for (const std::int32_t index : face) {
+        if (index < 0 || index >= m.PointCount())
+            return 0;  // a broken face, not a number
+    }
+    return static_cast<long>(face.size() - 2);
+}
+
 void CSolidWalk::ExportChain(const CModelObject* first) {
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
         ++m_objectNumber;

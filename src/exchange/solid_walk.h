@@ -3,6 +3,8 @@
 // with the matrix from their coordinates to the file's on top of a stack.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "exchange/left_out_objects.h"
@@ -14,6 +16,10 @@ class CGemLibrary;
 class CModelObject;
 class CPolyMesh;
 class CSurface;
+
+// The fan triangles of a face of m that CPolyMesh::FaceIsValid rejects only because a point it
+// names is NaN or infinite, for the count of what an export left out; 0 for any other face.
+long NonFiniteFanTriangles(const CPolyMesh& m, std::span<const std::int32_t> face);
 
 class CSolidWalk {
 public:

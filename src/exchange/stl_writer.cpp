@@ -220,8 +220,10 @@ void CStlWriter::ExportSurface(const CSurface& s) {
 
 void CStlWriter::ExportMesh(const CPolyMesh& m) {
     m.ForEachFace([&](int, std::span<const std::int32_t> face) {
-        if (!m.FaceNamesPoints(face))
+        if (!m.FaceIsValid(face)) {
+            m_skippedNonFinite += NonFiniteFanTriangles(m, face);
             return;
+        }
         const auto vertex = [&](size_t k) { return m.m_points[static_cast<size_t>(face[k])]; };
         for (size_t k = 2; k < face.size(); ++k)
             StlFacet(vertex(0), vertex(k - 1), vertex(k));

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "shell/resource_ids.h"
-
 namespace orvane {
 
 inline constexpr const char* kDesignFilter = "Orvane Files (*.orv)|*.orv|All Files (*.*)|*.*|";

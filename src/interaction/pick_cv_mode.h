@@ -3,7 +3,6 @@
 #pragma once
 
 #include "interaction/pick_mode.h"
-#include "shell/resource_ids.h"
 
 namespace orvane {
 

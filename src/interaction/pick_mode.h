@@ -8,7 +8,6 @@
 #include "interaction/feedback.h"
 #include "interaction/interaction_mode.h"
 #include "interaction/picking.h"
-#include "shell/resource_ids.h"
 
 namespace orvane {
 

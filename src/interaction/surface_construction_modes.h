@@ -7,7 +7,6 @@
 #include "geometry/matrix4f.h"
 #include "interaction/interaction_mode.h"
 #include "modelling/surface_construction_rail.h"
-#include "shell/resource_ids.h"
 
 namespace orvane {
 

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "shell/resource_ids.h"
-
 namespace orvane {
 
 // Stores text as the prompt text and shows it in the status line at once.

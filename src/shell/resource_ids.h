@@ -294,6 +294,9 @@ inline constexpr int kStrInvalidInsertFile = 61247;
 inline constexpr int kStrCannotOpenInsert = 61264;
 inline constexpr int kStrDamagedFile = 61330;
 inline constexpr int kStrExportNotAvailable = 61400;
+inline constexpr int kStrExportNonFinite = 61490;  // %ld facets or lines left out
+inline constexpr int kStrNothingImported = 61492;
+inline constexpr int kStrObjectsImported = 61493;  // %d objects
 
 // Exports: what a format could not write. Each noun is given as one and as several.
 inline constexpr int kStrLeftOutObject = 61430;

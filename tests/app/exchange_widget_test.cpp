@@ -1,5 +1,6 @@
-// File > Export and Import on the real main window: an STL written through the save dialog and
-// a bitmap traced into a curve through the open dialog.
+// File > Export and Import on the real main window: an STL written through the save dialog, a
+// bare name given the chosen entry's suffix, and a bitmap traced into a curve in the plane of
+// the view through the open dialog.
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -54,7 +55,29 @@ private slots:
                                             "endsolid\r\n"));
     }
 
+    void exportGivesABareNameTheSuffixOfTheChosenEntry() {
+        // DXF 3DFace is the remembered entry; the user picks STL and types a bare name.
+        const QString typed = m_folder.filePath("ring");
+        WhenFileDialogOpens(typed, "STL (*.stl)");
+        Choose(kCmdFileExport);
+        QVERIFY(!QFile::exists(typed));
+        QFile file(typed + ".stl");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("solid orvane\r\nendsolid\r\n"));
+    }
+
+    void importTracesABitmapIntoACurve_data() {
+        QTest::addColumn<int>("viewCommand");
+        QTest::addColumn<int>("upAxis");  // the world axis the picture's rows run along
+        // The window lays a picture in the X/Y plane whatever the view; orvane-cli's --view
+        // chooses another.
+        QTest::newRow("front view") << kCmdViewFront << 1;
+        QTest::newRow("top view") << kCmdViewTop << 1;
+    }
+
     void importTracesABitmapIntoACurve() {
+        QFETCH(int, viewCommand);
+        QFETCH(int, upAxis);
         QImage picture(40, 20, QImage::Format_RGB888);
         picture.fill(Qt::white);
         for (int y = 5; y < 15; ++y)
@@ -62,6 +85,7 @@ private slots:
                 picture.setPixelColor(x, y, Qt::black);
         const QString path = m_folder.filePath("mark.bmp");
         QVERIFY(picture.save(path, "BMP"));
+        Choose(viewCommand);
         WhenFileDialogOpens(path, "Windows BMP (*.bmp)");
         Choose(kCmdFileImport);
         auto* curve = dynamic_cast<CCurve*>(ObjectList().First());
@@ -71,7 +95,7 @@ private slots:
         // 20 pixels high become 50 units: the 10-pixel square is 25 across, left of centre.
         QCOMPARE(curve->m_points[0].x, -25.0f);
         QCOMPARE(curve->m_points[1].x, 0.0f);
-        QCOMPARE(curve->m_points[2].y - curve->m_points[0].y, 25.0f);
+        QCOMPARE(curve->m_points[2][upAxis] - curve->m_points[0][upAxis], 25.0f);
     }
 };
 

@@ -1,4 +1,5 @@
-// The file dialogs' '|'-separated filters as Qt name filters.
+// The file dialogs' '|'-separated filters as Qt name filters, and the suffix each entry gives
+// a bare name.
 #include <QTest>
 
 #include "file_filter.h"
@@ -26,6 +27,29 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, expected);
         QCOMPARE(QtNameFilters(filter.toStdString()), expected);
+    }
+
+    void suffixOfAnEntry_data() {
+        QTest::addColumn<QString>("nameFilter");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("plain") << "STL (*.stl)"
+                               << "stl";
+        QTest::newRow("description with brackets") << "DXF (*.dxf) PolyLine (*.dxf)"
+                                                   << "dxf";
+        QTest::newRow("first of several") << "Pictures (*.bmp *.dib)"
+                                          << "bmp";
+        QTest::newRow("every file") << "All Files (*)"
+                                    << "";
+        QTest::newRow("not a plain suffix") << "Rings (ring*.dxf)"
+                                            << "";
+        QTest::newRow("no patterns") << "Broken"
+                                     << "";
+    }
+
+    void suffixOfAnEntry() {
+        QFETCH(QString, nameFilter);
+        QFETCH(QString, suffix);
+        QCOMPARE(SuffixOfNameFilter(nameFilter), suffix);
     }
 };
 

@@ -84,5 +84,23 @@ TEST(TrimmedMesh, DrawsOnlyTheKeptCellsAndTheCutEdges) {
     EXPECT_NEAR(top, 1, 1e-4);
 }
 
+TEST(TrimmedMesh, LoopsKeepTheirPlaceWhenTheGridIsDrawnAtFewerSteps) {
+    auto sheet = UnitSheet();
+    sheet->m_uSteps = sheet->m_vSteps = 100000;  // more than one grid may hold
+    TrimLoop half;                               // keeps v below half the patch
+    half.uv = {100001, 50000, -1, 50000};
+    sheet->m_trimLoops = {half};
+    CLineRecorder device;
+    Matrix4f scale;
+    scale.m[0] = scale.m[5] = scale.m[10] = kScale;
+    device.SetProjection(scale);
+    sheet->DrawWireframe(device, kMeshMode);
+    ASSERT_FALSE(device.segments.empty());
+    float top = 0;
+    for (const auto& s : device.segments)
+        top = std::max({top, s.y0, s.y1});
+    EXPECT_NEAR(top, 0.5, 1e-3);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -1,17 +1,21 @@
-// File > Export and Import through dispatch: the dialogs, the purge and the remembered types.
+// File > Export and Import through dispatch: the dialogs, the purge, the chosen filter entry
+// picking the writer or reader, the remembered entries and what the prompt line says.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "exchange/exchange_formats.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/exchange_dialogs.h"
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
 #include "model/poly_mesh.h"
 #include "shell/resource_ids.h"
+#include "shell/resource_strings.h"
 #include "support/view_test.h"
 
 namespace orvane {
@@ -20,6 +24,17 @@ namespace {
 std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ExchangeFixture(const std::string& name) {
+    return std::string(ORVANE_TEST_DATA_DIR) + "/exchange/" + name;
+}
+
+int ObjectCount() {
+    int n = 0;
+    for (CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
+        ++n;
+    return n;
 }
 
 class ExchangeCommandsTest : public testing::CViewTest {
@@ -36,6 +51,13 @@ protected:
         added->m_state = state;
         return static_cast<CPolyMesh&>(*added);
     }
+
+    // Import of path through the open dialog's entry (0: the dialog cannot tell).
+    void Import(const std::string& path, int entry) {
+        m_toolkit.fileAnswers.push_back(path);
+        m_toolkit.chosenFilter = entry;
+        ASSERT_TRUE(DispatchCommand(kCmdFileImport));
+    }
 };
 
 TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
@@ -44,6 +66,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     AddTriangle(kStateDeleted);
     const std::string path = m_folder.Path() + "model.stl";
     m_toolkit.fileAnswers.push_back(path);
+    m_toolkit.chosenFilter = 6;
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
 
     ASSERT_EQ(m_toolkit.fileDialogs.size(), 1u);
@@ -53,6 +76,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     EXPECT_EQ(dialog.filter,
               "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
               "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|");
+    EXPECT_EQ(dialog.initialFilter, 1);  // the first entry until another is chosen
     const std::string text = FileText(path);
     EXPECT_EQ(text.rfind("solid orvane\r\n", 0), 0u);
     size_t facets = 0;
@@ -68,36 +92,154 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
         shown += o->m_state >= 0 ? 1 : 0;
     EXPECT_EQ(shown, 2);  // Undelete has nothing left to bring back
 
-    // The STL choice is remembered: the next dialog offers its suffix.
+    // The STL choice is remembered: the next dialog opens on its entry and offers its suffix.
     m_toolkit.fileAnswers.push_back(std::nullopt);
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "stl");
+    EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 6);
 }
 
-TEST_F(ExchangeCommandsTest, ImportOffersDxfAndBitmaps) {
-    m_toolkit.fileAnswers.push_back(m_folder.Path() + "drawing.dxf");
-    ASSERT_TRUE(DispatchCommand(kCmdFileImport));
-    EXPECT_EQ(m_toolkit.fileDialogs.back().title, "Import");
-    EXPECT_EQ(m_toolkit.fileDialogs.back().filter, "DXF (*.dxf)|*.dxf|Windows BMP (*.bmp)|*.bmp|");
+TEST_F(ExchangeCommandsTest, TheChosenEntryPicksTheWriterAndASuffixOnlyNamesABareFile) {
+    AddTriangle(kStateShown);
+    const struct {
+        int entry;
+        const char* typed;
+        const char* written;
+        const char* begins;
+    } cases[] = {
+        {2, "ring.stl", "ring.stl", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nPOLYLINE\r\n"},
+        {6, "ring", "ring.stl", "solid orvane\r\n"},
+        {4, "ring.dxf", "ring.dxf", "KERV to IGES conversion"},
+        {5, "scene.", "scene.rib", "##RenderMan RIB\r\n"},
+        {3, "curves.rib", "curves.rib", "-2\r\n"},
+    };
+    for (const auto& c : cases) {
+        m_toolkit.fileAnswers.push_back(m_folder.Path() + c.typed);
+        m_toolkit.chosenFilter = c.entry;
+        ASSERT_TRUE(DispatchCommand(kCmdFileExport));
+        EXPECT_EQ(FileText(m_folder.Path() + c.written).rfind(c.begins, 0), 0u) << c.typed;
+
+        m_toolkit.fileAnswers.push_back(std::nullopt);
+        ASSERT_TRUE(DispatchCommand(kCmdFileExport));
+        const FileDialogRequest& next = m_toolkit.fileDialogs.back();
+        EXPECT_EQ(next.initialFilter, c.entry) << c.typed;
+        EXPECT_EQ(next.defaultSuffix, ExportFormatOf(ExportType(c.entry)).suffix) << c.typed;
+    }
+    // A dialog that cannot tell the entry keeps the one it opened on, whatever the name says.
+    m_toolkit.fileAnswers.push_back(m_folder.Path() + "again.stl");
+    m_toolkit.chosenFilter = 0;
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
+    EXPECT_EQ(FileText(m_folder.Path() + "again.stl"), "-2\r\n");
 }
 
-TEST_F(ExchangeCommandsTest, ExportToAnUnwritablePlaceSaysSoAndKeepsTheModel) {
+TEST_F(ExchangeCommandsTest, ExportToAnUnwritablePlaceSaysWhyAndKeepsTheModel) {
     AddTriangle(kStateShown);
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/model.stl");
+    m_toolkit.chosenFilter = 6;
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-    EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!!");
+    EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!! (No such file or directory)");
+    EXPECT_EQ(m_toolkit.beeps, 1);
     EXPECT_NE(ObjectList().First(), nullptr);
 }
 
-TEST(ExchangeTypes, SuffixOfTheChosenFileNamesTheType) {
-    EXPECT_EQ(ExportTypeOfPath("a/b.STL", 1), 6);
-    EXPECT_EQ(ExportTypeOfPath("b.rib", 6), 5);
-    EXPECT_EQ(ExportTypeOfPath("b.igs", 6), 4);
-    EXPECT_EQ(ExportTypeOfPath("b.dxf", 2), 2);
-    EXPECT_EQ(ExportTypeOfPath("b.dxf", 6), 1);
-    EXPECT_EQ(ExportTypeOfPath("dir.stl/b", 5), 5);
-    EXPECT_EQ(ImportTypeOfPath("p.bmp", 1), 2);
-    EXPECT_EQ(ImportTypeOfPath("p.dxf", 2), 1);
+TEST_F(ExchangeCommandsTest, AWrittenExportSaysWhatItLeftOut) {
+    CPolyMesh& broken = AddTriangle(kStateShown);
+    broken.m_points[1].x = std::numeric_limits<float>::quiet_NaN();
+    broken.m_basePoints = broken.m_points;
+    AddTriangle(kStateShown);
+    m_toolkit.fileAnswers.push_back(m_folder.Path() + "model.stl");
+    m_toolkit.chosenFilter = 6;
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
+    EXPECT_EQ(m_toolkit.LastStatus(),
+              "1 facet(s) or line(s) with numbers that are not finite were left out!");
+    EXPECT_EQ(m_toolkit.beeps, 0);  // written: a note, not a refusal
+
+    m_toolkit.fileAnswers.push_back(m_folder.Path() + "model.igs");
+    m_toolkit.chosenFilter = 4;
+    ASSERT_TRUE(DispatchCommand(kCmdFileExport));
+    EXPECT_NE(m_toolkit.LastStatus().find("no IGES form"), std::string::npos)
+        << m_toolkit.LastStatus();
+    EXPECT_NE(FileText(m_folder.Path() + "model.igs").find("T      1\r\n"), std::string::npos);
+}
+
+TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicksTheReader) {
+    Import(ExchangeFixture("drawing.dxf"), 0);
+    const FileDialogRequest& first = m_toolkit.fileDialogs.back();
+    EXPECT_EQ(first.kind, FileDialogKind::Open);
+    EXPECT_EQ(first.title, "Import");
+    EXPECT_EQ(first.filter, "DXF (*.dxf)|*.dxf|Windows BMP (*.bmp)|*.bmp|");
+    EXPECT_EQ(first.initialFilter, 1);
+    EXPECT_EQ(ObjectCount(), 2);  // the line and the circle
+    EXPECT_EQ(m_toolkit.LastStatus(), "2 object(s) imported.");
+
+    // A picture under a drawing's name is read as a picture when that entry is chosen.
+    const std::string picture = m_folder.Path() + "square.dxf";
+    std::ofstream(picture, std::ios::binary) << FileText(ExchangeFixture("square.bmp"));
+    Import(picture, 2);
+    ASSERT_EQ(ObjectCount(), 3);
+    const auto& outline = static_cast<const CCurve&>(*ObjectList().Tail());
+    EXPECT_EQ(outline.m_closed, 1);
+    EXPECT_EQ(outline.m_points.size(), 4u);
+
+    m_toolkit.fileAnswers.push_back(std::nullopt);
+    ASSERT_TRUE(DispatchCommand(kCmdFileImport));
+    EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 2);
+}
+
+// File > Import lays a picture in the X/Y plane whatever view it runs in.
+TEST_F(ExchangeCommandsTest, APictureIsLaidInTheXYPlaneInEveryView) {
+    const struct {
+        int view;
+        int across;  // the world axis of the picture's x
+        int up;      // the world axis of its rows
+    } cases[] = {{kFrontView, 0, 1}, {kRightView, 0, 1}, {kTopView, 0, 1}};
+    for (const auto& c : cases) {
+        Views().SetLayout(1, c.view);
+        Import(ExchangeFixture("square.bmp"), 2);
+        const auto& square = static_cast<const CCurve&>(*ObjectList().Tail());
+        ASSERT_EQ(square.m_points.size(), 4u) << c.view;
+        Vec3f low{1e9f, 1e9f, 1e9f};
+        Vec3f high{-1e9f, -1e9f, -1e9f};
+        for (const Vec3f& p : square.m_points) {
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min(low[axis], p[axis]);
+                high[axis] = std::max(high[axis], p[axis]);
+            }
+        }
+        // 4 pixels high become 50 units: the 2-pixel square is 25 across, left of centre.
+        EXPECT_FLOAT_EQ(low[c.across], -25.0f) << c.view;
+        EXPECT_FLOAT_EQ(high[c.across], 0.0f) << c.view;
+        EXPECT_FLOAT_EQ(high[c.up] - low[c.up], 25.0f) << c.view;
+        EXPECT_FLOAT_EQ(high[3 - c.across - c.up] - low[3 - c.across - c.up], 0.0f) << c.view;
+        EXPECT_EQ(square.m_basePoints, square.m_points) << c.view;
+    }
+}
+
+TEST_F(ExchangeCommandsTest, AnImportThatGivesNothingSaysWhyAndKeepsTheModel) {
+    AddTriangle(kStateShown);
+    const std::string notDxf = m_folder.Path() + "notes.dxf";
+    std::ofstream(notDxf) << "shopping list: gold wire, 2 pearls\n";
+    const struct {
+        std::string path;
+        int entry;
+        std::string said;
+    } cases[] = {
+        {m_folder.Path(), 1, "Cannot read the file " + m_folder.Path() + "!"},
+        {m_folder.Path() + "gone.bmp", 2, "Cannot read the file " + m_folder.Path() + "gone.bmp!"},
+        {notDxf, 1, "Nothing in the file could be imported!"},
+        {ExchangeFixture("broken.bmp"), 2, "The bitmap is damaged: its pixel data is cut short!"},
+    };
+    for (const auto& c : cases) {
+        const int beeps = m_toolkit.beeps;
+        Import(c.path, c.entry);
+        EXPECT_EQ(m_toolkit.LastStatus(), c.said) << c.path;
+        EXPECT_EQ(m_toolkit.beeps, beeps + 1) << c.path;
+        EXPECT_EQ(ObjectCount(), 1) << c.path;
+    }
+    SetLanguage(Language::TraditionalChinese);
+    Import(notDxf, 1);
+    SetLanguage(Language::English);
+    EXPECT_EQ(m_toolkit.LastStatus(), FindResourceString(61492, Language::TraditionalChinese));
 }
 
 }  // namespace

@@ -359,6 +359,7 @@ TEST_F(IgesExportCommandTest, ExportWritesTheSurfacesAndPurgesDeletedOnes) {
     AppendObject(SmallSheet())->m_state = kStateDeleted;
     const std::string path = m_folder.Path() + "model.igs";
     m_toolkit.fileAnswers.push_back(path);
+    m_toolkit.chosenFilter = 4;  // the IGES entry
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     std::ifstream in(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -369,7 +370,7 @@ TEST_F(IgesExportCommandTest, ExportWritesTheSurfacesAndPurgesDeletedOnes) {
 
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/model.igs");
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-    EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!!");
+    EXPECT_EQ(m_toolkit.LastStatus().rfind("Cannot write to file!!!", 0), 0u);
 }
 
 }  // namespace

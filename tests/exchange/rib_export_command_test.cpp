@@ -61,6 +61,7 @@ TEST_F(RibExportCommandTest, WritesEverySurfaceSeenThroughTheActiveView) {
 
     const std::string path = m_folder.Path() + "scene.rib";
     m_toolkit.fileAnswers.push_back(path);
+    m_toolkit.chosenFilter = 5;
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     const std::string text = FileText(path);
     EXPECT_EQ(text.rfind("##RenderMan RIB\r\nversion 3.03\r\n", 0), 0u);
@@ -83,8 +84,9 @@ TEST_F(RibExportCommandTest, WritesEverySurfaceSeenThroughTheActiveView) {
 TEST_F(RibExportCommandTest, UnwritablePathSaysSo) {
     AddSheet(kStateShown);
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "no/such/folder/scene.rib");
+    m_toolkit.chosenFilter = 5;
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-    EXPECT_EQ(m_toolkit.LastStatus(), "Cannot write to file!!!");
+    EXPECT_EQ(m_toolkit.LastStatus().rfind("Cannot write to file!!!", 0), 0u);
     EXPECT_NE(ObjectList().First(), nullptr);
 }
 

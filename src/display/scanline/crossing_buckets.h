@@ -25,7 +25,7 @@ public:
         else if (m_firstColumn <= m_lastColumn)
             std::fill(m_head.begin() + (m_firstColumn - m_x0),
                       m_head.begin() + (m_lastColumn - m_x0 + 1), -1);
-        m_pool.clear();
+        m_used = 0;
         m_firstColumn = kNoColumn;
         m_lastColumn = -kNoColumn;
     }
@@ -34,15 +34,19 @@ public:
     void AddSpan(int first, int last, float depth, float step, int sign, const ScanFace* face) {
         m_firstColumn = std::min(m_firstColumn, first);
         m_lastColumn = std::max(m_lastColumn, last);
-        std::size_t at = m_pool.size();
-        m_pool.resize(at + static_cast<std::size_t>(last - first + 1));
+        const std::size_t count = static_cast<std::size_t>(last - first + 1);
+        if (m_used + count > m_pool.size())
+            m_pool.resize(std::max(m_pool.size() * 2, m_used + count));
+        ScanCrossing* out = m_pool.data() + m_used;
         std::int32_t* head = m_head.data() + (first - m_x0);
         const auto s = static_cast<std::int16_t>(sign);
-        for (int x = first; x <= last; ++x, ++head, ++at) {
-            m_pool[at] = {*head, s, depth, face};
-            *head = static_cast<std::int32_t>(at);
+        auto at = static_cast<std::int32_t>(m_used);
+        for (int x = first; x <= last; ++x, ++head, ++out, ++at) {
+            *out = {*head, s, depth, face};
+            *head = at;
             depth += step;
         }
+        m_used += count;
     }
     // The first crossing of column x (an index into Crossing, -1 when none).
     std::int32_t Head(int x) const { return m_head[static_cast<std::size_t>(x - m_x0)]; }
@@ -55,6 +59,7 @@ public:
     void Release() {
         std::vector<std::int32_t>().swap(m_head);
         std::vector<ScanCrossing>().swap(m_pool);
+        m_used = 0;
         m_firstColumn = kNoColumn;
         m_lastColumn = -kNoColumn;
     }
@@ -65,7 +70,8 @@ private:
     int m_firstColumn = kNoColumn;
     int m_lastColumn = -kNoColumn;
     std::vector<std::int32_t> m_head;
-    std::vector<ScanCrossing> m_pool;
+    std::vector<ScanCrossing> m_pool;  // the first m_used entries hold this line's crossings
+    std::size_t m_used = 0;
 };
 
 }  // namespace orvane

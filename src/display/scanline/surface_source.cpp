@@ -189,14 +189,7 @@ void CSurfaceSource::AddCap(bool alongRow, int line, bool reversed) {
 std::unique_ptr<CPolygonSource> MakeSurfaceSource(const CSurface& surface, const Matrix4f& toView,
                                                   const RenderMaterial* material,
                                                   SurfaceCaps caps) {
-    if (surface.m_uCount <= 1 || surface.m_vCount <= 1 ||
-        static_cast<std::size_t>(surface.m_uCount) * static_cast<std::size_t>(surface.m_vCount) !=
-            surface.m_points.size())
-        return nullptr;
-    PointGrid net =
-        BuildSurfaceEvalNet(surface.m_points.data(), surface.m_uCount, surface.m_vCount,
-                            {surface.m_uStartFree, surface.m_uEndFree, surface.m_uClosed},
-                            {surface.m_vStartFree, surface.m_vEndFree, surface.m_vClosed});
+    PointGrid net = surface.EvalNet();  // empty when the net does not match its counts
     if (net.rows < 4 || net.cols < 4)
         return nullptr;
     auto source = std::make_unique<CSurfaceSource>(std::move(net), surface, toView, material, caps);

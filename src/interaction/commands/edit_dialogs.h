@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {

@@ -8,7 +8,6 @@
 
 #include "model/material_file.h"
 #include "model/object_list.h"
-#include "shell/resource_ids.h"
 #include "shell/toolkit.h"
 
 namespace orvane {

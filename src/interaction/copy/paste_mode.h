@@ -8,7 +8,6 @@
 #include "geometry/vec3f.h"
 #include "interaction/interaction_mode.h"
 #include "model/model_object.h"
-#include "shell/resource_ids.h"
 
 namespace orvane {
 

@@ -9,7 +9,6 @@
 #include "interaction/curve_drawing/user_points.h"
 #include "interaction/interaction_mode.h"
 #include "modelling/curve_shapes.h"
-#include "shell/resource_ids.h"
 
 namespace orvane {
 

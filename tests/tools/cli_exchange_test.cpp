@@ -1,0 +1,258 @@
+// orvane-cli's exports and import against File > Export and Import: the same design through
+// the window's dispatch and through the command line gives the same bytes for every format,
+// and what cannot be read or written ends with its message and its exit code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_commands.h"
+#include "interaction/command_registry.h"
+#include "interaction/document.h"
+#include "interaction/temp_folder.h"
+#include "model/curve.h"
+#include "model/design_file.h"
+#include "model/design_fixtures.h"
+#include "model/gem_library.h"
+#include "model/gem_library_loader.h"
+#include "model/poly_mesh.h"
+#include "shell/program_directory.h"
+#include "shell/resource_ids.h"
+#include "support/view_test.h"
+
+namespace orvane {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCliWith(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::RunCli(arguments, {out, err});
+    return {status, out.str(), err.str()};
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ExchangeFixture(const std::string& name) {
+    return std::string(ORVANE_TEST_DATA_DIR) + "/exchange/" + name;
+}
+
+class CliExchangeTest : public testing::CViewTest {
+protected:
+    testing::CTempFolder m_folder;
+
+    void SetUp() override {
+        CViewTest::SetUp();
+        // every_class.orv places gems 3 and 6: both sides must cut them.
+        ASSERT_GT(LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName), 6);
+    }
+
+    // orvane-cli installs a gem library of its own for a run; the window's comes back after.
+    CliRun RunCliBesideTheWindow(const std::vector<std::string>& arguments) {
+        const CliRun run = RunCliWith(arguments);
+        SetCurrentGemLibrary(&m_program.m_gems);
+        return run;
+    }
+};
+
+TEST_F(CliExchangeTest, EveryExportWritesTheBytesOfFileExport) {
+    const struct {
+        int entry;
+        std::vector<std::string> command;  // before DESIGN OUT
+        std::vector<std::string> options;  // after them
+        int view;                          // the window's active view
+    } cases[] = {
+        {1, {"export-dxf", "faces"}, {}, kFrontView},
+        {2, {"export-dxf", "meshes"}, {}, kFrontView},
+        {3, {"export-dxf", "curves"}, {}, kFrontView},
+        {4, {"export-iges"}, {}, kFrontView},
+        {5, {"export-rib"}, {}, k3DView},
+        {5, {"export-rib"}, {"--view", "right"}, kRightView},
+        {5, {"export-rib"}, {"--view=top"}, kTopView},
+        {6, {"export-stl"}, {}, kFrontView},
+    };
+    for (const char* design :
+         {"every_class.orv", "surface_loops.orv", "nested_boolean.orv", "jewel.orv"}) {
+        const std::string fixture = testing::DesignFixturePath(design);
+        for (const auto& c : cases) {
+            const std::string what = std::string(design) + " " + c.command.back() + " " +
+                                     (c.options.empty() ? "" : c.options.back());
+            ASSERT_EQ(OpenDocument(fixture), OpenOutcome::kOpened) << what;
+            Views().SetLayout(1, c.view);
+            const std::string window = m_folder.Path() + "window.out";
+            m_toolkit.fileAnswers.push_back(window);
+            m_toolkit.chosenFilter = c.entry;
+            ASSERT_TRUE(DispatchCommand(kCmdFileExport)) << what;
+
+            const std::string headless = m_folder.Path() + "headless.out";
+            std::vector<std::string> arguments = c.command;
+            arguments.push_back(fixture);
+            arguments.push_back(headless);
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            const CliRun run = RunCliBesideTheWindow(arguments);
+            EXPECT_EQ(run.status, cli::kExitOk) << what << ": " << run.err;
+
+            const std::string bytes = FileBytes(headless);
+            EXPECT_FALSE(bytes.empty()) << what;
+            EXPECT_EQ(bytes, FileBytes(window)) << what;
+        }
+    }
+}
+
+// A drawing, and a picture laid in the X/Y plane (--view top), give the design File > Import
+// makes; the window lays every picture there.
+TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
+    const struct {
+        std::string input;
+        std::vector<std::string> options;
+        int view;
+    } cases[] = {
+        {ExchangeFixture("drawing.dxf"), {}, kFrontView},
+        {ExchangeFixture("square.bmp"), {"--view", "top"}, kFrontView},
+        {ExchangeFixture("square.bmp"), {"--view", "top"}, kRightView},
+    };
+    for (const auto& c : cases) {
+        NewDocument();
+        Views().SetLayout(1, c.view);
+        m_toolkit.fileAnswers.push_back(c.input);
+        m_toolkit.chosenFilter = c.input.ends_with(".bmp") ? 2 : 1;
+        ASSERT_TRUE(DispatchCommand(kCmdFileImport));
+        const std::string window = m_folder.Path() + "window.orv";
+        ASSERT_TRUE(WriteDesignFile(window, ObjectList().First()));
+
+        const std::string headless = m_folder.Path() + "headless.orv";
+        std::vector<std::string> arguments = {"import", c.input, headless};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCliBesideTheWindow(arguments);
+        EXPECT_EQ(run.status, cli::kExitOk) << c.input << ": " << run.err;
+        EXPECT_EQ(FileBytes(headless), FileBytes(window)) << c.input << " " << c.view;
+        CObjectChain chain;
+        EXPECT_GT(ReadDesignFile(headless, chain).count, 0) << c.input;
+    }
+}
+
+// --view lays a picture in the plane of that view's screen: front X/Z (the default), right Y/Z,
+// top X/Y.
+TEST_F(CliExchangeTest, ImportLaysAPictureInThePlaneOfItsView) {
+    const struct {
+        std::vector<std::string> options;
+        int across;  // the world axis of the picture's x
+        int up;      // the world axis of its rows
+    } cases[] = {{{}, 0, 2},
+                 {{"--view", "front"}, 0, 2},
+                 {{"--view", "right"}, 1, 2},
+                 {{"--view", "top"}, 0, 1}};
+    for (const auto& c : cases) {
+        const std::string headless = m_folder.Path() + "headless.orv";
+        std::vector<std::string> arguments = {"import", ExchangeFixture("square.bmp"), headless};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCliBesideTheWindow(arguments);
+        ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+        CObjectChain chain;
+        ASSERT_EQ(ReadDesignFile(headless, chain).count, 1);
+        const auto& square = static_cast<const CCurve&>(*chain.Objects().front());
+        Vec3f low{1e9f, 1e9f, 1e9f};
+        Vec3f high{-1e9f, -1e9f, -1e9f};
+        for (const Vec3f& p : square.m_points) {
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min(low[axis], p[axis]);
+                high[axis] = std::max(high[axis], p[axis]);
+            }
+        }
+        // 4 pixels high become 50 units: the 2-pixel square is 25 across, left of centre.
+        EXPECT_FLOAT_EQ(low[c.across], -25.0f) << c.across << c.up;
+        EXPECT_FLOAT_EQ(high[c.up] - low[c.up], 25.0f) << c.across << c.up;
+        EXPECT_FLOAT_EQ(high[3 - c.across - c.up] - low[3 - c.across - c.up], 0.0f);
+    }
+}
+
+TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
+    const std::string design = testing::DesignFixturePath("every_class.orv");
+    const std::string notDxf = m_folder.Path() + "notes.dxf";
+    std::ofstream(notDxf) << "shopping list: gold wire, 2 pearls\n";
+    const std::string out = m_folder.Path() + "out.orv";
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* said;
+    } cases[] = {
+        {{"export-stl", design, m_folder.Path() + "no/such/folder/ring.stl"},
+         cli::kExitNotWritten,
+         "Cannot write to file!!! (No such file or directory)"},
+        {{"export-iges", design, m_folder.Path()}, cli::kExitNotWritten, "Cannot write to file!!!"},
+        {{"import", m_folder.Path() + "gone.dxf", out},
+         cli::kExitUnreadable,
+         "gone.dxf: Cannot read the file"},
+        {{"import", notDxf, out}, cli::kExitUnreadable, "Nothing in the file could be imported!"},
+        {{"import", ExchangeFixture("broken.bmp"), out},
+         cli::kExitUnreadable,
+         "The bitmap is damaged: its pixel data is cut short!"},
+        {{"import", ExchangeFixture("drawing.dxf"), m_folder.Path() + "no/such/folder/out.orv"},
+         cli::kExitNotWritten,
+         "Cannot write to file!!! (No such file or directory)"},
+        {{"import", design, out}, cli::kExitUsage, "name a .dxf drawing or a .bmp picture"},
+        {{"import", notDxf, out, "--view", "3d"}, cli::kExitUsage, "usage: orvane-cli import"},
+        {{"export-rib", design, out, "--view", "side"}, cli::kExitUsage, "usage: orvane-cli"},
+        {{"export-iges", design}, cli::kExitUsage, "usage: orvane-cli export-iges"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCliBesideTheWindow(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments[0] << " " << c.arguments[1];
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+    std::ifstream written(out);
+    EXPECT_FALSE(written.is_open());  // a failed import writes no design
+}
+
+TEST_F(CliExchangeTest, WhatAWrittenFileLeftOutIsSaidAndNonFiniteNumbersFail) {
+    auto mesh = std::make_unique<CPolyMesh>();
+    mesh->m_points = {{0, 0, 0}, {1, std::numeric_limits<float>::infinity(), 0}, {0, 1, 0}};
+    mesh->m_basePoints = mesh->m_points;
+    mesh->m_faceSizes = {3};
+    mesh->m_faceIndices = {0, 1, 2};
+    AppendObject(std::move(mesh));
+    const std::string design = m_folder.Path() + "broken.orv";
+    ASSERT_TRUE(WriteDesignFile(design, ObjectList().First()));
+
+    const std::string stl = m_folder.Path() + "broken.stl";
+    const CliRun skipped = RunCliBesideTheWindow({"export-stl", design, stl});
+    EXPECT_EQ(skipped.status, cli::kExitNonFinite);
+    EXPECT_EQ(skipped.err, "orvane-cli: " + stl +
+                               ": 1 facet(s) or line(s) with numbers that are not finite were "
+                               "left out!\n");
+    EXPECT_EQ(FileBytes(stl), "solid orvane\r\nendsolid\r\n");
+
+    const CliRun leftOut =
+        RunCliBesideTheWindow({"export-iges", design, m_folder.Path() + "a.igs"});
+    EXPECT_EQ(leftOut.status, cli::kExitOk);
+    EXPECT_NE(leftOut.err.find("no IGES form"), std::string::npos) << leftOut.err;
+}
+
+TEST(CliExchangeHelp, EveryExchangeCommandHasItsLineAndItsOwnHelp) {
+    const CliRun help = RunCliWith({"--help"});
+    for (const char* command : {"export-iges DESIGN.orv OUT.igs",
+                                "export-rib DESIGN.orv OUT.rib [--view front|right|top|3d]",
+                                "import DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    EXPECT_NE(help.out.find("5 the output file could"), std::string::npos);
+    const CliRun own = RunCliWith({"export-rib", "--help"});
+    EXPECT_EQ(own.status, cli::kExitOk);
+    EXPECT_EQ(own.out.rfind("  export-rib DESIGN.orv OUT.rib", 0), 0u) << own.out;
+}
+
+}  // namespace
+}  // namespace orvane

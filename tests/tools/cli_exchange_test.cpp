@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "display/surface_wire_cache.h"
 #include "interaction/command_registry.h"
 #include "interaction/document.h"
 #include "interaction/temp_folder.h"
@@ -165,14 +166,10 @@ TEST_F(CliExchangeTest, ImportLaysAPictureInThePlaneOfItsView) {
         CObjectChain chain;
         ASSERT_EQ(ReadDesignFile(headless, chain).count, 1);
         const auto& square = static_cast<const CCurve&>(*chain.Objects().front());
-        Vec3f low{1e9f, 1e9f, 1e9f};
-        Vec3f high{-1e9f, -1e9f, -1e9f};
-        for (const Vec3f& p : square.m_points) {
-            for (int axis = 0; axis < 3; ++axis) {
-                low[axis] = std::min(low[axis], p[axis]);
-                high[axis] = std::max(high[axis], p[axis]);
-            }
-        }
+        ModelBox box;
+        for (const Vec3f& p : square.m_points)
+            box.Add(p);
+        const Vec3f low = box.min, high = box.max;
         // 4 pixels high become 50 units: the 2-pixel square is 25 across, left of centre.
         EXPECT_FLOAT_EQ(low[c.across], -25.0f) << c.across << c.up;
         EXPECT_FLOAT_EQ(high[c.up] - low[c.up], 25.0f) << c.across << c.up;

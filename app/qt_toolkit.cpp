@@ -210,4 +210,9 @@ void CQtToolkit::CloseMainWindow() {
         m_frame->close();
 }
 
+void CQtToolkit::SetWindowTitle(const std::string& title) {
+    if (m_frame)
+        m_frame->setWindowTitle(QString::fromStdString(title));
+}
+
 }  // namespace orvane

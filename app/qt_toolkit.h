@@ -36,6 +36,7 @@ public:
     bool InterruptRequested() override;
     void OpenHelp(const std::string& path) override;
     void CloseMainWindow() override;
+    void SetWindowTitle(const std::string& title) override;
 
 protected:
     // While InterruptRequested looks at pending input, user input is swallowed and only

@@ -51,7 +51,8 @@ int RunImport(std::span<const std::string> arguments, Streams streams) {
         return kExitUsage;
     }
     CObjectList list;
-    const ImportResult result = format->read(input, {list, ResetViewMatrix(split->viewKind)});
+    const ImportResult result =
+        format->read(input, {list, PlaneOfView(ResetViewMatrix(split->viewKind))});
     const ExchangeReport report = ImportReport(result);
     if (report.failed) {
         streams.err << "orvane-cli: " << input << ": " << report.text << '\n';

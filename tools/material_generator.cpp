@@ -34,6 +34,8 @@ const ShippedMaterial kMaterials[] = {
     {"WHTGOLD.MTL", Metal({55, 55, 50}, {215, 212, 200}, {255, 252, 240}, 80)},
     {"COPPER.MTL", Metal({50, 25, 15}, {190, 100, 60}, {250, 190, 160}, 60)},
     {"DIAMOND.MTL", Metal({40, 40, 40}, {230, 230, 240}, {255, 255, 255}, 100, 80)},
+    // The stone every new jewel is given: a bright white, opaque, so a gem reads at once.
+    {"R_WHITE.MTL", Metal({60, 60, 60}, {235, 235, 240}, {255, 255, 255}, 95)},
 };
 
 }  // namespace

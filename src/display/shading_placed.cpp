@@ -1,6 +1,7 @@
 // The render nodes of placed objects: a block is one shell of its generated surfaces and its
 // two end faces; a Boolean body combines its operands' nodes; a jewel is its gem's node under
 // the jewel's placement, in the jewel's material.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,12 +16,15 @@
 namespace orvane {
 namespace {
 
-// A closed curve evaluated with its steps, without the repeated closing point.
+// A closed curve evaluated with its steps, without the repeated closing point. Steps a damaged
+// file may hold are lowered so the loop stays within the size of a surface grid.
 std::vector<Vec3f> ClosedLoopOf(const CCurve& curve) {
     const std::vector<Vec3f> eval =
         BuildCurveEvalPoints(curve.m_points.data(), curve.PointCount(), 1, {0, 0, 1});
-    std::vector<Vec3f> loop =
-        EvaluateCurve(eval.data(), static_cast<int>(eval.size()), curve.m_steps);
+    const std::size_t spans = eval.size() > 3 ? eval.size() - 3 : 1;
+    const int steps = static_cast<int>(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(curve.m_steps, 0)), kMaxSurfaceGridPoints / spans));
+    std::vector<Vec3f> loop = EvaluateCurve(eval.data(), static_cast<int>(eval.size()), steps);
     if (loop.size() > 1)
         loop.pop_back();
     return loop;

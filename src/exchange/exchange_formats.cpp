@@ -32,7 +32,8 @@ ExportResult WriteStl(const ExportSource& source, const std::string& path) {
     return ExportStl(source.first, path);
 }
 
-// The plane of the view's screen: the one across the world axis the view sees edge-on.
+}  // namespace
+
 PicturePlane PlaneOfView(const Matrix4f& view) {
     switch (WorldAxisOfScreen(view, 2)) {
         case 0:
@@ -44,12 +45,14 @@ PicturePlane PlaneOfView(const Matrix4f& view) {
     }
 }
 
+namespace {
+
 ImportResult ReadDxf(const std::string& path, ImportTarget target) {
     return ImportDxf(path, target.list);
 }
 
 ImportResult ReadBitmap(const std::string& path, ImportTarget target) {
-    return ImportBitmap(path, target.list, PlaneOfView(target.view));
+    return ImportBitmap(path, target.list, target.plane);
 }
 
 constexpr ExportFormat kExportFormats[] = {

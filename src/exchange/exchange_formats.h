@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/bitmap_trace.h"
 #include "exchange/export_result.h"
 #include "exchange/import_result.h"
 #include "geometry/matrix4f.h"
@@ -38,12 +39,15 @@ struct ExportFormat {
     ExportResult (*write)(const ExportSource& source, const std::string& path);
 };
 
-// What a reader is given: the list it appends to and the view a picture is laid in: the world
-// plane across the axis the view sees edge-on (front X/Z, right Y/Z, top X/Y).
+// What a reader is given: the list it appends to and the world plane a picture is laid in.
 struct ImportTarget {
     CObjectList& list;
-    Matrix4f view;
+    PicturePlane plane = PicturePlane::XY;
 };
+
+// The plane of a view's screen: the one across the world axis the view sees edge-on (front X/Z,
+// right Y/Z, top X/Y; the 3D view as it leans).
+PicturePlane PlaneOfView(const Matrix4f& view);
 
 struct ImportFormat {
     ImportType type;

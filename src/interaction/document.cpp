@@ -45,6 +45,12 @@ std::string OfferedName(const std::string& path) {
     return name;
 }
 
+// The path, and the title bar with the file's name, as the document framework shows them.
+void SetDocumentPath(const std::string& path) {
+    CurrentPath() = path;
+    Toolkit().SetWindowTitle(DocumentTitle());
+}
+
 void ReportDroppedRecords(const CObjectChain& chain) {
     if (chain.m_droppedRecords <= 0)
         return;
@@ -59,10 +65,17 @@ const std::string& DocumentPath() {
     return CurrentPath();
 }
 
+std::string DocumentTitle() {
+    const std::string& path = CurrentPath();
+    const std::string name =
+        path.empty() ? LoadResourceString(kStrUntitled) : path.substr(path.find_last_of('/') + 1);
+    return name + " - " + LoadResourceString(kStrAppTitle);
+}
+
 void NewDocument() {
     ResetModel(9999);
     WriteSnapshot();
-    CurrentPath().clear();
+    SetDocumentPath("");
     RedrawAll();
 }
 
@@ -84,7 +97,7 @@ OpenOutcome OpenDocument(const std::string& path) {
     ResetModel(9999);
     ObjectList().AppendChain(chain.ReleaseChain());
     WriteSnapshot();
-    CurrentPath() = path;
+    SetDocumentPath(path);
     RedrawAll();
     ReportDroppedRecords(chain);
     return OpenOutcome::kOpened;
@@ -95,13 +108,13 @@ bool SaveDocument(const std::string& path) {
     // What ResetModel(-99) purges has a negative state and is never written, so the file is
     // the same whether the purge comes first or after; after, a failed save changes nothing.
     if (const FileWriteResult saved = WriteDesignFile(path, ObjectList().First()); !saved) {
-        Toolkit().MessageBox(std::string(LoadResourceString(kStrCannotWrite)) + "\n" + path +
-                                 "\n" + saved.error,
-                             LoadResourceString(kStrAppTitle));
+        Toolkit().MessageBox(
+            std::string(LoadResourceString(kStrCannotWrite)) + "\n" + path + "\n" + saved.error,
+            LoadResourceString(kStrAppTitle));
         return false;
     }
     ResetModel(-99);
-    CurrentPath() = path;
+    SetDocumentPath(path);
     return true;
 }
 

@@ -17,6 +17,9 @@ enum class OpenOutcome {
 
 // The path the document was last opened from or saved to; empty for a new document.
 const std::string& DocumentPath();
+// The main window's title: the file's name and the program's, "ring.orv - Orvane", or
+// "Untitled - Orvane" for a new document. Shown whenever the path changes.
+std::string DocumentTitle();
 
 // New, and closing the document: ResetModel(9999) (the model goes to the backup file first),
 // then an undo snapshot. The document becomes untitled.

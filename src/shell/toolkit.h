@@ -100,6 +100,8 @@ public:
     virtual void OpenHelp(const std::string& path) = 0;
     // Closes the main window (Exit).
     virtual void CloseMainWindow() = 0;
+    // Shows title in the main window's title bar ("ring.orv - Orvane").
+    virtual void SetWindowTitle(const std::string& /*title*/) {}
 };
 
 // The installed toolkit; a silent null toolkit when none is installed (command line, tests).

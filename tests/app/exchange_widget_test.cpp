@@ -69,8 +69,10 @@ private slots:
     void importTracesABitmapIntoACurve_data() {
         QTest::addColumn<int>("viewCommand");
         QTest::addColumn<int>("upAxis");  // the world axis the picture's rows run along
-        QTest::newRow("front view: X/Z") << kCmdViewFront << 2;
-        QTest::newRow("top view: X/Y") << kCmdViewTop << 1;
+        // The window lays a picture in the X/Y plane whatever the view; orvane-cli's --view
+        // chooses another.
+        QTest::newRow("front view") << kCmdViewFront << 1;
+        QTest::newRow("top view") << kCmdViewTop << 1;
     }
 
     void importTracesABitmapIntoACurve() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "display/surface_wire_cache.h"
 #include "exchange/exchange_formats.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/exchange_dialogs.h"
@@ -186,25 +187,22 @@ TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicks
     EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 2);
 }
 
-TEST_F(ExchangeCommandsTest, APictureIsLaidInThePlaneOfTheView) {
+// File > Import lays a picture in the X/Y plane whatever view it runs in.
+TEST_F(ExchangeCommandsTest, APictureIsLaidInTheXYPlaneInEveryView) {
     const struct {
         int view;
         int across;  // the world axis of the picture's x
         int up;      // the world axis of its rows
-    } cases[] = {{kFrontView, 0, 2}, {kRightView, 1, 2}, {kTopView, 0, 1}};
+    } cases[] = {{kFrontView, 0, 1}, {kRightView, 0, 1}, {kTopView, 0, 1}};
     for (const auto& c : cases) {
         Views().SetLayout(1, c.view);
         Import(ExchangeFixture("square.bmp"), 2);
         const auto& square = static_cast<const CCurve&>(*ObjectList().Tail());
         ASSERT_EQ(square.m_points.size(), 4u) << c.view;
-        Vec3f low{1e9f, 1e9f, 1e9f};
-        Vec3f high{-1e9f, -1e9f, -1e9f};
-        for (const Vec3f& p : square.m_points) {
-            for (int axis = 0; axis < 3; ++axis) {
-                low[axis] = std::min(low[axis], p[axis]);
-                high[axis] = std::max(high[axis], p[axis]);
-            }
-        }
+        ModelBox box;
+        for (const Vec3f& p : square.m_points)
+            box.Add(p);
+        const Vec3f low = box.min, high = box.max;
         // 4 pixels high become 50 units: the 2-pixel square is 25 across, left of centre.
         EXPECT_FLOAT_EQ(low[c.across], -25.0f) << c.view;
         EXPECT_FLOAT_EQ(high[c.across], 0.0f) << c.view;

@@ -71,6 +71,7 @@ TEST_F(Document, OpenThenSaveAsWritesTheSameBytes) {
     EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "orv");
     EXPECT_EQ(FileBytes(PathIn("copy.orv")), DesignFixture("every_class.orv"));
     EXPECT_EQ(DocumentPath(), PathIn("copy.orv"));
+    EXPECT_EQ(m_toolkit.windowTitle, "copy.orv - Orvane");
     EXPECT_TRUE(m_toolkit.messages.empty());
 }
 
@@ -139,6 +140,7 @@ TEST_F(Document, AnEmptyDesignTheProgramSavedOpensAgain) {
     ASSERT_TRUE(DispatchCommand(kCmdFileOpen));
     EXPECT_TRUE(ObjectList().Empty());
     EXPECT_EQ(DocumentPath(), PathIn("empty.orv"));
+    EXPECT_EQ(m_toolkit.windowTitle, "empty.orv - Orvane");
     EXPECT_EQ(m_backups, 1);
     EXPECT_EQ(m_snapshots, 1);
     EXPECT_EQ(m_toolkit.LastStatus().find("damaged"), std::string::npos);
@@ -239,6 +241,7 @@ TEST_F(Document, NewWritesTheBackupEmptiesTheModelAndTakesASnapshot) {
     EXPECT_EQ(m_backups, 2);
     EXPECT_EQ(m_snapshots, 2);
     EXPECT_EQ(DocumentPath(), "");
+    EXPECT_EQ(m_toolkit.windowTitle, "Untitled - Orvane");
 }
 
 TEST_F(Document, StartupOpensTheNamedDesignOrRefuses) {

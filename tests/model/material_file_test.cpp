@@ -7,6 +7,7 @@
 
 #include "../interaction/temp_folder.h"
 #include "model/material_file.h"
+#include "modelling/jewel_placing.h"
 #include "model/render_material.h"
 
 namespace orvane {
@@ -210,8 +211,10 @@ TEST_F(MaterialFolderTest, RenderMaterialsLoadTheirPicturesOnceThroughTheCache) 
 namespace orvane {
 namespace {
 
+// The metals, and the stone every new jewel is given, so nothing the menus make renders black.
 TEST(ShippedMaterials, LieInTheMaterialFolderBesideTheProgram) {
-    for (const char* name : {"GOLD.MTL", "SILVER.MTL", "PLATINUM.MTL", "ROSEGOLD.MTL"}) {
+    for (const char* name :
+         {"GOLD.MTL", "SILVER.MTL", "PLATINUM.MTL", "ROSEGOLD.MTL", kJewelMaterial}) {
         const std::optional<MaterialFileRecord> record = LoadMaterialFile(name, MaterialFolder());
         ASSERT_TRUE(record) << name;
         EXPECT_GT(record->diffuse[0], 0) << name;

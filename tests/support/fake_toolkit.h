@@ -75,6 +75,7 @@ public:
     }
     void OpenHelp(const std::string& path) override { helpPages.push_back(path); }
     void CloseMainWindow() override { ++closeRequests; }
+    void SetWindowTitle(const std::string& title) override { windowTitle = title; }
 
     // The last text shown in the status line, or "" when none.
     std::string LastStatus() const { return statusTexts.empty() ? "" : statusTexts.back(); }
@@ -99,6 +100,7 @@ public:
     int interruptAfter = -1;  // >= 0: InterruptRequested answers true on that call (0 = first)
     std::vector<std::string> helpPages;
     int closeRequests = 0;
+    std::string windowTitle;  // the last title set, "" before any
 };
 
 }  // namespace orvane::testing

@@ -3,6 +3,7 @@
 // and what cannot be read or written ends with its message and its exit code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "display/surface_wire_cache.h"
 #include "interaction/command_registry.h"
 #include "interaction/document.h"
 #include "interaction/temp_folder.h"
+#include "model/curve.h"
 #include "model/design_file.h"
 #include "model/design_fixtures.h"
 #include "model/gem_library.h"
@@ -111,16 +114,17 @@ TEST_F(CliExchangeTest, EveryExportWritesTheBytesOfFileExport) {
     }
 }
 
-TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppendsInTheViewsPlane) {
+// A drawing, and a picture laid in the X/Y plane (--view top), give the design File > Import
+// makes; the window lays every picture there.
+TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
     const struct {
         std::string input;
         std::vector<std::string> options;
         int view;
     } cases[] = {
         {ExchangeFixture("drawing.dxf"), {}, kFrontView},
-        {ExchangeFixture("square.bmp"), {}, kFrontView},
-        {ExchangeFixture("square.bmp"), {"--view", "right"}, kRightView},
-        {ExchangeFixture("square.bmp"), {"--view", "top"}, kTopView},
+        {ExchangeFixture("square.bmp"), {"--view", "top"}, kFrontView},
+        {ExchangeFixture("square.bmp"), {"--view", "top"}, kRightView},
     };
     for (const auto& c : cases) {
         NewDocument();
@@ -139,6 +143,37 @@ TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppendsInTheViewsPlane) {
         EXPECT_EQ(FileBytes(headless), FileBytes(window)) << c.input << " " << c.view;
         CObjectChain chain;
         EXPECT_GT(ReadDesignFile(headless, chain).count, 0) << c.input;
+    }
+}
+
+// --view lays a picture in the plane of that view's screen: front X/Z (the default), right Y/Z,
+// top X/Y.
+TEST_F(CliExchangeTest, ImportLaysAPictureInThePlaneOfItsView) {
+    const struct {
+        std::vector<std::string> options;
+        int across;  // the world axis of the picture's x
+        int up;      // the world axis of its rows
+    } cases[] = {{{}, 0, 2},
+                 {{"--view", "front"}, 0, 2},
+                 {{"--view", "right"}, 1, 2},
+                 {{"--view", "top"}, 0, 1}};
+    for (const auto& c : cases) {
+        const std::string headless = m_folder.Path() + "headless.orv";
+        std::vector<std::string> arguments = {"import", ExchangeFixture("square.bmp"), headless};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCliBesideTheWindow(arguments);
+        ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+        CObjectChain chain;
+        ASSERT_EQ(ReadDesignFile(headless, chain).count, 1);
+        const auto& square = static_cast<const CCurve&>(*chain.Objects().front());
+        ModelBox box;
+        for (const Vec3f& p : square.m_points)
+            box.Add(p);
+        const Vec3f low = box.min, high = box.max;
+        // 4 pixels high become 50 units: the 2-pixel square is 25 across, left of centre.
+        EXPECT_FLOAT_EQ(low[c.across], -25.0f) << c.across << c.up;
+        EXPECT_FLOAT_EQ(high[c.up] - low[c.up], 25.0f) << c.across << c.up;
+        EXPECT_FLOAT_EQ(high[3 - c.across - c.up] - low[3 - c.across - c.up], 0.0f);
     }
 }
 

@@ -59,8 +59,8 @@ struct ScanFace {
     float DepthAt(float x, float y) const { return z0 + zx * (x - x0) + zy * (y - y0); }
 };
 
-// One crossing of a pixel's ray before pairing: 16 bytes on the usual 64-bit machine apart
-// from the face pointer, chained per pixel through next.
+// One crossing of a pixel's ray before pairing, chained per pixel column through next (an
+// index into the node's pool of the line).
 struct ScanCrossing {
     std::int32_t next = -1;
     std::int16_t sign = 1;

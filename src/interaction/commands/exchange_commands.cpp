@@ -93,7 +93,7 @@ void RunImportCommand() {
     const ImportFormat& format = chosen != nullptr ? *chosen : remembered;
     kept.m_importType = format.type;
     CBusyScope busy;
-    const ImportResult result = format.read(answer->path, {ObjectList(), ModeViewMatrix()});
+    const ImportResult result = format.read(answer->path, {ObjectList(), PicturePlane::XY});
     RedrawAll();
     ShowReport(ImportReport(result));
 }

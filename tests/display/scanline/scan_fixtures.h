@@ -126,7 +126,7 @@ inline std::unique_ptr<CSurface> Sheet(float h, float z) {
 }
 
 // Links objects into a chain (as the object list does) and keeps them.
-class CObjectChain {
+class CLinkedObjects {
 public:
     CModelObject* Add(std::unique_ptr<CModelObject> object) {
         CModelObject* raw = object.get();

@@ -16,8 +16,8 @@ namespace orvane {
 namespace {
 
 using testing::Box;
+using testing::CLinkedObjects;
 using testing::CMaterialFolder;
-using testing::CObjectChain;
 using testing::Cylinder;
 using testing::kTestRect;
 using testing::Matte;
@@ -100,7 +100,7 @@ TEST(ScanScene, ClosedSolidsGiveOneIntervalFromFrontToBack) {
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CObjectChain chain;
+        CLinkedObjects chain;
         chain.Add(std::move(c.object));
         const auto ray = Ray(chain.First(), c.x, c.y);
         ASSERT_EQ(ray.size(), 1u);
@@ -110,7 +110,7 @@ TEST(ScanScene, ClosedSolidsGiveOneIntervalFromFrontToBack) {
 }
 
 TEST(ScanScene, SphereCoversItsDiscWithoutHoles) {
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(Sphere(3));
     // Every pixel well inside the projected disc is covered and paired; none outside.
     CScanScene scene(chain.First(), Identity(), TestProjection(), kTestRect, PassKind::Geometry);
@@ -137,7 +137,7 @@ TEST(ScanScene, SphereCoversItsDiscWithoutHoles) {
 
 TEST(ScanScene, LinesMaySkipAhead) {
     // A caller that asks for every fourth line gets on those lines what a full scan gets.
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(Sphere(3));
     chain.Add(Box({-4, -4, -1}, {-2, 4, 1}));
     CScanScene full(chain.First(), Identity(), TestProjection(), kTestRect, PassKind::Geometry);
@@ -153,7 +153,7 @@ TEST(ScanScene, LinesMaySkipAhead) {
 }
 
 TEST(ScanScene, AFlatSheetOpenOnAllSidesStaysInvisible) {
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(Sheet(3, 0));
     EXPECT_EQ(CoveredPixels(chain.First()), 0);
     // Tilted, its caps are flat lines and add nothing either.
@@ -161,7 +161,7 @@ TEST(ScanScene, AFlatSheetOpenOnAllSidesStaysInvisible) {
 }
 
 TEST(ScanScene, TouchingSolidsAreOneSolid) {
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(Box({-2, -2, -1}, {2, 2, 1}));
     chain.Add(Box({-2, -2, 1}, {2, 2, 4}));
     const auto ray = Ray(chain.First(), 0.5f, 0.5f);
@@ -188,7 +188,7 @@ TEST(ScanScene, BooleanBodiesCombineTheirOperands) {
         body->m_operation = c.op;
         body->m_operands.push_back(Box({-2, -2, -3}, {2, 2, 3}));
         body->m_operands.push_back(Cylinder(1, -1, 1));
-        CObjectChain chain;
+        CLinkedObjects chain;
         chain.Add(std::move(body));
         const auto ray = Ray(chain.First(), 0.1f, 0.1f);
         ASSERT_EQ(ray.size(), c.expected.size());
@@ -206,7 +206,7 @@ TEST(ScanScene, AnIntersectionWithSomethingElsewhereShowsNothing) {
     body->m_operation = kIntersection;
     body->m_operands.push_back(Box({-4, -1, -1}, {-2, 1, 1}));
     body->m_operands.push_back(Box({2, -1, -1}, {4, 1, 1}));
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(std::move(body));
     EXPECT_EQ(CoveredPixels(chain.First()), 0);
 }
@@ -222,7 +222,7 @@ TEST(ScanScene, ABlockIsOneClosedSolid) {
     block->m_extrusionAxis = 2;
     block->m_extendLength = 2.0f;
     block->Generate();
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(std::move(block));
     const auto ray = Ray(chain.First(), 0.3f, 0.2f);
     ASSERT_EQ(ray.size(), 1u);
@@ -243,7 +243,7 @@ TEST(ScanScene, AJewelIsItsGemUnderItsPlacement) {
     jewel->m_placement.current(3, 0) = 3.0f;  // moved right by 3
     auto lost = std::make_unique<CJewel>();
     lost->m_gemIndex = 5;  // beyond the library: nothing
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(std::move(jewel));
     chain.Add(std::move(lost));
     EXPECT_EQ(Ray(chain.First(), 3.2f, 0.1f).size(), 1u);
@@ -286,8 +286,17 @@ TEST(ScanScene, DamagedGeometryRendersWhatItCan) {
         m->m_points[0] = {1e30f, -1e30f, nan};
         damaged.push_back(std::move(m));
     }
+    {
+        auto block = std::make_unique<CBlock>();
+        block->m_outlinePoints = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+        block->m_outlineSizes = {4};
+        block->m_outlineSteps = {1 << 30};  // absurd steps for its walls and end faces
+        block->m_extendLength = 1.0f;
+        block->Generate();
+        damaged.push_back(std::move(block));
+    }
     for (auto& object : damaged) {
-        CObjectChain chain;
+        CLinkedObjects chain;
         chain.Add(std::move(object));
         chain.Add(Box({3, 3, -1}, {4.5f, 4.5f, 1}));  // a sound object beside it still shows
         for (PassKind pass : {PassKind::Geometry, PassKind::Shading, PassKind::Rendering}) {

@@ -11,6 +11,8 @@
 #include "display/scanline/scan_scene.h"
 #include "model/bmp_reader.h"
 #include "model/boolean_body.h"
+#include "model/gem_library.h"
+#include "model/jewel.h"
 #include "model/light.h"
 #include "scan_fixtures.h"
 
@@ -18,8 +20,8 @@ namespace orvane {
 namespace {
 
 using testing::Box;
+using testing::CLinkedObjects;
 using testing::CMaterialFolder;
-using testing::CObjectChain;
 using testing::Cylinder;
 using testing::kTestRect;
 using testing::Matte;
@@ -101,7 +103,7 @@ TEST(RenderingLights, HiddenLightsLeaveTheDefaults) {
     // In a picture, every light hidden lights the scene like no light at all.
     CMaterialFolder folder;
     folder.Write("RED.MTL", Matte({200, 40, 40}));
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(Box({-2, -2, -1}, {2, 2, 1}, "RED.MTL"));
     const Shaded byDefaults =
         ShadeAt(chain.First(), PassKind::Rendering, folder.Path(), 0, 0, PrepareLights(Identity()));
@@ -116,7 +118,7 @@ TEST(RenderingLights, HiddenLightsLeaveTheDefaults) {
 TEST(Shading, ASolidShadesInItsDiffuseColourAndWritesItsDepth) {
     CMaterialFolder folder;
     folder.Write("RED.MTL", Matte({255, 0, 0}));
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(Cylinder(3, -2, 1))->m_materialName = "RED.MTL";
     // The cap faces the viewer: only light A, red only, truncated.
     const Shaded cap = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), 0.2f, 0.1f);
@@ -129,7 +131,7 @@ TEST(Shading, ASolidShadesInItsDiffuseColourAndWritesItsDepth) {
 
 TEST(Shading, AMissingMaterialLeavesZeroColours) {
     CMaterialFolder folder;
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(Box({-2, -2, -1}, {2, 2, 1}, "NOWHERE.MTL"));
     for (PassKind pass : {PassKind::Shading, PassKind::Rendering}) {
         const Shaded s = ShadeAt(chain.First(), pass, folder.Path(), 0, 0);
@@ -144,7 +146,7 @@ TEST(Rendering, TransparencyShowsABlendOfWhatLiesBehind) {
     folder.Write("RED.MTL", Matte({255, 0, 0}));
     const PreparedLight light{{0, 0, 1}, {1, 1, 1}, false};
     const auto shade = [&](bool glass, bool red) {
-        CObjectChain chain;
+        CLinkedObjects chain;
         if (glass)
             chain.Add(Box({-2, -2, 1}, {2, 2, 2}, "GLASS.MTL"));
         if (red)
@@ -174,7 +176,7 @@ TEST(Shading, ACutShowsItsWallsInTheColourOfWhatCutIt) {
     body->m_operands.push_back(Box({-4, -4, -2}, {4, 4, 2}, "RED.MTL"));
     // A box cut from the front face down to depth 0, leaving its floor in the cutter's colour.
     body->m_operands.push_back(Box({-1, -1, 0}, {1, 1, 3}, "BLUE.MTL"));
-    CObjectChain chain;
+    CLinkedObjects chain;
     chain.Add(std::move(body));
     const Shaded hole = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), 0.2f, 0.2f);
     EXPECT_EQ(hole.colour.r, 0);
@@ -188,9 +190,36 @@ TEST(Shading, ACutShowsItsWallsInTheColourOfWhatCutIt) {
     named->m_operation = kUnion;
     named->m_materialName = "BLUE.MTL";
     named->m_operands.push_back(Box({-4, -4, -2}, {4, 4, 2}, "RED.MTL"));
-    CObjectChain other;
+    CLinkedObjects other;
     other.Add(std::move(named));
     EXPECT_EQ(ShadeAt(other.First(), PassKind::Shading, folder.Path(), 3.0f, 3.0f).colour.r, 0);
+}
+
+TEST(Shading, JewelsShowTheirOwnMaterialsAndLeaveTheirGemAsItWas) {
+    CMaterialFolder folder;
+    folder.Write("RED.MTL", Matte({255, 0, 0}));
+    folder.Write("BLUE.MTL", Matte({0, 0, 255}));
+    CGemLibrary library;
+    library.Add(Box({-1, -1, -1}, {1, 1, 1}, "GEM.MTL"));
+    SetCurrentGemLibrary(&library);
+    CLinkedObjects chain;
+    for (const auto& [x, material] : {std::pair{-2.0f, "RED.MTL"}, std::pair{2.0f, "BLUE.MTL"}}) {
+        auto jewel = std::make_unique<CJewel>();
+        jewel->m_placement.current(3, 0) = x;
+        jewel->m_materialName = material;
+        jewel->m_mappingKind = 2;
+        chain.Add(std::move(jewel));
+    }
+    const Rgb left = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), -2, 0).colour;
+    const Rgb right = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), 2, 0).colour;
+    EXPECT_GT(left.r, 100);
+    EXPECT_EQ(left.b, 0);
+    EXPECT_EQ(right.r, 0);
+    EXPECT_GT(right.b, 100);
+    const CModelObject* gem = library.Gem(0);
+    EXPECT_EQ(gem->m_materialName, "GEM.MTL");
+    EXPECT_EQ(gem->m_mappingKind, 0);
+    SetCurrentGemLibrary(nullptr);
 }
 
 TEST(Rendering, PicturesAndMappingKinds) {
@@ -237,9 +266,9 @@ TEST(Rendering, AnUnreadablePictureIsSimplyAbsent) {
     folder.Write("MAPPED.MTL", record);
     std::ofstream(folder.Path() + "broken.bmp") << "BM not a bitmap";
     folder.Write("RED.MTL", Matte({255, 0, 0}));
-    CObjectChain mapped;
+    CLinkedObjects mapped;
     mapped.Add(Box({-2, -2, -1}, {2, 2, 1}, "MAPPED.MTL"));
-    CObjectChain plain;
+    CLinkedObjects plain;
     plain.Add(Box({-2, -2, -1}, {2, 2, 1}, "RED.MTL"));
     EXPECT_EQ(ShadeAt(mapped.First(), PassKind::Rendering, folder.Path(), 0, 0).colour,
               ShadeAt(plain.First(), PassKind::Rendering, folder.Path(), 0, 0).colour);

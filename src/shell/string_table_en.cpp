@@ -128,6 +128,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61510, "Not enough memory for %s: it was stopped and the program goes on!"},
     {61511, "this edit"},
     {61512, "Untitled"},
+    {61513, "the redraw"},
 };
 
 }  // namespace

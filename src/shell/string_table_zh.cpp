@@ -128,6 +128,7 @@ constexpr ResourceStringEntry kChinese[] = {
     {61510, "記憶體不足，「%s」已停止，程式繼續執行！"},
     {61511, "此編輯"},
     {61512, "未命名"},
+    {61513, "重繪"},
 };
 
 }  // namespace

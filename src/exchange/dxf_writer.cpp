@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exchange/solid_walk.h"
@@ -74,7 +75,12 @@ private:
     }
 
     void ExportSurface(const CSurface& s) override {
-        const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+        PointGrid grid = ExportSurfaceGrid(s);
+        if (grid.empty()) {
+            NoteEmptySurface();
+            return;
+        }
+        const SurfaceFacets facets = SurfaceFacetsOf(s, std::move(grid));
         NoteLeftOutLoops(facets.leftOutLoops);
         if (facets.triangles.empty())
             return;
@@ -211,8 +217,7 @@ ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxf
     writer.ExportChain(first);
     writer.Finish();
     ExportResult result = Committed(sink, writer.SkippedNonFinite());
-    result.leftOut =
-        JoinLeftOut(LeftOutObjectsLine(first, kDxfForms), LeftOutLoopsLine(writer.LeftOutLoops()));
+    result.leftOut = writer.LeftOutLine(first, kDxfForms);
     return result;
 }
 

@@ -37,6 +37,17 @@ void CSolidWalk::NoteLeftOutLoops(const std::vector<int>& loops) {
         m_leftOutLoops.push_back({m_objectNumber, loop + 1});
 }
 
+void CSolidWalk::NoteEmptySurface() {
+    if (m_emptySurfaceObjects.empty() || m_emptySurfaceObjects.back() != m_objectNumber)
+        m_emptySurfaceObjects.push_back(m_objectNumber);
+}
+
+std::string CSolidWalk::LeftOutLine(const CModelObject* first, const ExportForms& forms) const {
+    return JoinLeftOut(
+        JoinLeftOut(LeftOutObjectsLine(first, forms), LeftOutSurfacesLine(m_emptySurfaceObjects)),
+        LeftOutLoopsLine(m_leftOutLoops));
+}
+
 void CSolidWalk::ExportObject(const CModelObject& object) {
     if (m_depth > kMaxDepth)
         return;

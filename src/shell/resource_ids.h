@@ -313,6 +313,10 @@ inline constexpr int kStrBooleanBodiesNoun = 61439;
 inline constexpr int kStrLeftOutLoop = 61442;
 inline constexpr int kStrLeftOutLoops = 61443;
 inline constexpr int kStrLoopItem = 61444;
+// Surfaces an export had to leave out whole (no patch to write), and one item of the list.
+inline constexpr int kStrLeftOutSurface = 61540;
+inline constexpr int kStrLeftOutSurfaces = 61541;
+inline constexpr int kStrSurfaceItem = 61542;
 
 // Imports: DXF and bitmap files, what was not taken and why.
 inline constexpr int kStrDxfEntitiesNotImported = 61470;

@@ -129,6 +129,9 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61511, "this edit"},
     {61512, "Untitled"},
     {61513, "the redraw"},
+    {61540, "%d surface left out (too few points or steps for a patch, or too many steps): %s"},
+    {61541, "%d surfaces left out (too few points or steps for a patch, or too many steps): %s"},
+    {61542, "object %d"},
 };
 
 }  // namespace

@@ -107,8 +107,9 @@ const Matrix4f& CDrawDevice::CombinedMatrix() {
     return m_combined;
 }
 
-Vec3f CDrawDevice::ToPixel(Vec3f p) {
-    const Matrix4f& m = CombinedMatrix();
+namespace {
+
+Vec3f TransformToPixel(const Matrix4f& m, Vec3f p) {
     float out[4];
     for (int c = 0; c < 4; ++c) {
         out[c] = p.x * m(0, c) + p.y * m(1, c) + p.z * m(2, c) + m(3, c);
@@ -117,6 +118,80 @@ Vec3f CDrawDevice::ToPixel(Vec3f p) {
     if (w != 0.0f && w != 1.0f)
         return {out[0] / w, out[1] / w, out[2] / w};
     return {out[0], out[1], out[2]};
+}
+
+}  // namespace
+
+Vec3f CDrawDevice::ToPixel(Vec3f p) {
+    return TransformToPixel(CombinedMatrix(), p);
+}
+
+void CDrawDevice::LineRun(const float* xy, int count) {
+    for (int i = 0; i < count; ++i)
+        LineTo(xy[2 * i], xy[2 * i + 1]);
+}
+
+void CDrawDevice::Vertices(const Vec3f* points, int count) {
+    if (m_picking) {
+        for (int i = 0; i < count; ++i)
+            Vertex(points[i]);
+        return;
+    }
+    const Matrix4f& m = CombinedMatrix();
+    // The drawing uses only X and Y. With an affine matrix W is exactly 1 for every finite
+    // point (and no division happens); a point that is not finite stays not finite either way.
+    const bool affine = m(0, 3) == 0.0f && m(1, 3) == 0.0f && m(2, 3) == 0.0f && m(3, 3) == 1.0f;
+    const float m00 = m(0, 0), m10 = m(1, 0), m20 = m(2, 0), m30 = m(3, 0);
+    const float m01 = m(0, 1), m11 = m(1, 1), m21 = m(2, 1), m31 = m(3, 1);
+    const float m03 = m(0, 3), m13 = m(1, 3), m23 = m(2, 3), m33 = m(3, 3);
+    if (m_lineRun.size() < 2 * static_cast<size_t>(count))
+        m_lineRun.resize(2 * static_cast<size_t>(count));
+    float* run = m_lineRun.data();
+    const bool lines = m_kind != kPoints;
+    const float cx0 = m_clipX0, cx1 = m_clipX1, cy0 = m_clipY0, cy1 = m_clipY1;
+    const auto toPixel = [&](Vec3f p) {
+        Vec3f pixel{p.x * m00 + p.y * m10 + p.z * m20 + m30,
+                    p.x * m01 + p.y * m11 + p.z * m21 + m31, 0.0f};
+        if (!affine) {
+            const float w = p.x * m03 + p.y * m13 + p.z * m23 + m33;
+            if (w != 0.0f && w != 1.0f) {
+                pixel.x /= w;
+                pixel.y /= w;
+            }
+        }
+        return pixel;
+    };
+    // False for points that are not numbers, like the outcode tests with isfinite.
+    const auto inside = [&](Vec3f p) {
+        return p.x >= cx0 && p.x <= cx1 && p.y >= cy0 && p.y <= cy1;
+    };
+    int i = 0;
+    while (i < count) {
+        Vec3f pixel = toPixel(points[i]);
+        if (!(lines && m_vertexCount > 0 && m_previousValid && m_prevCodeX == 0 &&
+              m_prevCodeY == 0 && inside(pixel))) {
+            ClipAndDraw(pixel);
+            ++m_vertexCount;
+            ++i;
+            continue;
+        }
+        // Inside after inside: the plain LineTo of the clipping, for the whole run that stays
+        // inside. The point that leaves goes round again through the clipping.
+        int n = 0;
+        Vec3f last;
+        do {
+            run[2 * n] = pixel.x;
+            run[2 * n + 1] = pixel.y;
+            ++n;
+            last = pixel;
+            if (++i == count)
+                break;
+            pixel = toPixel(points[i]);
+        } while (inside(pixel));
+        m_previous = last;
+        m_vertexCount += n;
+        LineRun(run, n);
+    }
 }
 
 void CDrawDevice::BeginPrimitive(PrimitiveKind kind) {

@@ -53,6 +53,9 @@ public:
     virtual void MoveTo(float /*x*/, float /*y*/) {}
     virtual void LineTo(float /*x*/, float /*y*/) {}
     virtual void DrawText(float /*x*/, float /*y*/, const std::string& /*text*/) {}
+    // Lines from the pen through count pixel points (x, y pairs), exactly as that many LineTo
+    // calls; devices override it to keep the per-line work out of the loop.
+    virtual void LineRun(const float* xy, int count);
 
     // Clip rectangle; ResetClipRect returns to -30000 .. 30000 on both axes.
     void SetClipRect(const ClipRect& clip);
@@ -81,6 +84,9 @@ public:
     // Primitives: Vertex takes a model point, PixelVertex a point already in pixels.
     void BeginPrimitive(PrimitiveKind kind);
     void Vertex(Vec3f p);
+    // The same as Vertex for each of the count points in turn, with the matrix taken once and
+    // runs of segments wholly inside the clip rectangle drawn with one LineRun.
+    void Vertices(const Vec3f* points, int count);
     void PixelVertex(float x, float y);
     void EndPrimitive();
     // A closed polyline through the pixel corners (x0, y0), (x1, y0), (x1, y1), (x0, y1).
@@ -147,7 +153,8 @@ private:
     bool m_previousValid = false;  // false at the start and after a point that is not a number
     int m_prevCodeX = 0;
     int m_prevCodeY = 0;
-    Vec3f m_first;  // pixels, to close a ClosedPolyline
+    Vec3f m_first;                 // pixels, to close a ClosedPolyline
+    std::vector<float> m_lineRun;  // the pixels of an inside run for LineRun, kept across frames
 
     // Pick state.
     bool m_picking = false;

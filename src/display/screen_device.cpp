@@ -52,9 +52,158 @@ Rgb CScreenDevice::GetPixel(float x, float y) {
     return m_buffer.ColourAt(RoundPixel(x), RoundPixel(y));
 }
 
+void CScreenDevice::MoveTo(float x, float y) {
+    m_penX = RoundPixel(x);
+    m_penY = RoundPixel(y);
+}
+
+namespace {
+
+// One pixel in raster mode Op with the pen's colour bits (alpha cleared).
+template <int Op>
+inline void ApplyRaster(std::uint32_t& pixel, std::uint32_t pen) {
+    if constexpr (Op == kRasterCopy) {
+        pixel = 0xFF000000u | pen;
+    } else if constexpr (Op == kRasterAndNot) {
+        pixel = 0xFF000000u | (pixel & ~pen);
+    } else if constexpr (Op == kRasterOr) {
+        pixel = 0xFF000000u | pixel | pen;
+    } else {
+        pixel = 0xFF000000u | (~pixel & 0x00FFFFFFu);
+    }
+}
+
+// Bresenham from (x0, y0) towards (x1, y1) without the end pixel. Checked: pixels outside the
+// buffer are skipped; unchecked (both ends inside, so every pixel is) writes straight through.
+template <int Op, bool Checked>
+void RasterLine(CPixelBuffer& buffer, std::uint32_t pen, int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int px = x0;
+    int py = y0;
+    if constexpr (!Checked) {
+        std::uint32_t* pixel = &buffer.At(x0, y0);
+        const std::ptrdiff_t rowStep = sy * static_cast<std::ptrdiff_t>(buffer.Width());
+        while (px != x1 || py != y1) {
+            ApplyRaster<Op>(*pixel, pen);
+            const int e2 = 2 * error;
+            if (e2 >= dy) {
+                error += dy;
+                px += sx;
+                pixel += sx;
+            }
+            if (e2 <= dx) {
+                error += dx;
+                py += sy;
+                pixel += rowStep;
+            }
+        }
+    } else {
+        while (px != x1 || py != y1) {
+            if (buffer.Contains(px, py))
+                ApplyRaster<Op>(buffer.At(px, py), pen);
+            const int e2 = 2 * error;
+            if (e2 >= dy) {
+                error += dy;
+                px += sx;
+            }
+            if (e2 <= dx) {
+                error += dx;
+                py += sy;
+            }
+        }
+    }
+}
+
+template <int Op>
+void RasterLineIn(CPixelBuffer& buffer, std::uint32_t pen, int x0, int y0, int x1, int y1) {
+    // The line stays in the box of its two ends, so ends inside the buffer need no checks.
+    if (buffer.Contains(x0, y0) && buffer.Contains(x1, y1)) {
+        RasterLine<Op, false>(buffer, pen, x0, y0, x1, y1);
+    } else {
+        RasterLine<Op, true>(buffer, pen, x0, y0, x1, y1);
+    }
+}
+
+// The lines of a run. When the buffer holds the clip rectangle and the pen, it holds every
+// point of the run too (they lie in the clip rectangle), so no pixel needs a check.
+template <int Op>
+void RasterRun(CPixelBuffer& buffer, const ClipRect& clip, std::uint32_t pen, int& penX, int& penY,
+               const float* xy, int count) {
+    const bool holdsRun = buffer.Contains(clip.x0, clip.y0) && buffer.Contains(clip.x1, clip.y1) &&
+                          buffer.Contains(penX, penY);
+    int x0 = penX;
+    int y0 = penY;
+    for (int i = 0; i < count; ++i) {
+        const int x1 = RoundPixel(xy[2 * i]);
+        const int y1 = RoundPixel(xy[2 * i + 1]);
+        const bool near = x1 - x0 >= -1 && x1 - x0 <= 1 && y1 - y0 >= -1 && y1 - y0 <= 1;
+        if (holdsRun && near) {
+            // A step to a neighbour draws its start pixel only, a step to itself nothing:
+            // written without a branch, since these short steps come in no pattern.
+            std::uint32_t& pixel = buffer.At(x0, y0);
+            const std::uint32_t old = pixel;
+            std::uint32_t drawn = old;
+            ApplyRaster<Op>(drawn, pen);
+            pixel = (x1 != x0 || y1 != y0) ? drawn : old;
+        } else if (holdsRun) {
+            RasterLine<Op, false>(buffer, pen, x0, y0, x1, y1);
+        } else {
+            RasterLineIn<Op>(buffer, pen, x0, y0, x1, y1);
+        }
+        x0 = x1;
+        y0 = y1;
+    }
+    penX = x0;
+    penY = y0;
+}
+
+// The outline of the 5 x 5 square centred on (x, y), every pixel once, all inside the buffer.
+template <int Op>
+void RasterSquare(CPixelBuffer& buffer, std::uint32_t pen, int x, int y) {
+    std::uint32_t* top = &buffer.At(x - 2, y - 2);
+    std::uint32_t* bottom = &buffer.At(x - 2, y + 2);
+    for (int i = 0; i < 5; ++i) {
+        ApplyRaster<Op>(top[i], pen);
+        ApplyRaster<Op>(bottom[i], pen);
+    }
+    for (int j = -1; j <= 1; ++j) {
+        ApplyRaster<Op>(buffer.At(x - 2, y + j), pen);
+        ApplyRaster<Op>(buffer.At(x + 2, y + j), pen);
+    }
+}
+
+}  // namespace
+
 void CScreenDevice::DrawMarker(float x, float y) {
     const int px = RoundPixel(x);
     const int py = RoundPixel(y);
+    const ClipRect& clip = Clip();
+    if (px - 2 >= clip.x0 && px + 2 <= clip.x1 && py - 2 >= clip.y0 && py + 2 <= clip.y1 &&
+        m_buffer.Contains(px - 2, py - 2) && m_buffer.Contains(px + 2, py + 2)) {
+        // Nothing clamped: the same pixels as the four lines below, written directly.
+        const std::uint32_t pen = PackPixel(m_pen) & 0x00FFFFFFu;
+        switch (m_rasterOp) {
+            case kRasterCopy:
+                RasterSquare<kRasterCopy>(m_buffer, pen, px, py);
+                break;
+            case kRasterAndNot:
+                RasterSquare<kRasterAndNot>(m_buffer, pen, px, py);
+                break;
+            case kRasterOr:
+                RasterSquare<kRasterOr>(m_buffer, pen, px, py);
+                break;
+            default:
+                RasterSquare<kRasterInvert>(m_buffer, pen, px, py);
+                break;
+        }
+        m_penX = px - 2;
+        m_penY = py - 2;
+        return;
+    }
     const float left = static_cast<float>(std::max(px - 2, Clip().x0));
     const float right = static_cast<float>(std::min(px + 2, Clip().x1));
     const float top = static_cast<float>(std::max(py - 2, Clip().y0));
@@ -66,55 +215,43 @@ void CScreenDevice::DrawMarker(float x, float y) {
     LineTo(left, top);
 }
 
-void CScreenDevice::MoveTo(float x, float y) {
-    m_penX = RoundPixel(x);
-    m_penY = RoundPixel(y);
-}
-
-void CScreenDevice::Plot(int x, int y) {
-    if (!m_buffer.Contains(x, y))
-        return;
-    std::uint32_t& pixel = m_buffer.At(x, y);
+void CScreenDevice::LineRun(const float* xy, int count) {
     const std::uint32_t pen = PackPixel(m_pen) & 0x00FFFFFFu;
     switch (m_rasterOp) {
         case kRasterCopy:
-            pixel = 0xFF000000u | pen;
+            RasterRun<kRasterCopy>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
             break;
         case kRasterAndNot:
-            pixel = 0xFF000000u | (pixel & ~pen);
+            RasterRun<kRasterAndNot>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
             break;
         case kRasterOr:
-            pixel = 0xFF000000u | pixel | pen;
+            RasterRun<kRasterOr>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
             break;
         default:
-            pixel = 0xFF000000u | (~pixel & 0x00FFFFFFu);
+            RasterRun<kRasterInvert>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
             break;
     }
 }
 
 void CScreenDevice::LineTo(float x, float y) {
-    // Bresenham from the pen to the end point; the end pixel itself is left out, so joined
-    // lines (and inverting rubber bands) touch every pixel once.
+    // The end pixel itself is left out, so joined lines (and inverting rubber bands) touch
+    // every pixel once. The raster mode is chosen once per line, not per pixel.
     const int x1 = RoundPixel(x);
     const int y1 = RoundPixel(y);
-    int px = m_penX;
-    int py = m_penY;
-    const int dx = std::abs(x1 - px);
-    const int dy = -std::abs(y1 - py);
-    const int sx = px < x1 ? 1 : -1;
-    const int sy = py < y1 ? 1 : -1;
-    int error = dx + dy;
-    while (px != x1 || py != y1) {
-        Plot(px, py);
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            px += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            py += sy;
-        }
+    const std::uint32_t pen = PackPixel(m_pen) & 0x00FFFFFFu;
+    switch (m_rasterOp) {
+        case kRasterCopy:
+            RasterLineIn<kRasterCopy>(m_buffer, pen, m_penX, m_penY, x1, y1);
+            break;
+        case kRasterAndNot:
+            RasterLineIn<kRasterAndNot>(m_buffer, pen, m_penX, m_penY, x1, y1);
+            break;
+        case kRasterOr:
+            RasterLineIn<kRasterOr>(m_buffer, pen, m_penX, m_penY, x1, y1);
+            break;
+        default:
+            RasterLineIn<kRasterInvert>(m_buffer, pen, m_penX, m_penY, x1, y1);
+            break;
     }
     m_penX = x1;
     m_penY = y1;

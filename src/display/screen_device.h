@@ -33,6 +33,8 @@ public:
     void MoveTo(float x, float y) override;
     // From the pen position to the rounded point, without the end pixel, in the raster mode.
     void LineTo(float x, float y) override;
+    // The same lines as LineTo point after point, with the raster mode chosen once.
+    void LineRun(const float* xy, int count) override;
     void DrawText(float x, float y, const std::string& text) override;
 
     // The buffer's size at the first use of the depth buffer.
@@ -45,8 +47,6 @@ public:
     int RasterOp() const { return m_rasterOp; }
 
 private:
-    void Plot(int x, int y);
-
     CPixelBuffer& m_buffer;
     Rgb m_pen = kBlack;
     Rgb m_fill = kBlack;

@@ -17,15 +17,13 @@ void DrawPolyline(CDrawDevice& device, const Vec3f* points, int count, bool clos
     if (count <= 0)
         return;
     device.BeginPrimitive(closed ? kClosedPolyline : kPolyline);
-    for (int i = 0; i < count; ++i)
-        device.Vertex(points[i]);
+    device.Vertices(points, count);
     device.EndPrimitive();
 }
 
 void DrawMarkers(CDrawDevice& device, const Vec3f* points, int count) {
     device.BeginPrimitive(kPoints);
-    for (int i = 0; i < count; ++i)
-        device.Vertex(points[i]);
+    device.Vertices(points, count);
     device.EndPrimitive();
 }
 

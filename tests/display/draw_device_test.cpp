@@ -181,6 +181,60 @@ TEST_F(DrawDeviceTest, VertexTransformDividesByWOnlyWhenItIsNeitherZeroNorOne) {
     EXPECT_EQ(m_device.ToPixel({1, 4, 6}), (Vec3f{0.5f, 2, 3}));  // W = 2
 }
 
+// Vertices must draw exactly what Vertex does point by point: wavy runs that leave and re-enter
+// the clip rectangle, points that are not numbers, markers at the edges, every raster mode,
+// an affine and a perspective matrix, and a buffer smaller than the clip rectangle.
+TEST(BatchedVerticesTest, DrawTheSamePixelsAsOneVertexAtATime) {
+    std::vector<Vec3f> points;
+    for (int i = 0; i < 400; ++i) {
+        const float t = static_cast<float>(i);
+        points.push_back({30.0f + 34.0f * std::sin(0.05f * t) + 0.3f * std::cos(1.7f * t),
+                          22.0f + 26.0f * std::cos(0.031f * t), 0.01f * t});
+    }
+    points[57] = {std::nanf(""), 3.0f, 0.0f};
+    points[58] = {INFINITY, 3.0f, 0.0f};
+    Matrix4f perspective;
+    perspective(0, 3) = 0.002f;  // W = 1 + x / 500
+    const Matrix4f matrices[] = {Identity(), perspective};
+    const ClipRect clips[] = {{4, 55, 3, 40}, {}};
+    const PrimitiveKind kinds[] = {kPolyline, kClosedPolyline, kPoints};
+    for (const Matrix4f& matrix : matrices) {
+        for (const ClipRect& clip : clips) {
+            for (int mode = -1; mode <= kRasterInvert; ++mode) {
+                for (PrimitiveKind kind : kinds) {
+                    CPixelBuffer single;
+                    CPixelBuffer batched;
+                    single.Resize(60, 44);
+                    batched.Resize(60, 44);
+                    CScreenDevice one{single};
+                    CScreenDevice many{batched};
+                    for (CScreenDevice* device : {&one, &many}) {
+                        device->SetClipRect(clip);
+                        device->LoadMatrix(matrix);
+                        device->SetColor(kInk);
+                        if (mode >= 0)
+                            device->SetRasterMode(mode);
+                        device->BeginPrimitive(kind);
+                    }
+                    for (const Vec3f& p : points)
+                        one.Vertex(p);
+                    many.Vertices(points.data(), static_cast<int>(points.size()));
+                    one.EndPrimitive();
+                    many.EndPrimitive();
+                    const bool same =
+                        std::equal(single.Data(), single.Data() + 60 * 44, batched.Data());
+                    const bool drew = std::any_of(
+                        single.Data(), single.Data() + 60 * 44,
+                        [](std::uint32_t pixel) { return pixel != PackPixel(kBackgroundColour); });
+                    EXPECT_TRUE(drew || mode == kRasterOr) << "mode " << mode;  // grey OR grey
+                    EXPECT_TRUE(same) << "mode " << mode << " kind " << kind << " clip x1 "
+                                      << clip.x1 << " perspective " << (matrix(0, 3) != 0.0f);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DrawDeviceTest, MatrixStackAppliesTheNewestMatrixFirstAndKeepsItsBottom) {
     Matrix4f scale;
     scale(0, 0) = 2.0f;

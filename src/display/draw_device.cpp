@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "display/depth_buffer.h"
 #include "display/stroke_font.h"
@@ -149,48 +150,52 @@ void CDrawDevice::Vertices(const Vec3f* points, int count) {
     float* run = m_lineRun.data();
     const bool lines = m_kind != kPoints;
     const float cx0 = m_clipX0, cx1 = m_clipX1, cy0 = m_clipY0, cy1 = m_clipY1;
-    const auto toPixel = [&](Vec3f p) {
-        Vec3f pixel{p.x * m00 + p.y * m10 + p.z * m20 + m30,
-                    p.x * m01 + p.y * m11 + p.z * m21 + m31, 0.0f};
-        if (!affine) {
-            const float w = p.x * m03 + p.y * m13 + p.z * m23 + m33;
-            if (w != 0.0f && w != 1.0f) {
-                pixel.x /= w;
-                pixel.y /= w;
+    // First every point to pixels, in one plain loop over the run.
+    const auto transformAll = [&](auto affineTag) {
+        for (int i = 0; i < count; ++i) {
+            const Vec3f p = points[i];
+            float x = p.x * m00 + p.y * m10 + p.z * m20 + m30;
+            float y = p.x * m01 + p.y * m11 + p.z * m21 + m31;
+            if constexpr (!decltype(affineTag)::value) {
+                const float w = p.x * m03 + p.y * m13 + p.z * m23 + m33;
+                if (w != 0.0f && w != 1.0f) {
+                    x /= w;
+                    y /= w;
+                }
             }
+            run[2 * i] = x;
+            run[2 * i + 1] = y;
         }
-        return pixel;
     };
+    if (affine) {
+        transformAll(std::true_type{});
+    } else {
+        transformAll(std::false_type{});
+    }
     // False for points that are not numbers, like the outcode tests with isfinite.
-    const auto inside = [&](Vec3f p) {
-        return p.x >= cx0 && p.x <= cx1 && p.y >= cy0 && p.y <= cy1;
+    const auto inside = [&](int i) {
+        const float x = run[2 * i];
+        const float y = run[2 * i + 1];
+        return x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1;
     };
     int i = 0;
     while (i < count) {
-        Vec3f pixel = toPixel(points[i]);
         if (!(lines && m_vertexCount > 0 && m_previousValid && m_prevCodeX == 0 &&
-              m_prevCodeY == 0 && inside(pixel))) {
-            ClipAndDraw(pixel);
+              m_prevCodeY == 0 && inside(i))) {
+            ClipAndDraw({run[2 * i], run[2 * i + 1], 0.0f});
             ++m_vertexCount;
             ++i;
             continue;
         }
         // Inside after inside: the plain LineTo of the clipping, for the whole run that stays
-        // inside. The point that leaves goes round again through the clipping.
-        int n = 0;
-        Vec3f last;
+        // inside. The point that leaves goes through the clipping.
+        const int start = i;
         do {
-            run[2 * n] = pixel.x;
-            run[2 * n + 1] = pixel.y;
-            ++n;
-            last = pixel;
-            if (++i == count)
-                break;
-            pixel = toPixel(points[i]);
-        } while (inside(pixel));
-        m_previous = last;
-        m_vertexCount += n;
-        LineRun(run, n);
+            ++i;
+        } while (i < count && inside(i));
+        m_previous = {run[2 * i - 2], run[2 * i - 1], 0.0f};
+        m_vertexCount += i - start;
+        LineRun(run + 2 * start, i - start);
     }
 }
 

@@ -128,28 +128,28 @@ void RasterLineIn(CPixelBuffer& buffer, std::uint32_t pen, int x0, int y0, int x
     }
 }
 
-// The lines of a run. When the buffer holds the clip rectangle and the pen, it holds every
-// point of the run too (they lie in the clip rectangle), so no pixel needs a check.
-template <int Op>
-void RasterRun(CPixelBuffer& buffer, const ClipRect& clip, std::uint32_t pen, int& penX, int& penY,
-               const float* xy, int count) {
-    const bool holdsRun = buffer.Contains(clip.x0, clip.y0) && buffer.Contains(clip.x1, clip.y1) &&
-                          buffer.Contains(penX, penY);
+// The lines through a run of points from the pen; HoldsRun: every point is in the buffer.
+template <int Op, bool HoldsRun>
+void RasterRunLines(CPixelBuffer& buffer, std::uint32_t pen, int& penX, int& penY, const float* xy,
+                    int count) {
     int x0 = penX;
     int y0 = penY;
+    const std::ptrdiff_t width = buffer.Width();
+    std::uint32_t* const pixels = buffer.Data();
     for (int i = 0; i < count; ++i) {
         const int x1 = RoundPixel(xy[2 * i]);
         const int y1 = RoundPixel(xy[2 * i + 1]);
-        const bool near = x1 - x0 >= -1 && x1 - x0 <= 1 && y1 - y0 >= -1 && y1 - y0 <= 1;
-        if (holdsRun && near) {
+        const unsigned stepX = static_cast<unsigned>(x1 - x0 + 1);
+        const unsigned stepY = static_cast<unsigned>(y1 - y0 + 1);
+        if (HoldsRun && stepX <= 2u && stepY <= 2u) {
             // A step to a neighbour draws its start pixel only, a step to itself nothing:
             // written without a branch, since these short steps come in no pattern.
-            std::uint32_t& pixel = buffer.At(x0, y0);
+            std::uint32_t& pixel = pixels[y0 * width + x0];
             const std::uint32_t old = pixel;
             std::uint32_t drawn = old;
             ApplyRaster<Op>(drawn, pen);
             pixel = (x1 != x0 || y1 != y0) ? drawn : old;
-        } else if (holdsRun) {
+        } else if (HoldsRun) {
             RasterLine<Op, false>(buffer, pen, x0, y0, x1, y1);
         } else {
             RasterLineIn<Op>(buffer, pen, x0, y0, x1, y1);
@@ -159,6 +159,19 @@ void RasterRun(CPixelBuffer& buffer, const ClipRect& clip, std::uint32_t pen, in
     }
     penX = x0;
     penY = y0;
+}
+
+// The lines of a run. When the buffer holds the clip rectangle and the pen, it holds every
+// point of the run too (they lie in the clip rectangle), so no pixel needs a check.
+template <int Op>
+void RasterRun(CPixelBuffer& buffer, const ClipRect& clip, std::uint32_t pen, int& penX, int& penY,
+               const float* xy, int count) {
+    if (buffer.Contains(clip.x0, clip.y0) && buffer.Contains(clip.x1, clip.y1) &&
+        buffer.Contains(penX, penY)) {
+        RasterRunLines<Op, true>(buffer, pen, penX, penY, xy, count);
+    } else {
+        RasterRunLines<Op, false>(buffer, pen, penX, penY, xy, count);
+    }
 }
 
 // The outline of the 5 x 5 square centred on (x, y), every pixel once, all inside the buffer.

@@ -48,15 +48,10 @@ public:
     const RenderMaterial* Material() const { return m_material; }
     void SetMaterial(const RenderMaterial* material) { m_material = material; }
     PassKind Pass() const { return m_pass; }
-    const Matrix4f& InverseView() const { return m_inverseView; }
     // The attributes of vertex index (Stride() floats).
     const float* Attributes(int index) const {
         return m_attributes.data() + static_cast<std::size_t>(index) * m_stride;
     }
-    int Stride() const { return m_stride; }
-    // The triangles and polygons made so far (tests and benchmarks).
-    int TriangleCount() const { return static_cast<int>(m_triangles.size()); }
-    int PolygonCount() const { return static_cast<int>(m_polygons.size()); }
 
 protected:
     // Sets the scan-line range from the view-space points that bound the source.
@@ -73,8 +68,6 @@ protected:
     void AddPolygon(const std::vector<std::vector<int>>& loops);
     // The pixel position (X, Y, depth) of a vertex.
     Vec3f PixelOf(int index) const { return m_pixels[static_cast<std::size_t>(index)]; }
-    int VertexCount() const { return static_cast<int>(m_pixels.size()); }
-    const Matrix4f& Projection() const { return m_projection; }
 
 private:
     struct FlatPolygon {

@@ -104,6 +104,18 @@ int CPolygonSource::AddVertex(const SourceVertex& vertex) {
     return static_cast<int>(m_pixels.size() - 1);
 }
 
+std::vector<int> CPolygonSource::AddFlatVertices(std::span<const Vec3f> points, Vec3f normal) {
+    std::vector<int> indices;
+    indices.reserve(points.size());
+    for (const Vec3f& p : points) {
+        SourceVertex vertex;
+        vertex.position = p;
+        vertex.normal = normal;
+        indices.push_back(AddVertex(vertex));
+    }
+    return indices;
+}
+
 void CPolygonSource::AddPolygon(const std::vector<std::vector<int>>& loops) {
     FlatPolygon polygon;
     polygon.firstEdge = static_cast<std::int32_t>(m_edges.size());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "display/scanline/crossing_buckets.h"
@@ -62,6 +63,8 @@ protected:
 
     // A vertex projected to pixels, with its attributes for the pass; its index.
     int AddVertex(const SourceVertex& vertex);
+    // AddVertex of each view-space point with the same normal (a flat face); their indices.
+    std::vector<int> AddFlatVertices(std::span<const Vec3f> points, Vec3f normal);
     void AddTriangle(int a, int b, int c) { m_triangles.push_back({a, b, c}); }
     // One flat polygon of one or more loops of vertex indices (a loop inside another is a
     // hole: the inside is found by the even-odd rule).

@@ -287,6 +287,7 @@ inline constexpr int kStrNotEnoughMemory = 61232;
 inline constexpr int kStrNotEnoughMemoryFor = 61510;  // %s: the command or edit stopped
 inline constexpr int kStrThisEdit = 61511;            // what a stopped mouse edit is called
 inline constexpr int kStrUntitled = 61512;            // the title of a new document
+inline constexpr int kStrTheRedraw = 61513;           // what a stopped repaint is called
 inline constexpr int kStrBackupEmpty = 61244;
 inline constexpr int kStrBackupMissing = 61245;
 inline constexpr int kStrInvalidFileFormat = 61246;

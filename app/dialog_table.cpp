@@ -59,7 +59,8 @@ constexpr DialogRow kDialogs[] = {
 
 int RunDialogById(CDialogRequest& request, QWidget* parent) {
     for (const DialogRow& row : kDialogs) {
-        if (row.id == request.m_dialogId) return row.run(request, parent);
+        if (row.id == request.m_dialogId)
+            return row.run(request, parent);
     }
     return kDialogCancel;
 }

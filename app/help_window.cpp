@@ -15,10 +15,11 @@ namespace orvane {
 namespace {
 
 QString LocalPage(const QString& path) {
-    if (CurrentLanguage() != Language::TraditionalChinese) return path;
+    if (CurrentLanguage() != Language::TraditionalChinese)
+        return path;
     QFileInfo info(path);
-    const QString chinese = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".zh.") +
-                            info.suffix();
+    const QString chinese =
+        info.path() + u'/' + info.completeBaseName() + QStringLiteral(".zh.") + info.suffix();
     return QFileInfo::exists(chinese) ? chinese : path;
 }
 
@@ -53,7 +54,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void CHelpWindow::ShowPage(const QString& path) {
-    if (m_contents.isEmpty()) m_contents = path;
+    if (m_contents.isEmpty())
+        m_contents = path;
     const QString page = LocalPage(path);
     if (QFileInfo::exists(page)) {
         m_browser->setSource(QUrl::fromLocalFile(page));

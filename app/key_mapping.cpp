@@ -43,12 +43,16 @@ constexpr KeyRow kKeys[] = {
 QKeySequence ToKeySequence(const Accelerator& accelerator) {
     Qt::Key qtKey = Qt::Key_unknown;
     for (const KeyRow& row : kKeys) {
-        if (row.key == accelerator.key) qtKey = row.qtKey;
+        if (row.key == accelerator.key)
+            qtKey = row.qtKey;
     }
     Qt::KeyboardModifiers modifiers;
-    if (accelerator.modifiers & kShift) modifiers |= Qt::ShiftModifier;
-    if (accelerator.modifiers & kCtrl) modifiers |= Qt::ControlModifier;
-    if (accelerator.modifiers & kAlt) modifiers |= Qt::AltModifier;
+    if (accelerator.modifiers & kShift)
+        modifiers |= Qt::ShiftModifier;
+    if (accelerator.modifiers & kCtrl)
+        modifiers |= Qt::ControlModifier;
+    if (accelerator.modifiers & kAlt)
+        modifiers |= Qt::AltModifier;
     return QKeySequence(QKeyCombination(modifiers, qtKey));
 }
 

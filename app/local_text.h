@@ -9,11 +9,12 @@ namespace orvane {
 
 // english or chinese (UTF-8) by CurrentLanguage(), for texts that live with their dialog.
 inline QString LocalText(const char* english, const char* chinese) {
-    return QString::fromUtf8(CurrentLanguage() == Language::TraditionalChinese ? chinese
-                                                                               : english);
+    return QString::fromUtf8(CurrentLanguage() == Language::TraditionalChinese ? chinese : english);
 }
 
 // Resource string id in the running language.
-inline QString ResourceText(int id) { return QString::fromUtf8(LoadResourceString(id)); }
+inline QString ResourceText(int id) {
+    return QString::fromUtf8(LoadResourceString(id));
+}
 
 }  // namespace orvane

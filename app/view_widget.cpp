@@ -8,8 +8,11 @@
 #include <QPainter>
 
 #include "display/win_view.h"
+#include "interaction/command_registry.h"
 #include "interaction/commands/view_commands.h"
 #include "interaction/mouse_routing.h"
+#include "shell/resource_ids.h"
+#include "shell/resource_strings.h"
 
 namespace orvane {
 namespace {
@@ -98,7 +101,8 @@ void CViewWidget::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void CViewWidget::paintEvent(QPaintEvent* event) {
-    LayOutIfResized();
+    // A redraw that runs out of memory must not end the program from inside the toolkit.
+    RunWithinMemory(LoadResourceString(kStrTheRedraw), [this] { LayOutIfResized(); });
     QPainter painter(this);
     painter.drawImage(event->rect(), BufferImage(m_view->Buffer()), event->rect());
 }

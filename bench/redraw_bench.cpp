@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "display/surface_wire_cache.h"
 #include "display/win_view.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/view_commands.h"
@@ -39,7 +40,9 @@ void AppendSurfaces(int count, bool inView) {
     }
 }
 
-void RedrawFourViews(benchmark::State& state, int modeCommand, int count, bool inView) {
+void RedrawFourViews(benchmark::State& state, int modeCommand, int count, bool inView,
+                     bool culledAndCached = true) {
+    SetWireframeCaching(culledAndCached);
     CProgram program;
     CWinView window;
     ConnectViews(window.Views(), nullptr);
@@ -56,10 +59,11 @@ void RedrawFourViews(benchmark::State& state, int modeCommand, int count, bool i
     DisconnectViews();
 }
 
-// Arguments: the number of surfaces, and 1 when they are in view, 0 when all are off screen.
+// Arguments: the number of surfaces; 1 when they are in view, 0 when all are off screen; 1 with
+// the view cull and the surface cache, 0 without (every object drawn afresh in every view).
 void BM_RedrawNormal(benchmark::State& state) {
     RedrawFourViews(state, kCmdViewNormalWire, static_cast<int>(state.range(0)),
-                    state.range(1) != 0);
+                    state.range(1) != 0, state.range(2) != 0);
 }
 void BM_RedrawQuick(benchmark::State& state) {
     RedrawFourViews(state, kCmdViewQuickWire, 100, true);
@@ -69,11 +73,8 @@ void BM_RedrawMesh(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RedrawNormal)
-    ->ArgNames({"surfaces", "in_view"})
-    ->Args({100, 1})
-    ->Args({100, 0})
-    ->Args({1000, 1})
-    ->Args({1000, 0})
+    ->ArgNames({"surfaces", "in_view", "cached"})
+    ->ArgsProduct({{100, 1000}, {1, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawQuick)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawMesh)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,8 @@ std::vector<std::uint8_t> WriteChain(const orvane::CObjectChain& chain) {
     const auto& objects = chain.Objects();
     for (std::size_t i = 0; i + 1 < objects.size(); ++i)
         objects[i]->m_next = objects[i + 1].get();
-    if (!objects.empty()) objects.back()->m_next = nullptr;
+    if (!objects.empty())
+        objects.back()->m_next = nullptr;
     orvane::WriteDesign(writer, objects.empty() ? nullptr : objects.front().get());
     for (const auto& object : objects)
         object->m_next = nullptr;
@@ -27,12 +28,15 @@ std::vector<std::uint8_t> WriteChain(const orvane::CObjectChain& chain) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orvane::CObjectChain chain;
     orvane::CByteReader reader(std::span<const std::uint8_t>(data, size));
-    if (orvane::ReadDesign(reader, chain) < 0) return 0;
+    if (orvane::ReadDesign(reader, chain) < 0)
+        return 0;
 
     const std::vector<std::uint8_t> first = WriteChain(chain);
     orvane::CObjectChain again;
     orvane::CByteReader rereader(first);
-    if (orvane::ReadDesign(rereader, again) < 0 || again.m_droppedRecords != 0) std::abort();
-    if (WriteChain(again) != first) std::abort();
+    if (orvane::ReadDesign(rereader, again) < 0 || again.m_droppedRecords != 0)
+        std::abort();
+    if (WriteChain(again) != first)
+        std::abort();
     return 0;
 }

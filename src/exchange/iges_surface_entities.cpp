@@ -139,8 +139,10 @@ bool AllWritable(const PointGrid& net) {
 IgesSurfaceEntities SurfaceEntities(const CSurface& s) {
     IgesSurfaceEntities result;
     const PointGrid net = s.EvalNet();
-    if (net.rows <= 3 || net.cols <= 3)
+    if (net.rows <= 3 || net.cols <= 3) {
+        result.noPatch = true;
         return result;
+    }
     if (!AllWritable(net)) {
         result.nonFinite = true;
         return result;

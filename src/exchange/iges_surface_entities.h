@@ -21,6 +21,7 @@ struct IgesEntity {
 
 struct IgesSurfaceEntities {
     std::vector<IgesEntity> entities;  // in file order; empty when nothing is written
+    bool noPatch = false;              // the net has fewer than four points one way
     bool nonFinite = false;            // the net holds a NaN, infinite or too large a coordinate
     std::vector<int> leftOutLoops;     // 0-based indices of loops that bound nothing
     int nonFiniteLoops = 0;

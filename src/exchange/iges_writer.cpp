@@ -61,6 +61,7 @@ void WriteIges(const CModelObject* first, Out& out, ExportResult* result) {
     out.Write(
         "1.0,2,2HMM,1,,13H911129.130000,0.001,1000.0,6HTORVEL,6HTORVEL,5,0;      G      2\r\n");
     std::vector<LeftOutLoop> leftOutLoops;
+    std::vector<int> emptySurfaceObjects;
     // Directory pass, then the parameter pass over the same entities, one surface at a time.
     int directoryLine = 0, parameterLine = 0;
     for (const bool directoryPass : {true, false}) {
@@ -69,6 +70,9 @@ void WriteIges(const CModelObject* first, Out& out, ExportResult* result) {
             IgesSurfaceEntities surface = SurfaceEntities(s);
             if (directoryPass && result != nullptr) {
                 result->skippedNonFinite += (surface.nonFinite ? 1 : 0) + surface.nonFiniteLoops;
+                if (surface.noPatch &&
+                    (emptySurfaceObjects.empty() || emptySurfaceObjects.back() != number))
+                    emptySurfaceObjects.push_back(number);
                 for (const int loop : surface.leftOutLoops)
                     leftOutLoops.push_back({number, loop + 1});
             }
@@ -105,8 +109,9 @@ void WriteIges(const CModelObject* first, Out& out, ExportResult* result) {
     out.Write("S      1G      2D" + Right(directoryLine, 7) + "P" + Right(parameterLine, 7) +
               std::string(40, ' ') + "T      1\r\n");
     if (result != nullptr)
-        result->leftOut =
-            JoinLeftOut(LeftOutObjectsLine(first, kIgesForms), LeftOutLoopsLine(leftOutLoops));
+        result->leftOut = JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, kIgesForms),
+                                                  LeftOutSurfacesLine(emptySurfaceObjects)),
+                                      LeftOutLoopsLine(leftOutLoops));
 }
 
 struct TextOut {

@@ -115,6 +115,19 @@ std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops) {
                      static_cast<int>(loops.size()), list);
 }
 
+std::string LeftOutSurfacesLine(const std::vector<int>& objects) {
+    if (objects.empty())
+        return {};
+    std::string list;
+    for (const int object : objects) {
+        if (!list.empty())
+            list += ", ";
+        list += Formatted(kStrSurfaceItem, object);
+    }
+    return Formatted(objects.size() == 1 ? kStrLeftOutSurface : kStrLeftOutSurfaces,
+                     static_cast<int>(objects.size()), list);
+}
+
 std::string JoinLeftOut(const std::string& a, const std::string& b) {
     if (a.empty())
         return b;

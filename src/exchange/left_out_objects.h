@@ -41,6 +41,11 @@ struct LeftOutLoop {
 // loops is.
 std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops);
 
+// "2 surfaces left out (too few points or steps for a patch, or too many steps): object 1,
+// object 4" for the 1-based positions of the top-level objects whose surfaces gave the file
+// nothing at all although no trim loop cut them away; empty when objects is.
+std::string LeftOutSurfacesLine(const std::vector<int>& objects);
+
 // The non-empty parts joined by "; ".
 std::string JoinLeftOut(const std::string& a, const std::string& b);
 

@@ -60,6 +60,7 @@ public:
 
     long SkippedNonFinite() const { return m_skippedNonFinite; }
     const std::vector<LeftOutLoop>& LeftOutLoops() const { return m_leftOutLoops; }
+    const std::vector<int>& EmptySurfaceObjects() const { return m_emptySurfaceObjects; }
 
 private:
     void Line(std::string_view text) {
@@ -116,8 +117,11 @@ private:
     void PutSurface(const CSurface& s) {
         const PointGrid net = s.EvalNet();
         // A patch needs four points each way; anything smaller would be refused by the renderer.
-        if (net.rows < 4 || net.cols < 4)
+        if (net.rows < 4 || net.cols < 4) {
+            if (m_emptySurfaceObjects.empty() || m_emptySurfaceObjects.back() != m_objectNumber)
+                m_emptySurfaceObjects.push_back(m_objectNumber);
             return;
+        }
         if (!std::all_of(net.points.begin(), net.points.end(), [](Vec3f p) {
                 return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
             })) {
@@ -168,6 +172,7 @@ private:
     int m_objectNumber = 0;
     long m_skippedNonFinite = 0;
     std::vector<LeftOutLoop> m_leftOutLoops;
+    std::vector<int> m_emptySurfaceObjects;
 };
 
 struct TextOut {
@@ -191,8 +196,9 @@ ExportResult ExportRib(const CModelObject* first, const std::string& path, const
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
-    result.leftOut =
-        JoinLeftOut(LeftOutObjectsLine(first, kRibForms), LeftOutLoopsLine(writer.LeftOutLoops()));
+    result.leftOut = JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, kRibForms),
+                                             LeftOutSurfacesLine(writer.EmptySurfaceObjects())),
+                                 LeftOutLoopsLine(writer.LeftOutLoops()));
     return result;
 }
 

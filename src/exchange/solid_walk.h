@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "exchange/left_out_objects.h"
@@ -32,6 +33,12 @@ public:
     void ExportObject(const CModelObject& object);
     // The trim loops the writer had to leave out so far, for LeftOutLoopsLine.
     const std::vector<LeftOutLoop>& LeftOutLoops() const { return m_leftOutLoops; }
+    // The top-level objects (1-based, each once) holding a surface that had no grid to write,
+    // for LeftOutSurfacesLine.
+    const std::vector<int>& EmptySurfaceObjects() const { return m_emptySurfaceObjects; }
+    // Everything the walk left out as one line: the objects without this format's form, the
+    // surfaces without a grid and the loops that bound nothing.
+    std::string LeftOutLine(const CModelObject* first, const ExportForms& forms) const;
 
 protected:
     explicit CSolidWalk(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}
@@ -47,13 +54,18 @@ protected:
     // Records the trim loops (0-based indices in the surface's list) that the surface being
     // written had to leave out, under the number of its top-level object.
     void NoteLeftOutLoops(const std::vector<int>& loops);
+    // Records that the surface being written has no grid (too few points or steps, or a grid
+    // too large to evaluate), so it gives the file nothing.
+    void NoteEmptySurface();
 
 private:
     std::vector<LeftOutLoop> m_leftOutLoops;
+    std::vector<int> m_emptySurfaceObjects;
     int m_objectNumber = 0;  // 1-based position of the top-level object being walked
     const CGemLibrary& m_gems;
     std::vector<Matrix4f> m_stack;
     int m_depth = 0;
+    int m_jewelDepth = 0;  // jewels being walked inside each other's gems
 };
 
 }  // namespace orvane

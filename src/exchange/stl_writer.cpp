@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "exchange/surface_facets.h"
 #include "geometry/bspline_surface.h"
@@ -212,7 +213,12 @@ CStlWriter::CStlWriter(const CGemLibrary& gems, CFileSink& sink) : CSolidWalk(ge
 }
 
 void CStlWriter::ExportSurface(const CSurface& s) {
-    const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+    PointGrid grid = ExportSurfaceGrid(s);
+    if (grid.empty()) {
+        NoteEmptySurface();
+        return;
+    }
+    const SurfaceFacets facets = SurfaceFacetsOf(s, std::move(grid));
     NoteLeftOutLoops(facets.leftOutLoops);
     for (const auto& t : facets.triangles)
         StlFacet(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
@@ -268,8 +274,7 @@ ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibr
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
-    result.leftOut =
-        JoinLeftOut(LeftOutObjectsLine(first, kStlForms), LeftOutLoopsLine(writer.LeftOutLoops()));
+    result.leftOut = writer.LeftOutLine(first, kStlForms);
     return result;
 }
 

@@ -18,7 +18,8 @@ Block LeadingBlock(const Matrix4f& matrix, int size) {
     Block block;
     block.size = size;
     for (int r = 0; r < size; ++r)
-        for (int c = 0; c < size; ++c) block.a[r][c] = matrix(r, c);
+        for (int c = 0; c < size; ++c)
+            block.a[r][c] = matrix(r, c);
     return block;
 }
 
@@ -26,9 +27,11 @@ Block Minor(const Block& block, int skipRow, int skipCol) {
     Block minor;
     minor.size = block.size - 1;
     for (int r = 0, mr = 0; r < block.size; ++r) {
-        if (r == skipRow) continue;
+        if (r == skipRow)
+            continue;
         for (int c = 0, mc = 0; c < block.size; ++c) {
-            if (c == skipCol) continue;
+            if (c == skipCol)
+                continue;
             minor.a[mr][mc++] = block.a[r][c];
         }
         ++mr;
@@ -38,8 +41,10 @@ Block Minor(const Block& block, int skipRow, int skipCol) {
 
 // Laplace expansion along column 0.
 double Determinant(const Block& block) {
-    if (block.size == 1) return block.a[0][0];
-    if (block.size == 2) return block.a[0][0] * block.a[1][1] - block.a[0][1] * block.a[1][0];
+    if (block.size == 1)
+        return block.a[0][0];
+    if (block.size == 2)
+        return block.a[0][0] * block.a[1][1] - block.a[0][1] * block.a[1][0];
     double sum = 0.0;
     for (int i = 0; i < block.size; ++i) {
         const double sign = (i % 2 == 0) ? 1.0 : -1.0;
@@ -55,7 +60,8 @@ Matrix4f Multiply(const Matrix4f& a, const Matrix4f& b) {
     for (int r = 0; r < 4; ++r) {
         for (int col = 0; col < 4; ++col) {
             float sum = 0.0f;
-            for (int n = 0; n < 4; ++n) sum += a(r, n) * b(n, col);
+            for (int n = 0; n < 4; ++n)
+                sum += a(r, n) * b(n, col);
             c(r, col) = sum;
         }
     }
@@ -66,7 +72,8 @@ Matrix4f Inverse(const Matrix4f& matrix, int size) {
     const Block block = LeadingBlock(matrix, size);
     const double determinant = Determinant(block);
     Matrix4f result = Identity();
-    if (std::fabs(determinant) <= 1e-10) return result;
+    if (std::fabs(determinant) <= 1e-10)
+        return result;
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
             const double sign = ((i + j) % 2 == 0) ? 1.0 : -1.0;
@@ -93,7 +100,8 @@ namespace {
 
 Vec3f ApplyPerspective(const Matrix4f& matrix, Vec3f p) {
     const float k = matrix[11];
-    if (k == 0.0f) return p;
+    if (k == 0.0f)
+        return p;
     const float factor = 1.0f / (k * (k - p.z) + 1.0f);
     return {p.x * factor, p.y * factor, p.z * factor};
 }
@@ -108,8 +116,7 @@ Vec3f TransformPoint(const Matrix4f& m, Vec3f p) {
 }
 
 Vec3f TransformDirection(const Matrix4f& m, Vec3f v) {
-    const Vec3f linear{v.x * m[0] + v.y * m[4] + v.z * m[8],
-                       v.x * m[1] + v.y * m[5] + v.z * m[9],
+    const Vec3f linear{v.x * m[0] + v.y * m[4] + v.z * m[8], v.x * m[1] + v.y * m[5] + v.z * m[9],
                        v.x * m[2] + v.y * m[6] + v.z * m[10]};
     return ApplyPerspective(m, linear);
 }

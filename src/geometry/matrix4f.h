@@ -19,7 +19,9 @@ struct Matrix4f {
     friend constexpr bool operator==(const Matrix4f&, const Matrix4f&) = default;
 };
 
-constexpr Matrix4f Identity() { return Matrix4f{}; }
+constexpr Matrix4f Identity() {
+    return Matrix4f{};
+}
 
 // C = A x B: applying C applies A first, then B.
 Matrix4f Multiply(const Matrix4f& a, const Matrix4f& b);

@@ -10,9 +10,13 @@ void Set(MatrixPair& pair, const Matrix4f& matrix) {
     pair.base = matrix;
 }
 
-void Swap(MatrixPair& pair) { std::swap(pair.current, pair.base); }
+void Swap(MatrixPair& pair) {
+    std::swap(pair.current, pair.base);
+}
 
-void Commit(MatrixPair& pair) { pair.base = pair.current; }
+void Commit(MatrixPair& pair) {
+    pair.base = pair.current;
+}
 
 void Compose(MatrixPair& pair, const Matrix4f& delta) {
     pair.current = Multiply(pair.base, delta);
@@ -26,7 +30,8 @@ void Translate(MatrixPair& pair, Vec3f v) {
 
 void ScaleAxes(MatrixPair& pair, Vec3f s) {
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) pair.current(r, c) = pair.base(r, c) * s[c];
+        for (int c = 0; c < 3; ++c)
+            pair.current(r, c) = pair.base(r, c) * s[c];
 }
 
 void ScaleUniform(MatrixPair& pair, double factor) {

@@ -58,18 +58,24 @@ void DifferenceTable(const StepBasis& u, const StepBasis& v, const Vec3f* block,
     for (int r = 0; r < 4; ++r) {
         const Vec3f* p = block + static_cast<long>(r) * rowLength;
         const WidePoint row[4] = {Widen(p[0]), Widen(p[1]), Widen(p[2]), Widen(p[3])};
-        for (int k = 0; k < 4; ++k) vTable[r][k] = RoundedToFloat(Combine(v.row[k], row));
+        for (int k = 0; k < 4; ++k)
+            vTable[r][k] = RoundedToFloat(Combine(v.row[k], row));
     }
     for (int k = 0; k < 4; ++k) {
         const WidePoint column[4] = {vTable[0][k], vTable[1][k], vTable[2][k], vTable[3][k]};
-        for (int a = 0; a < 4; ++a) d[a][k] = Narrow(Combine(u.row[a], column));
+        for (int a = 0; a < 4; ++a)
+            d[a][k] = Narrow(Combine(u.row[a], column));
     }
 }
 
 // Stores x, y, z and lets the spare lane spill onto the next point's x, which is written
 // after it; only the last point of a row is stored exactly, so nothing is written past out.
-inline void StoreOverlapping(Vec3f* out, V4f v) { std::memcpy(static_cast<void*>(out), &v, sizeof v); }
-inline void StoreExact(Vec3f* out, V4f v) { std::memcpy(static_cast<void*>(out), &v, sizeof(Vec3f)); }
+inline void StoreOverlapping(Vec3f* out, V4f v) {
+    std::memcpy(static_cast<void*>(out), &v, sizeof v);
+}
+inline void StoreExact(Vec3f* out, V4f v) {
+    std::memcpy(static_cast<void*>(out), &v, sizeof(Vec3f));
+}
 
 // Runs the forward differences of a table over su + 1 rows of sv + 1 points; consumes d.
 void RunGrid(V4f d[4][4], int su, int sv, Vec3f* out) {
@@ -85,7 +91,8 @@ void RunGrid(V4f d[4][4], int su, int sv, Vec3f* out) {
         }
         StoreExact(out + sv, value + first);
         out += sv + 1;
-        if (i == su) return;
+        if (i == su)
+            return;
         for (int k = 0; k < 4; ++k) {
             d[0][k] += d[1][k];
             d[1][k] += d[2][k];
@@ -120,20 +127,22 @@ void EvaluatePatch(const Vec3f* block, int rowLength, Vec3f* out) {
     RunGrid(d, EffectiveSteps(u), EffectiveSteps(v), out);
 }
 
-void EvaluatePatchWithTangents(const Vec3f* block, int rowLength, Vec3f* points,
-                               Vec3f* uTangents, Vec3f* vTangents) {
+void EvaluatePatchWithTangents(const Vec3f* block, int rowLength, Vec3f* points, Vec3f* uTangents,
+                               Vec3f* vTangents) {
     const StepCache& u = SurfaceSteps();
     const StepCache& v = CurveSteps();
     const int su = EffectiveSteps(u), sv = EffectiveSteps(v);
     V4f d[4][4];
     DifferenceTable(u.basis, v.basis, block, rowLength, d);
     V4f vTable[4][4];  // per U order, the V derivative's differences along V
-    for (int a = 0; a < 4; ++a) DerivativeDifferences(d[a][1], d[a][2], d[a][3], vTable[a]);
+    for (int a = 0; a < 4; ++a)
+        DerivativeDifferences(d[a][1], d[a][2], d[a][3], vTable[a]);
     V4f uTable[4][4];  // per V order, the U derivative's differences along U
     for (int k = 0; k < 4; ++k) {
         V4f column[4];
         DerivativeDifferences(d[1][k], d[2][k], d[3][k], column);
-        for (int a = 0; a < 4; ++a) uTable[a][k] = column[a];
+        for (int a = 0; a < 4; ++a)
+            uTable[a][k] = column[a];
     }
     RunGrid(vTable, su, sv, vTangents);
     RunGrid(uTable, su, sv, uTangents);
@@ -156,10 +165,12 @@ void PatchNormals(const Vec3f* uTangents, const Vec3f* vTangents, int rows, int 
             Vec3f u = uTangents[at], v = vTangents[at];
             if (IsDegenerateTangent(u)) {
                 const int neighbour = j + 1 < cols ? j + 1 : j - 1;
-                if (neighbour >= 0) u = uTangents[at - j + neighbour];
+                if (neighbour >= 0)
+                    u = uTangents[at - j + neighbour];
             } else if (IsDegenerateTangent(v)) {
                 const int neighbour = i + 1 < rows ? i + 1 : i - 1;
-                if (neighbour >= 0) v = vTangents[static_cast<long>(neighbour) * cols + j];
+                if (neighbour >= 0)
+                    v = vTangents[static_cast<long>(neighbour) * cols + j];
             }
             normals[at] = PatchNormal(u, v, orientation);
         }

@@ -18,8 +18,8 @@ void EvaluatePatch(const Vec3f* block, int rowLength, Vec3f* out);
 
 // As EvaluatePatch, also writing in the same order the U tangent and the V tangent of every
 // grid point, each scaled to its parameter step (the derivative times 1/su, respectively 1/sv).
-void EvaluatePatchWithTangents(const Vec3f* block, int rowLength, Vec3f* points,
-                               Vec3f* uTangents, Vec3f* vTangents);
+void EvaluatePatchWithTangents(const Vec3f* block, int rowLength, Vec3f* points, Vec3f* uTangents,
+                               Vec3f* vTangents);
 
 // The normal of one grid point: Cross(uTangent, vTangent) when orientation is positive,
 // Cross(vTangent, uTangent) for -1 or 0; unit length unless its squared length is <= 1e-10.

@@ -10,7 +10,8 @@ thread_local StepCache g_surfaceSteps;
 }  // namespace
 
 StepBasis MakeStepBasis(int steps) {
-    if (steps <= 0) return StepCache{}.basis;
+    if (steps <= 0)
+        return StepCache{}.basis;
     // Every intermediate is a float, so the table is the same on every compiler and platform.
     const float h = 1.0f / static_cast<float>(steps);
     const float h2 = h * h;
@@ -30,7 +31,8 @@ StepBasis MakeStepBasis(int steps) {
 }
 
 const StepCache& UpdateSteps(StepCache& cache, int steps) {
-    if (steps < 0) steps = 0;
+    if (steps < 0)
+        steps = 0;
     if (steps != cache.steps) {
         cache.basis = MakeStepBasis(steps);
         cache.steps = steps;
@@ -38,7 +40,11 @@ const StepCache& UpdateSteps(StepCache& cache, int steps) {
     return cache;
 }
 
-StepCache& CurveSteps() { return g_curveSteps; }
-StepCache& SurfaceSteps() { return g_surfaceSteps; }
+StepCache& CurveSteps() {
+    return g_curveSteps;
+}
+StepCache& SurfaceSteps() {
+    return g_surfaceSteps;
+}
 
 }  // namespace orvane

@@ -35,7 +35,9 @@ struct StepCache {
 };
 
 // Steps per span actually taken by an evaluation: the cached count, or 1 when it is 0.
-constexpr int EffectiveSteps(const StepCache& cache) { return cache.steps > 0 ? cache.steps : 1; }
+constexpr int EffectiveSteps(const StepCache& cache) {
+    return cache.steps > 0 ? cache.steps : 1;
+}
 
 // Brings cache up to steps (negative raised to 0), rebuilding the table only on a change.
 const StepCache& UpdateSteps(StepCache& cache, int steps);

@@ -7,7 +7,8 @@ namespace orvane {
 
 Vec3f Normalize(Vec3f v) {
     const float lengthSquared = LengthSquared(v);
-    if (!(lengthSquared > 1e-10f)) return v;
+    if (!(lengthSquared > 1e-10f))
+        return v;
     return Divide(v, std::sqrt(lengthSquared));
 }
 

@@ -31,7 +31,8 @@ int CBandPickMode::OnDrag(int flags, int x, int y) {
 }
 
 void CBandPickMode::OnRemove() {
-    if (m_banding && HasViews()) m_band.Erase();
+    if (m_banding && HasViews())
+        m_band.Erase();
     m_banding = false;
 }
 

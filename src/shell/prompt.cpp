@@ -23,19 +23,25 @@ void ShowPrompt(const std::string& text) {
     Toolkit().SetStatusText(text);
 }
 
-void ShowPromptId(int id) { ShowPrompt(LoadResourceString(id)); }
+void ShowPromptId(int id) {
+    ShowPrompt(LoadResourceString(id));
+}
 
 void Complain(const std::string& text) {
     ShowPrompt(text);
     Toolkit().Beep();
 }
 
-const std::string& PromptText() { return g_prompt.text; }
+const std::string& PromptText() {
+    return g_prompt.text;
+}
 
 std::string IdleText() {
     return g_prompt.anyShown ? g_prompt.text : std::string(LoadResourceString(kStrIdle));
 }
 
-void ResetPrompt() { g_prompt = PromptLine{}; }
+void ResetPrompt() {
+    g_prompt = PromptLine{};
+}
 
 }  // namespace orvane

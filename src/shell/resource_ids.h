@@ -287,6 +287,7 @@ inline constexpr int kStrNotEnoughMemory = 61232;
 inline constexpr int kStrNotEnoughMemoryFor = 61510;  // %s: the command or edit stopped
 inline constexpr int kStrThisEdit = 61511;            // what a stopped mouse edit is called
 inline constexpr int kStrUntitled = 61512;            // the title of a new document
+inline constexpr int kStrTheRedraw = 61513;           // what a stopped repaint is called
 inline constexpr int kStrBackupEmpty = 61244;
 inline constexpr int kStrBackupMissing = 61245;
 inline constexpr int kStrInvalidFileFormat = 61246;
@@ -312,6 +313,10 @@ inline constexpr int kStrBooleanBodiesNoun = 61439;
 inline constexpr int kStrLeftOutLoop = 61442;
 inline constexpr int kStrLeftOutLoops = 61443;
 inline constexpr int kStrLoopItem = 61444;
+// Surfaces an export had to leave out whole (no patch to write), and one item of the list.
+inline constexpr int kStrLeftOutSurface = 61540;
+inline constexpr int kStrLeftOutSurfaces = 61541;
+inline constexpr int kStrSurfaceItem = 61542;
 
 // Imports: DXF and bitmap files, what was not taken and why.
 inline constexpr int kStrDxfEntitiesNotImported = 61470;

@@ -17,7 +17,8 @@ using StringIndex = std::unordered_map<int, const char*>;
 
 StringIndex BuildIndex(std::span<const ResourceStringEntry> table) {
     StringIndex index;
-    for (const ResourceStringEntry& entry : table) index.emplace(entry.id, entry.text);
+    for (const ResourceStringEntry& entry : table)
+        index.emplace(entry.id, entry.text);
     return index;
 }
 
@@ -35,7 +36,8 @@ struct StringRing {
 StringRing g_ring;
 
 bool IsTraditionalChineseLocale(std::string_view locale) {
-    if (locale.substr(0, 2) != "zh") return false;
+    if (locale.substr(0, 2) != "zh")
+        return false;
     return locale.find("TW") != std::string_view::npos ||
            locale.find("HK") != std::string_view::npos ||
            locale.find("MO") != std::string_view::npos ||
@@ -54,9 +56,13 @@ Language LanguageFromEnvironment() {
     return Language::English;
 }
 
-void SetLanguage(Language language) { g_language = language; }
+void SetLanguage(Language language) {
+    g_language = language;
+}
 
-Language CurrentLanguage() { return g_language; }
+Language CurrentLanguage() {
+    return g_language;
+}
 
 const char* FindResourceString(int id, Language language) {
     const StringIndex& index = IndexFor(language);

@@ -10,15 +10,20 @@ int g_busyDepth = 0;
 
 }  // namespace
 
-void PostCommand(int id) { Toolkit().PostCommand(id); }
+void PostCommand(int id) {
+    Toolkit().PostCommand(id);
+}
 
 void BeginBusy() {
-    if (g_busyDepth++ == 0) Toolkit().SetBusyCursor(true);
+    if (g_busyDepth++ == 0)
+        Toolkit().SetBusyCursor(true);
 }
 
 void EndBusy() {
-    if (g_busyDepth == 0) return;
-    if (--g_busyDepth == 0) Toolkit().SetBusyCursor(false);
+    if (g_busyDepth == 0)
+        return;
+    if (--g_busyDepth == 0)
+        Toolkit().SetBusyCursor(false);
 }
 
 }  // namespace orvane

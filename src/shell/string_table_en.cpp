@@ -128,6 +128,10 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61510, "Not enough memory for %s: it was stopped and the program goes on!"},
     {61511, "this edit"},
     {61512, "Untitled"},
+    {61513, "the redraw"},
+    {61540, "%d surface left out (too few points or steps for a patch, or too many steps): %s"},
+    {61541, "%d surfaces left out (too few points or steps for a patch, or too many steps): %s"},
+    {61542, "object %d"},
 };
 
 }  // namespace

@@ -28,8 +28,12 @@ CToolkit* g_toolkit = &g_nullToolkit;
 
 }  // namespace
 
-CToolkit& Toolkit() { return *g_toolkit; }
+CToolkit& Toolkit() {
+    return *g_toolkit;
+}
 
-void SetToolkit(CToolkit* toolkit) { g_toolkit = toolkit ? toolkit : &g_nullToolkit; }
+void SetToolkit(CToolkit* toolkit) {
+    g_toolkit = toolkit ? toolkit : &g_nullToolkit;
+}
 
 }  // namespace orvane

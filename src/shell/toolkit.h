@@ -24,12 +24,12 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
-    std::string title;          // empty: the toolkit's own title
-    std::string filter;         // "Description|pattern|Description|pattern|"
-    std::string defaultName;    // at most 255 characters
-    std::string defaultSuffix;  // added when the typed name has none, e.g. "orv"
-    std::string directory;      // the folder it opens in; empty: the toolkit's own choice
-    int initialFilter = 0;      // 1-based filter entry selected at first; 0 the toolkit's own
+    std::string title;            // empty: the toolkit's own title
+    std::string filter;           // "Description|pattern|Description|pattern|"
+    std::string defaultName;      // at most 255 characters
+    std::string defaultSuffix;    // added when the typed name has none, e.g. "orv"
+    std::string directory;        // the folder it opens in; empty: the toolkit's own choice
+    int initialFilter = 0;        // 1-based filter entry selected at first; 0 the toolkit's own
     int* chosenFilter = nullptr;  // when set, receives the 1-based entry chosen, 0 if unknown
 };
 

@@ -109,7 +109,7 @@ TEST_F(ViewportSetTest, LayoutsWithoutTheActiveViewMakeFrontActive) {
     DispatchCommand(kCmdViewFrontRight);  // Front and Right
     EXPECT_EQ(m_views.ActiveIndex(), kFrontView);
     DispatchCommand(kCmdViewFour);
-    m_views.ActivateAt(500, 400);  // right view
+    m_views.ActivateAt(500, 400);       // right view
     DispatchCommand(kCmdViewFrontTop);  // Front and Top: odd index
     EXPECT_EQ(m_views.ActiveIndex(), kFrontView);
 }
@@ -121,7 +121,7 @@ TEST_F(ViewportSetTest, PanMovesTheLinkedOrthographicViews) {
     EXPECT_FLOAT_EQ(Pan(m_views.At(kTopView), 0), 2.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kRightView), 0), 0.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(k3DView), 0), 0.0f);
-    m_views.ActivateAt(100, 100);  // top view
+    m_views.ActivateAt(100, 100);    // top view
     DispatchCommand(kCmdViewPanUp);  // Pan Up in the top view
     EXPECT_FLOAT_EQ(Pan(m_views.At(kTopView), 1), 2.0f);
     EXPECT_FLOAT_EQ(Pan(m_views.At(kRightView), 0), 2.0f);

@@ -67,7 +67,7 @@ public:
 TEST_F(CommandDispatch, RunningOutOfMemoryStopsTheCommandOrEditNotTheProgram) {
     m_program.m_commands.Register(40009, RunKind::OneShot, [] {
         std::vector<char> huge;
-        huge.reserve(huge.max_size());  // throws std::length_error
+        huge.reserve(huge.max_size() + 1);  // throws std::length_error, allocating nothing
     });
     m_program.m_commands.Register(40010, RunKind::Dialog, [] { throw std::bad_alloc(); });
     EXPECT_TRUE(DispatchCommand(40009));

@@ -14,7 +14,8 @@ namespace {
 std::vector<const MenuItem*> Commands(std::span<const MenuItem> items) {
     std::vector<const MenuItem*> found;
     for (const MenuItem& item : items) {
-        if (item.kind == MenuItemKind::Command) found.push_back(&item);
+        if (item.kind == MenuItemKind::Command)
+            found.push_back(&item);
         if (item.kind == MenuItemKind::Popup) {
             const std::vector<const MenuItem*> inner = Commands(item.items);
             found.insert(found.end(), inner.begin(), inner.end());
@@ -50,24 +51,36 @@ void ExpectWellFormed(std::span<const MenuItem> items, const std::string& where)
 // The chord a menu text shows after its tab, as the accelerator table writes it.
 std::string ChordText(const Accelerator& accelerator) {
     std::string text;
-    if (accelerator.modifiers & kCtrl) text += "Ctrl-";
-    if (accelerator.modifiers & kShift) text += "Shift-";
-    if (accelerator.modifiers & kAlt) text += "Alt-";
+    if (accelerator.modifiers & kCtrl)
+        text += "Ctrl-";
+    if (accelerator.modifiers & kShift)
+        text += "Shift-";
+    if (accelerator.modifiers & kAlt)
+        text += "Alt-";
     switch (accelerator.key) {
-        case Key::Up: return text + "Up";
-        case Key::Down: return text + "Down";
-        case Key::Left: return text + "Left";
-        case Key::Right: return text + "Right";
-        default: return text + static_cast<char>(accelerator.key);
+        case Key::Up:
+            return text + "Up";
+        case Key::Down:
+            return text + "Down";
+        case Key::Left:
+            return text + "Left";
+        case Key::Right:
+            return text + "Right";
+        default:
+            return text + static_cast<char>(accelerator.key);
     }
 }
 
-TEST(CommandTable, MenuTreeIsWellFormedInBothLanguages) { ExpectWellFormed(MainMenu(), ""); }
+TEST(CommandTable, MenuTreeIsWellFormedInBothLanguages) {
+    ExpectWellFormed(MainMenu(), "");
+}
 
 TEST(CommandTable, EveryMenuCommandIdOccursOnce) {
     std::map<int, int> count;
-    for (const MenuItem* item : Commands(MainMenu())) ++count[item->id];
-    for (const auto& [id, times] : count) EXPECT_EQ(times, 1) << id;
+    for (const MenuItem* item : Commands(MainMenu()))
+        ++count[item->id];
+    for (const auto& [id, times] : count)
+        EXPECT_EQ(times, 1) << id;
     // The 139 entries of menu 128 and Import beside Export.
     EXPECT_EQ(count.size(), 140u);
 }
@@ -76,7 +89,8 @@ TEST(CommandTable, EveryShownKeyIsAnAcceleratorOfItsCommand) {
     int shown = 0;
     for (const MenuItem* item : Commands(MainMenu())) {
         const std::string key = ShownKeyText(item->english);
-        if (key.empty()) continue;
+        if (key.empty())
+            continue;
         ++shown;
         bool bound = false;
         for (const Accelerator& accelerator : Accelerators())
@@ -98,17 +112,19 @@ TEST(CommandTable, EveryChordIsBoundOnce) {
 
 TEST(CommandTable, KeysOfCommandsOutsideTheMenuAndKeysThatDoNothing) {
     const std::map<std::string, int> expected = {
-        {"Ctrl-Z", 57643}, {"Alt-\b", 57643}, {"V", 32919},      {"G", 32978},
-        {"Shift-V", 33013}, {"Ctrl-C", 57634}, {"Ctrl-X", 57635}, {"Ctrl-V", 57637},
-        {" ", 32927},      {"Shift-Up", 32549}, {"Ctrl-N", 57600}, {"3", 32888},
+        {"Ctrl-Z", 57643},  {"Alt-\b", 57643},   {"V", 32919},      {"G", 32978},
+        {"Shift-V", 33013}, {"Ctrl-C", 57634},   {"Ctrl-X", 57635}, {"Ctrl-V", 57637},
+        {" ", 32927},       {"Shift-Up", 32549}, {"Ctrl-N", 57600}, {"3", 32888},
     };
     std::map<std::string, int> bound;
     for (const Accelerator& accelerator : Accelerators())
         bound[ChordText(accelerator)] = accelerator.commandId;
-    for (const auto& [chord, id] : expected) EXPECT_EQ(bound[chord], id) << chord;
+    for (const auto& [chord, id] : expected)
+        EXPECT_EQ(bound[chord], id) << chord;
     int insertAndDelete = 0, f6 = 0;
     for (const Accelerator& accelerator : Accelerators()) {
-        if (accelerator.key == Key::Insert || accelerator.key == Key::Delete) ++insertAndDelete;
+        if (accelerator.key == Key::Insert || accelerator.key == Key::Delete)
+            ++insertAndDelete;
         if (accelerator.key == Key::F6) {
             EXPECT_EQ(accelerator.commandId, accelerator.modifiers == kShift ? 57681 : 57680);
         }
@@ -136,7 +152,8 @@ TEST(CommandTable, ToolbarHasItsButtonsAndSeparatorsInOrder) {
 TEST(CommandTable, ImportFollowsExportInTheFileMenu) {
     const MenuItem& file = MainMenu().front();
     for (size_t i = 0; i + 1 < file.items.size(); ++i) {
-        if (file.items[i].id != 32926) continue;
+        if (file.items[i].id != 32926)
+            continue;
         EXPECT_EQ(file.items[i + 1].id, 33019);
         EXPECT_STREQ(file.items[i + 1].english, "Im&port");
         EXPECT_STREQ(file.items[i + 1].chinese, "輸入(&P)");

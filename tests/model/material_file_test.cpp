@@ -7,8 +7,8 @@
 
 #include "../interaction/temp_folder.h"
 #include "model/material_file.h"
-#include "modelling/jewel_placing.h"
 #include "model/render_material.h"
+#include "modelling/jewel_placing.h"
 
 namespace orvane {
 namespace {

@@ -16,7 +16,8 @@ namespace {
 
 std::vector<int> Ids(std::span<const ResourceStringEntry> table) {
     std::vector<int> ids;
-    for (const ResourceStringEntry& entry : table) ids.push_back(entry.id);
+    for (const ResourceStringEntry& entry : table)
+        ids.push_back(entry.id);
     return ids;
 }
 
@@ -116,8 +117,10 @@ class LanguageChoice : public LocaleEnvironment,
                        public ::testing::WithParamInterface<LocaleCase> {};
 
 TEST_P(LanguageChoice, FollowsLcAllThenLang) {
-    if (*GetParam().lcAll) setenv("LC_ALL", GetParam().lcAll, 1);
-    if (*GetParam().lang) setenv("LANG", GetParam().lang, 1);
+    if (*GetParam().lcAll)
+        setenv("LC_ALL", GetParam().lcAll, 1);
+    if (*GetParam().lang)
+        setenv("LANG", GetParam().lang, 1);
     EXPECT_EQ(LanguageFromEnvironment(), GetParam().expected);
 }
 

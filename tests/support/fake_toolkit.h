@@ -30,15 +30,18 @@ public:
     }
     int RunDialog(CDialogRequest& request) override {
         dialogIds.push_back(request.m_dialogId);
-        if (dialogAnswers.empty()) return kDialogCancel;
+        if (dialogAnswers.empty())
+            return kDialogCancel;
         DialogAnswer answer = std::move(dialogAnswers.front());
         dialogAnswers.pop_front();
         return answer(request);
     }
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override {
         fileDialogs.push_back(request);
-        if (request.chosenFilter != nullptr) *request.chosenFilter = chosenFilter;
-        if (fileAnswers.empty()) return std::nullopt;
+        if (request.chosenFilter != nullptr)
+            *request.chosenFilter = chosenFilter;
+        if (fileAnswers.empty())
+            return std::nullopt;
         std::optional<std::string> answer = fileAnswers.front();
         fileAnswers.pop_front();
         return answer;
@@ -46,15 +49,18 @@ public:
     std::optional<ColourValue> RunColourDialog(ColourValue initial,
                                                CustomColours& customColours) override {
         colourDialogs.push_back(initial);
-        if (colourAnswers.empty()) return std::nullopt;
+        if (colourAnswers.empty())
+            return std::nullopt;
         std::optional<ColourValue> answer = colourAnswers.front();
         colourAnswers.pop_front();
-        if (answer) customColours[0] = *answer;  // as if the user kept it as a custom colour
+        if (answer)
+            customColours[0] = *answer;  // as if the user kept it as a custom colour
         return answer;
     }
     std::optional<std::string> RunFontDialog(const std::string& initial) override {
         fontDialogs.push_back(initial);
-        if (fontAnswers.empty()) return std::nullopt;
+        if (fontAnswers.empty())
+            return std::nullopt;
         std::optional<std::string> answer = fontAnswers.front();
         fontAnswers.pop_front();
         return answer;
@@ -63,14 +69,16 @@ public:
     std::optional<GlyphOutline> GlyphOutlineOf(const std::string& font,
                                                std::uint32_t code) override {
         glyphRequests.emplace_back(font, code);
-        if (const auto found = glyphs.find(code); found != glyphs.end()) return found->second;
+        if (const auto found = glyphs.find(code); found != glyphs.end())
+            return found->second;
         GlyphOutline blank;
         blank.advance = blankAdvance;
         return blank;
     }
     void PostCommand(int id) override { postedCommands.push_back(id); }
     bool InterruptRequested() override {
-        if (interruptAfter < 0) return false;
+        if (interruptAfter < 0)
+            return false;
         return interruptAfter-- == 0;
     }
     void OpenHelp(const std::string& path) override { helpPages.push_back(path); }

@@ -58,6 +58,7 @@ TEST(CliInfo, UnreadableInputsFailWithAMessage) {
     EXPECT_NE(notDesign.err.find("not a design file"), std::string::npos) << notDesign.err;
     const CliRun folder = RunCliWith({"info", ::testing::TempDir()});
     EXPECT_EQ(folder.status, cli::kExitUnreadable);
+    EXPECT_NE(folder.err.find("(Is a directory)"), std::string::npos) << folder.err;
 }
 
 TEST(CliInfo, UsageAndHelp) {

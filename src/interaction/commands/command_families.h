@@ -5,23 +5,23 @@ namespace orvane {
 
 class CCommandRegistry;
 
-void RegisterFrameCommands(CCommandRegistry& registry);    // Exit, Help, About
-void RegisterListCommands(CCommandRegistry& registry);     // pick filters, Hide ... Undelete
-void RegisterFileCommands(CCommandRegistry& registry);     // New, Open, Save, Save As, Insert
-void RegisterModeCommands(CCommandRegistry& registry);     // Pick, Undo, Redo
-void RegisterCurveCommands(CCommandRegistry& registry);    // Curve menu edits
-void RegisterSurfaceCommands(CCommandRegistry& registry);  // Surface menu edits
-void RegisterUndoCommands(CCommandRegistry& registry);     // Restore
-void RegisterViewCommands(CCommandRegistry& registry);     // View menu, display modes, snap
+void RegisterFrameCommands(CCommandRegistry& registry);          // Exit, Help, About
+void RegisterListCommands(CCommandRegistry& registry);           // pick filters, Hide ... Undelete
+void RegisterFileCommands(CCommandRegistry& registry);           // New, Open, Save, Save As, Insert
+void RegisterModeCommands(CCommandRegistry& registry);           // Pick, Undo, Redo
+void RegisterCurveCommands(CCommandRegistry& registry);          // Curve menu edits
+void RegisterSurfaceCommands(CCommandRegistry& registry);        // Surface menu edits
+void RegisterUndoCommands(CCommandRegistry& registry);           // Restore
+void RegisterViewCommands(CCommandRegistry& registry);           // View menu, display modes, snap
 void RegisterCurveCreationCommands(CCommandRegistry& registry);  // Curve menu drawing, shapes
 void RegisterMaterialCommands(CCommandRegistry& registry);       // Edit > Material
 void RegisterSurfaceConstructionCommands(CCommandRegistry& registry);  // Surface menu builders
-void RegisterDeformCommands(CCommandRegistry& registry);  // Deform menu: deformations, Flip 90
-void RegisterJewelCommands(CCommandRegistry& registry);  // Misc > Jewel
-void RegisterBlockCommands(CCommandRegistry& registry);  // Misc > Block
-void RegisterCopyCommands(CCommandRegistry& registry);  // Copy menu
+void RegisterDeformCommands(CCommandRegistry& registry);     // Deform menu: deformations, Flip 90
+void RegisterJewelCommands(CCommandRegistry& registry);      // Misc > Jewel
+void RegisterBlockCommands(CCommandRegistry& registry);      // Misc > Block
+void RegisterCopyCommands(CCommandRegistry& registry);       // Copy menu
 void RegisterTextLightCommands(CCommandRegistry& registry);  // Misc: Text, Light, T-Line
-void RegisterExchangeCommands(CCommandRegistry& registry);  // File: Export, Import
-void RegisterBooleanCommands(CCommandRegistry& registry);  // Misc > Boolean
+void RegisterExchangeCommands(CCommandRegistry& registry);   // File: Export, Import
+void RegisterBooleanCommands(CCommandRegistry& registry);    // Misc > Boolean
 
 }  // namespace orvane

@@ -85,19 +85,27 @@ void ReportTriangles(benchmark::State& state, double triangles, const char* name
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_StlExport(benchmark::State& state) {
+// Times write(list, path) over the design of range(0) surfaces into fileName in the bench
+// folder, with the peak memory, the file's size and its triangles per second as rateName.
+template <typename Write>
+void BenchExport(benchmark::State& state, Write write, const char* fileName, const char* failure,
+                 const char* rateName) {
     const auto surfaces = static_cast<int>(state.range(0));
     const CObjectList& list = Design(surfaces);
-    const fs::path path = BenchFolder() / "export.stl";
+    const fs::path path = BenchFolder() / fileName;
     ResetPeakMemory();
     for (auto _ : state) {
-        if (!WriteStl(list, path))
-            state.SkipWithError("the STL file could not be written");
+        if (!write(list, path))
+            state.SkipWithError(failure);
     }
     state.counters["peak_rss_mb"] = PeakMemoryMb();
     state.counters["file_mb"] = static_cast<double>(fs::file_size(path)) / 1e6;
-    ReportTriangles(state, kTrianglesPerSurface * surfaces, "facets_per_s");
+    ReportTriangles(state, kTrianglesPerSurface * surfaces, rateName);
     fs::remove(path);
+}
+
+void BM_StlExport(benchmark::State& state) {
+    BenchExport(state, WriteStl, "export.stl", "the STL file could not be written", "facets_per_s");
 }
 
 // The yardstick: admesh reads the same ASCII STL and writes it again as ASCII.
@@ -152,18 +160,8 @@ void BM_AdmeshRoundTrip(benchmark::State& state) {
 }
 
 void BM_DxfFacesExport(benchmark::State& state) {
-    const auto surfaces = static_cast<int>(state.range(0));
-    const CObjectList& list = Design(surfaces);
-    const fs::path path = BenchFolder() / "export.dxf";
-    ResetPeakMemory();
-    for (auto _ : state) {
-        if (!WriteDxfFaces(list, path))
-            state.SkipWithError("the DXF file could not be written");
-    }
-    state.counters["peak_rss_mb"] = PeakMemoryMb();
-    state.counters["file_mb"] = static_cast<double>(fs::file_size(path)) / 1e6;
-    ReportTriangles(state, kTrianglesPerSurface * surfaces, "faces_per_s");
-    fs::remove(path);
+    BenchExport(state, WriteDxfFaces, "export.dxf", "the DXF file could not be written",
+                "faces_per_s");
 }
 
 BENCHMARK(BM_StlExport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

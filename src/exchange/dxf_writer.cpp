@@ -148,15 +148,25 @@ private:
         m_sink.Write(std::string_view(text, static_cast<size_t>(out - text)));
     }
 
-    // One polyface POLYLINE of points and 1-based vertex triples. Points that are not finite in
-    // the file's coordinates are left out with the faces that use them, the others renumbered,
-    // and every vertex or face record left out is counted.
+    // One polyface POLYLINE of points and 1-based vertex triples. Points no face names are not
+    // written; points that are not finite in the file's coordinates are left out with the faces
+    // that use them and counted with them; the others are renumbered in their order.
     void Polyface(const std::vector<Vec3f>& points, const std::vector<std::array<int, 3>>& faces) {
+        // Only the points a face names are written: a trimmed surface's facets use few of its
+        // grid's points, and a mesh may hold points no face uses.
+        std::vector<char> used(points.size(), 0);
+        for (const auto& f : faces)
+            used[f[0] - 1] = used[f[1] - 1] = used[f[2] - 1] = 1;
         std::vector<Vec3f> placed;
         std::vector<int> number(points.size(), 0);  // 1-based in the file; 0 left out
         placed.reserve(points.size());
+        long unused = 0;  // finite points no face names; a non-finite one still counts
         for (size_t i = 0; i < points.size(); ++i) {
             const Vec3f p = TransformPoint(ToFile(), points[i]);
+            if (!used[i]) {
+                unused += Finite(p);
+                continue;
+            }
             if (Finite(p)) {
                 placed.push_back(p);
                 number[i] = static_cast<int>(placed.size());
@@ -165,7 +175,7 @@ private:
         long keptFaces = 0;
         for (const auto& f : faces)
             keptFaces += number[f[0] - 1] && number[f[1] - 1] && number[f[2] - 1];
-        m_skippedNonFinite += static_cast<long>(points.size() - placed.size()) +
+        m_skippedNonFinite += static_cast<long>(points.size() - placed.size()) - unused +
                               (static_cast<long>(faces.size()) - keptFaces);
         m_sink.Write("0\r\nPOLYLINE\r\n");
         Layer();

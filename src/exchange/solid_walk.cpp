@@ -9,8 +9,12 @@
 namespace orvane {
 namespace {
 
-// Far deeper than any real gem or body; only a library whose gem is a jewel of itself gets here.
+// Far deeper than any real body; only a damaged file nests Boolean bodies this far.
 constexpr int kMaxDepth = 1000;
+// A gem is a stone; a gem that places jewels of its own is already more than any library makes.
+// A few levels bound a library whose gems place each other, which would otherwise multiply
+// the walk by the jewels of each gem at every level.
+constexpr int kMaxJewelNesting = 4;
 
 }  // namespace
 
@@ -67,11 +71,13 @@ void CSolidWalk::ExportObject(const CModelObject& object) {
         case kTypeJewel: {
             const auto& j = static_cast<const CJewel&>(object);
             const CModelObject* gem = m_gems.Gem(j.m_gemIndex);
-            if (gem == nullptr)
+            if (gem == nullptr || m_jewelDepth >= kMaxJewelNesting)
                 break;
             m_stack.push_back(Multiply(j.m_placement.current, m_stack.back()));
             ++m_depth;
+            ++m_jewelDepth;
             ExportObject(*gem);
+            --m_jewelDepth;
             --m_depth;
             m_stack.pop_back();
             break;

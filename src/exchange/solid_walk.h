@@ -65,6 +65,7 @@ private:
     const CGemLibrary& m_gems;
     std::vector<Matrix4f> m_stack;
     int m_depth = 0;
+    int m_jewelDepth = 0;  // jewels being walked inside each other's gems
 };
 
 }  // namespace orvane

@@ -67,15 +67,16 @@ TrimPoint Corner(int k) {
 // The cell a stretch from a to b belongs to, or -1 outside the grid. A stretch along a cell line
 // belongs to the cell on its left, the side it keeps.
 int CellOf(TrimPoint a, TrimPoint b, const Grid& grid) {
-    int i = static_cast<int>(std::floor((a.x + b.x) / 2));
-    int j = static_cast<int>(std::floor((a.y + b.y) / 2));
+    double i = std::floor((a.x + b.x) / 2);
+    double j = std::floor((a.y + b.y) / 2);
     if (a.x == b.x && IsInteger(a.x))
-        i = static_cast<int>(a.x) - (b.y > a.y ? 1 : 0);
+        i = a.x - (b.y > a.y ? 1 : 0);
     if (a.y == b.y && IsInteger(a.y))
-        j = static_cast<int>(a.y) - (b.x > a.x ? 0 : 1);
-    if (i < 0 || j < 0 || i >= grid.cellRows || j >= grid.cellCols)
+        j = a.y - (b.x > a.x ? 0 : 1);
+    // Compared before they become ints: a point far off the grid, or NaN, lies in no cell.
+    if (!(i >= 0 && j >= 0 && i < grid.cellRows && j < grid.cellCols))
         return -1;
-    return grid.Index(i, j);
+    return grid.Index(static_cast<int>(i), static_cast<int>(j));
 }
 
 // Appends the parameters in (0, 1) where a + t (b - a) meets the lines c = k, 0 <= k <= last.

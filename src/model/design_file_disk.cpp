@@ -14,10 +14,20 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
+    // A refusal leaves its reason in errno for the callers that show one.
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        static_cast<std::uint64_t>(info.st_size) > kMaxReadableFile) {
+    int reason = 0;
+    if (fstat(fd, &info) != 0)
+        reason = errno;
+    else if (S_ISDIR(info.st_mode))
+        reason = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        reason = EINVAL;
+    else if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxReadableFile)
+        reason = EFBIG;
+    if (reason != 0) {
         close(fd);
+        errno = reason;
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;

@@ -44,6 +44,24 @@ std::unique_ptr<CSurface> UnitSheet() {
     return s;
 }
 
+// The Mesh wireframe of surface, drawn at kScale and recorded back in model units.
+std::vector<CLineRecorder::Segment> MeshSegments(CSurface& surface) {
+    CLineRecorder device;
+    Matrix4f scale;
+    scale.m[0] = scale.m[5] = scale.m[10] = kScale;
+    device.SetProjection(scale);
+    surface.DrawWireframe(device, kMeshMode);
+    return device.segments;
+}
+
+// The highest y the segments reach, and 0 when none reach above it.
+float TopOf(const std::vector<CLineRecorder::Segment>& segments) {
+    float top = 0;
+    for (const auto& s : segments)
+        top = std::max({top, s.y0, s.y1});
+    return top;
+}
+
 TEST(TrimmedMesh, DrawsOnlyTheKeptCellsAndTheCutEdges) {
     auto sheet = UnitSheet();
     TrimLoop half;  // keeps v from 0 to 4 (y up to 0.5), running along the cell line v = 4
@@ -56,15 +74,11 @@ TEST(TrimmedMesh, DrawsOnlyTheKeptCellsAndTheCutEdges) {
         hole.uv.push_back(static_cast<float>(2 + 1.5 * std::sin(a)));
     }
     sheet->m_trimLoops = {half, hole};
-    CLineRecorder device;
-    Matrix4f scale;
-    scale.m[0] = scale.m[5] = scale.m[10] = kScale;
-    device.SetProjection(scale);
-    sheet->DrawWireframe(device, kMeshMode);
-    ASSERT_FALSE(device.segments.empty());
+    const std::vector<CLineRecorder::Segment> segments = MeshSegments(*sheet);
+    ASSERT_FALSE(segments.empty());
     const double inradius = 1.5 * std::cos(M_PI / 24) / 8;
     int alongHole = 0;
-    for (const auto& s : device.segments) {
+    for (const auto& s : segments) {
         const double x = (s.x0 + s.x1) / 2, y = (s.y0 + s.y1) / 2;
         EXPECT_LE(y, 0.5 + 1e-4) << x << " " << y;
         const double fromCentre = std::hypot(x - 0.5, y - 0.25);
@@ -75,13 +89,7 @@ TEST(TrimmedMesh, DrawsOnlyTheKeptCellsAndTheCutEdges) {
 
     // Without trims the Mesh draws the grid lines of the patch over the whole square.
     sheet->m_trimLoops.clear();
-    CLineRecorder whole;
-    whole.SetProjection(scale);
-    sheet->DrawWireframe(whole, kMeshMode);
-    float top = 0;
-    for (const auto& s : whole.segments)
-        top = std::max({top, s.y0, s.y1});
-    EXPECT_NEAR(top, 1, 1e-4);
+    EXPECT_NEAR(TopOf(MeshSegments(*sheet)), 1, 1e-4);
 }
 
 TEST(TrimmedMesh, LoopsKeepTheirPlaceWhenTheGridIsDrawnAtFewerSteps) {
@@ -90,16 +98,9 @@ TEST(TrimmedMesh, LoopsKeepTheirPlaceWhenTheGridIsDrawnAtFewerSteps) {
     TrimLoop half;                               // keeps v below half the patch
     half.uv = {100001, 50000, -1, 50000};
     sheet->m_trimLoops = {half};
-    CLineRecorder device;
-    Matrix4f scale;
-    scale.m[0] = scale.m[5] = scale.m[10] = kScale;
-    device.SetProjection(scale);
-    sheet->DrawWireframe(device, kMeshMode);
-    ASSERT_FALSE(device.segments.empty());
-    float top = 0;
-    for (const auto& s : device.segments)
-        top = std::max({top, s.y0, s.y1});
-    EXPECT_NEAR(top, 0.5, 1e-3);
+    const std::vector<CLineRecorder::Segment> segments = MeshSegments(*sheet);
+    ASSERT_FALSE(segments.empty());
+    EXPECT_NEAR(TopOf(segments), 0.5, 1e-3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // DXF texts of tiny models: 3DFACE triangles, polyface meshes and curve point lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "exchange/dxf_writer.h"
 #include "interaction/temp_folder.h"
@@ -119,6 +121,42 @@ TEST(DxfWriter, SurfaceGridDeclaresItsPointsAndTwoFacesPerCell) {
     EXPECT_EQ(Occurrences(DxfFacesText(s.get(), gems), "3DFACE"), faces);
     s->m_orientation = -1;  // reversed cells keep their number
     EXPECT_EQ(Occurrences(DxfFacesText(s.get(), gems), "3DFACE"), faces);
+}
+
+// A trimmed surface keeps few of its grid's points: the mesh declares and writes only the
+// points its faces name, each of them named by some face.
+TEST(DxfWriter, TrimmedMeshWritesOnlyThePointsItsFacesName) {
+    const CGemLibrary gems;
+    auto s = std::make_unique<CSurface>();
+    s->m_uCount = s->m_vCount = 5;
+    for (int u = 0; u < 5; ++u)
+        for (int v = 0; v < 5; ++v)
+            s->m_points.push_back({static_cast<float>(v), static_cast<float>(u), 0});
+    s->m_basePoints = s->m_points;
+    s->m_uStartFree = s->m_uEndFree = s->m_vStartFree = s->m_vEndFree = 1;
+    s->m_uSteps = s->m_vSteps = 4;                            // a 9 x 9 grid of 81 points
+    s->m_trimLoops.push_back({1, {1, 1, 3, 1, 3, 3, 1, 3}});  // keeps 2 x 2 of its 8 x 8 cells
+    const std::string meshes = DxfMeshesText(s.get(), gems);
+    const size_t vertices = Occurrences(meshes, "\r\n70\r\n192\r\n");
+    std::vector<bool> named(vertices + 1, false);
+    size_t faces = 0;
+    const std::string faceHead = "\r\n70\r\n128\r\n";
+    for (size_t at = meshes.find(faceHead); at != std::string::npos;
+         at = meshes.find(faceHead, at + 1)) {
+        int a = 0, b = 0, c = 0;
+        ASSERT_EQ(std::sscanf(meshes.c_str() + at + faceHead.size(),
+                              "71\r\n%d\r\n72\r\n%d\r\n73\r\n%d", &a, &b, &c),
+                  3);
+        for (const int k : {a, b, c}) {
+            ASSERT_TRUE(k >= 1 && static_cast<size_t>(k) <= vertices) << k;
+            named[static_cast<size_t>(k)] = true;
+        }
+        ++faces;
+    }
+    EXPECT_EQ(faces, 8u);
+    EXPECT_EQ(vertices, 9u);
+    EXPECT_EQ(std::count(named.begin() + 1, named.end(), true), static_cast<long>(vertices));
+    EXPECT_NE(meshes.find("71\r\n9\r\n72\r\n8\r\n"), std::string::npos);
 }
 
 TEST(DxfWriter, CurveListsGiveEachCurvesPolylineInXY) {

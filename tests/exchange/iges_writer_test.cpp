@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/iges_writer.h"
+#include "exported_file.h"
 #include "interaction/command_registry.h"
 #include "interaction/temp_folder.h"
 #include "model/block.h"
@@ -121,20 +122,24 @@ TEST(IgesWriter, IslandMakesATrimmedSurfaceWithTwoBoundaries) {
     auto group = [&](int sequence) { return lines[static_cast<size_t>(18 + sequence)]; };
     EXPECT_EQ(group(51).substr(0, 64), std::string("106,1,5,   0.00000,") + std::string(45, ' '));
     EXPECT_EQ(group(51).substr(64), "       3P     51");
-    EXPECT_EQ(group(53).substr(0, 22), "   1.00000,   0.00000,");
-    EXPECT_EQ(group(56).substr(0, 22), "   0.00000,   0.00000;");
-    EXPECT_EQ(group(57).substr(0, 10), "106,2,33, ");
-    EXPECT_EQ(group(59).substr(0, 33), "   0.12500,   0.00000,   0.00000,");
-    EXPECT_EQ(group(66).substr(0, 33), "   1.00000,   0.00000,   0.00000,");
-    EXPECT_EQ(group(91).substr(0, 14), "142,0,1,3,5,1;");
-    // The hole runs clockwise.
-    EXPECT_EQ(group(93).substr(0, 22), "   0.25000,   0.75000,");
-    EXPECT_EQ(group(94).substr(0, 22), "   0.75000,   0.75000,");
-    EXPECT_EQ(group(103).substr(0, 33), "   0.75000,   0.75000,   0.00000,");
-    EXPECT_EQ(group(116).substr(0, 15), "142,0,1,9,11,1;");
-    EXPECT_EQ(group(117).substr(0, 11), "144,1,1,1, ");
-    EXPECT_EQ(group(118).substr(0, 3), "7, ");
-    EXPECT_EQ(group(119).substr(0, 4), "13; ");
+    // How parameter lines begin, by sequence number.
+    const std::pair<int, std::string> starts[] = {
+        {53, "   1.00000,   0.00000,"},
+        {56, "   0.00000,   0.00000;"},
+        {57, "106,2,33, "},
+        {59, "   0.12500,   0.00000,   0.00000,"},
+        {66, "   1.00000,   0.00000,   0.00000,"},
+        {91, "142,0,1,3,5,1;"},
+        {93, "   0.25000,   0.75000,"},  // the hole runs clockwise
+        {94, "   0.75000,   0.75000,"},
+        {103, "   0.75000,   0.75000,   0.00000,"},
+        {116, "142,0,1,9,11,1;"},
+        {117, "144,1,1,1, "},
+        {118, "7, "},
+        {119, "13; "},
+    };
+    for (const auto& [sequence, start] : starts)
+        EXPECT_EQ(group(sequence).substr(0, start.size()), start) << "P " << sequence;
     EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D     16P    119");
 }
 
@@ -283,14 +288,9 @@ TEST(IgesWriter, TrimmedTorusHasAnOuterBoundaryThatFollowsItsSeams) {
     EXPECT_GT(PathLength(surfaces[0][1]), 0);
 }
 
-class IgesExportTest : public ::testing::Test {
+class IgesExportTest : public testing::CExportFileTest {
 protected:
-    std::string Path() const { return m_folder.Path() + "model.igs"; }
-    std::string ReadBack() const {
-        std::ifstream in(Path(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    testing::CTempFolder m_folder;
+    IgesExportTest() : CExportFileTest("model.igs") {}
 };
 
 TEST_F(IgesExportTest, LoopsThatBoundNothingAreNamedAndTheValidHoleIsKept) {
@@ -361,8 +361,7 @@ TEST_F(IgesExportCommandTest, ExportWritesTheSurfacesAndPurgesDeletedOnes) {
     m_toolkit.fileAnswers.push_back(path);
     m_toolkit.chosenFilter = 4;  // the IGES entry
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = testing::FileBytes(path);
     EXPECT_EQ(text.rfind(kHeader, 0), 0u);
     EXPECT_NE(text.find("S      1G      2D      2P     50"), std::string::npos);
     EXPECT_EQ(ObjectList().First()->m_next, nullptr);

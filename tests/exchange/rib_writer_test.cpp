@@ -2,13 +2,13 @@
 // of an extended net and the trim curve of a trimmed surface.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "exchange/rib_writer.h"
+#include "exported_file.h"
 #include "interaction/temp_folder.h"
 #include "model/block.h"
 #include "model/boolean_body.h"
@@ -140,14 +140,9 @@ TEST(RibWriter, LoopsOverTheEdgeAreCutThereAndTooSmallNetsWriteNoPatch) {
     EXPECT_EQ(text.find("NuPatch"), std::string::npos);
 }
 
-class RibExportTest : public ::testing::Test {
+class RibExportTest : public testing::CExportFileTest {
 protected:
-    std::string Path() const { return m_folder.Path() + "scene.rib"; }
-    std::string ReadBack() const {
-        std::ifstream in(Path(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    testing::CTempFolder m_folder;
+    RibExportTest() : CExportFileTest("scene.rib") {}
 };
 
 TEST_F(RibExportTest, LoopsThatBoundNothingAreNamedAndTheValidHoleIsKept) {

@@ -222,6 +222,21 @@ TEST(TrimCells, LoopsThatBoundNothingAreLeftOutAndListed) {
     EXPECT_NEAR(KeptArea(map), 4 - 0.18, 1e-12);
 }
 
+// Points far beyond any grid (a damaged file) lie in no cell; the sanitizer build catches a
+// cell index taken from them.
+TEST(TrimCells, LoopsFarOffTheGridCutNoCell) {
+    const std::vector<TrimPath> loops{
+        Closed({{1e30, 1e30}, {-1e30, 1e30}, {-1e30, -1e30}}),
+        Open({{-1e300, 0.5}, {1e300, 0.5}}),
+    };
+    const TrimCellMap map = TrimCells(loops, 3, 3);
+    EXPECT_EQ(map.kinds.size(), 4u);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j)
+            EXPECT_LE(map.Polygons(i, j).size(), 1u);
+    }
+}
+
 TEST(TrimCells, GridsWithoutCellsGiveAnEmptyMap) {
     const std::vector<TrimPath> loops{Closed({{0.2, 0.2}, {0.2, 0.8}, {0.8, 0.8}})};
     for (const auto& [rows, cols] : {std::pair{1, 5}, std::pair{5, 1}, std::pair{0, 0}}) {

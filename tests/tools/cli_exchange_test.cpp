@@ -8,11 +8,11 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_commands.h"
+#include "cli_run.h"
 #include "display/surface_wire_cache.h"
 #include "interaction/command_registry.h"
 #include "interaction/document.h"
@@ -30,18 +30,8 @@
 namespace orvane {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCliWith(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::RunCli(arguments, {out, err});
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCliWith;
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

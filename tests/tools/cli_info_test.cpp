@@ -5,26 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "cli_commands.h"
+#include "cli_run.h"
 #include "model/design_fixtures.h"
 
 namespace orvane {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCliWith(std::vector<std::string> arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::RunCli(arguments, {out, err});
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCliWith;
 
 TEST(CliInfo, ListsEveryObjectWithNestedOperandsIndented) {
     const CliRun run = RunCliWith({"info", testing::DesignFixturePath("every_class.orv")});
@@ -68,6 +58,7 @@ TEST(CliInfo, UnreadableInputsFailWithAMessage) {
     EXPECT_NE(notDesign.err.find("not a design file"), std::string::npos) << notDesign.err;
     const CliRun folder = RunCliWith({"info", ::testing::TempDir()});
     EXPECT_EQ(folder.status, cli::kExitUnreadable);
+    EXPECT_NE(folder.err.find("(Is a directory)"), std::string::npos) << folder.err;
 }
 
 TEST(CliInfo, UsageAndHelp) {

@@ -88,10 +88,8 @@ LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f normal, floa
             const float nl = Dot(n, l);
             const float d = std::clamp(nl, 0.0f, 1.0f);
             const float s = Highlight(nl, n, l, g, q, false);
-            sums.diffuse = {Screen(sums.diffuse.x, d), Screen(sums.diffuse.y, d),
-                            Screen(sums.diffuse.z, d)};
-            sums.specular = {Screen(sums.specular.x, s), Screen(sums.specular.y, s),
-                             Screen(sums.specular.z, s)};
+            sums.diffuse = ScreenColour(sums.diffuse, {d, d, d});
+            sums.specular = ScreenColour(sums.specular, {s, s, s});
         }
         return sums;
     }
@@ -100,11 +98,11 @@ LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f normal, floa
         const float d = std::clamp(nl, 0.0f, 1.0f);
         const float s = light.highlight ? Highlight(nl, n, light.direction, g, q, true) : 0.0f;
         const Vec3f c = light.colour;
-        sums.diffuse = {Screen(sums.diffuse.x, c.x * d), Screen(sums.diffuse.y, c.y * d),
-                        Screen(sums.diffuse.z, c.z * d)};
-        sums.specular = {Screen(sums.specular.x, std::min(c.x + 0.2f, 1.0f) * s),
-                         Screen(sums.specular.y, std::min(c.y + 0.2f, 1.0f) * s),
-                         Screen(sums.specular.z, std::min(c.z + 0.2f, 1.0f) * s)};
+        // A light's highlight is its colour lifted towards white.
+        const Vec3f highlightColour{std::min(c.x + 0.2f, 1.0f), std::min(c.y + 0.2f, 1.0f),
+                                    std::min(c.z + 0.2f, 1.0f)};
+        sums.diffuse = ScreenColour(sums.diffuse, c * d);
+        sums.specular = ScreenColour(sums.specular, highlightColour * s);
     }
     return sums;
 }

@@ -41,5 +41,8 @@ LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f normal, floa
 constexpr float Screen(float a, float b) {
     return a + b - a * b;
 }
+constexpr Vec3f ScreenColour(Vec3f a, Vec3f b) {
+    return {Screen(a.x, b.x), Screen(a.y, b.y), Screen(a.z, b.z)};
+}
 
 }  // namespace orvane

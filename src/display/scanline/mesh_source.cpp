@@ -104,13 +104,7 @@ private:
         for (const auto& loop : m_loops) {
             if (loop.size() < 3)
                 continue;
-            std::vector<int>& out = indices.emplace_back();
-            for (const Vec3f& p : loop) {
-                SourceVertex vertex;
-                vertex.position = p;
-                vertex.normal = normal;
-                out.push_back(AddVertex(vertex));
-            }
+            indices.push_back(AddFlatVertices(loop, normal));
         }
         if (!indices.empty())
             AddPolygon(indices);

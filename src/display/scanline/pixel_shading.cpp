@@ -22,10 +22,6 @@ Vec3f Attribute3(const ScanHit& hit, float x, float y, int slot) {
     return {v[0], v[1], v[2]};
 }
 
-Vec3f ScreenColour(Vec3f a, Vec3f b) {
-    return {Screen(a.x, b.x), Screen(a.y, b.y), Screen(a.z, b.z)};
-}
-
 Vec3f Times(Vec3f a, Vec3f b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
 }

@@ -104,6 +104,18 @@ int CPolygonSource::AddVertex(const SourceVertex& vertex) {
     return static_cast<int>(m_pixels.size() - 1);
 }
 
+std::vector<int> CPolygonSource::AddFlatVertices(std::span<const Vec3f> points, Vec3f normal) {
+    std::vector<int> indices;
+    indices.reserve(points.size());
+    for (const Vec3f& p : points) {
+        SourceVertex vertex;
+        vertex.position = p;
+        vertex.normal = normal;
+        indices.push_back(AddVertex(vertex));
+    }
+    return indices;
+}
+
 void CPolygonSource::AddPolygon(const std::vector<std::vector<int>>& loops) {
     FlatPolygon polygon;
     polygon.firstEdge = static_cast<std::int32_t>(m_edges.size());
@@ -172,15 +184,17 @@ void CPolygonSource::Prepare() {
         QueuePolygon(static_cast<int>(k));
     // By first line, in a counting sort over the source's lines.
     const int lines = m_lastLine - m_firstLine + 1;
+    auto lineOf = [&](const Pending& p) {
+        return static_cast<std::size_t>(std::clamp(p.firstLine - m_firstLine, 0, lines - 1));
+    };
     std::vector<std::int32_t> starts(static_cast<std::size_t>(lines) + 1, 0);
     for (const Pending& p : m_pending)
-        ++starts[static_cast<std::size_t>(std::clamp(p.firstLine - m_firstLine, 0, lines - 1)) + 1];
+        ++starts[lineOf(p) + 1];
     for (std::size_t k = 1; k < starts.size(); ++k)
         starts[k] += starts[k - 1];
     std::vector<Pending> sorted(m_pending.size());
     for (const Pending& p : m_pending)
-        sorted[static_cast<std::size_t>(starts[static_cast<std::size_t>(
-            std::clamp(p.firstLine - m_firstLine, 0, lines - 1))]++)] = p;
+        sorted[static_cast<std::size_t>(starts[lineOf(p)]++)] = p;
     m_pending.swap(sorted);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "display/scanline/crossing_buckets.h"
@@ -48,15 +49,10 @@ public:
     const RenderMaterial* Material() const { return m_material; }
     void SetMaterial(const RenderMaterial* material) { m_material = material; }
     PassKind Pass() const { return m_pass; }
-    const Matrix4f& InverseView() const { return m_inverseView; }
     // The attributes of vertex index (Stride() floats).
     const float* Attributes(int index) const {
         return m_attributes.data() + static_cast<std::size_t>(index) * m_stride;
     }
-    int Stride() const { return m_stride; }
-    // The triangles and polygons made so far (tests and benchmarks).
-    int TriangleCount() const { return static_cast<int>(m_triangles.size()); }
-    int PolygonCount() const { return static_cast<int>(m_polygons.size()); }
 
 protected:
     // Sets the scan-line range from the view-space points that bound the source.
@@ -67,14 +63,14 @@ protected:
 
     // A vertex projected to pixels, with its attributes for the pass; its index.
     int AddVertex(const SourceVertex& vertex);
+    // AddVertex of each view-space point with the same normal (a flat face); their indices.
+    std::vector<int> AddFlatVertices(std::span<const Vec3f> points, Vec3f normal);
     void AddTriangle(int a, int b, int c) { m_triangles.push_back({a, b, c}); }
     // One flat polygon of one or more loops of vertex indices (a loop inside another is a
     // hole: the inside is found by the even-odd rule).
     void AddPolygon(const std::vector<std::vector<int>>& loops);
     // The pixel position (X, Y, depth) of a vertex.
     Vec3f PixelOf(int index) const { return m_pixels[static_cast<std::size_t>(index)]; }
-    int VertexCount() const { return static_cast<int>(m_pixels.size()); }
-    const Matrix4f& Projection() const { return m_projection; }
 
 private:
     struct FlatPolygon {

@@ -155,9 +155,8 @@ void CBooleanScanNode::AdvanceToLine(int y) {
         }
         return;
     }
-    m_allOnLine = m_onLine.size() == m_children.size();
-    if (!m_allOnLine)
-        return;
+    if (m_onLine.size() != m_children.size())
+        return;  // a child off the line: nothing is inside all of them, and no column is covered
     m_firstColumn = -kNoColumn;
     m_lastColumn = kNoColumn;
     for (const CScanNode* child : m_onLine) {
@@ -200,8 +199,7 @@ std::span<const ScanInterval> CBooleanScanNode::UnionAt(int x) {
 }
 
 std::span<const ScanInterval> CBooleanScanNode::IntersectionAt(int x) {
-    if (!m_allOnLine)
-        return {};
+    // Reached only on a line where every child is (else no column is covered).
     std::span<const ScanInterval> running;
     bool first = true;
     for (CScanNode* child : m_onLine) {

@@ -16,11 +16,8 @@
 
 namespace orvane {
 
-enum class NodeKind : int { Leaf = 0, Shell = 1, Union = 2, Intersection = 3, Subtraction = 4 };
-
 class CScanNode : public CRenderNode {
 public:
-    virtual NodeKind Kind() const = 0;
     // Inclusive scan-line range; fixed when the node is built.
     int FirstLine() const { return m_firstLine; }
     int LastLine() const { return m_lastLine; }
@@ -56,15 +53,11 @@ public:
     // (FirstLine > LastLine); callers drop it.
     explicit CSolidNode(std::vector<std::unique_ptr<CPolygonSource>> sources);
 
-    NodeKind Kind() const override {
-        return m_sources.size() > 1 ? NodeKind::Shell : NodeKind::Leaf;
-    }
     void AdvanceToLine(int y) override;
     std::span<const ScanInterval> CrossingsAt(int x) override;
     void Release() override;
     void SetMaterial(const RenderMaterial* material) override;
     bool Empty() const { return m_sources.empty(); }
-    const std::vector<std::unique_ptr<CPolygonSource>>& Sources() const { return m_sources; }
 
 private:
     std::vector<std::unique_ptr<CPolygonSource>> m_sources;
@@ -84,12 +77,10 @@ class CBooleanScanNode final : public CScanNode {
 public:
     CBooleanScanNode(BooleanOperation op, std::vector<std::unique_ptr<CScanNode>> children);
 
-    NodeKind Kind() const override { return static_cast<NodeKind>(m_operation); }
     void AdvanceToLine(int y) override;
     std::span<const ScanInterval> CrossingsAt(int x) override;
     void Release() override;
     void SetMaterial(const RenderMaterial* material) override;
-    const std::vector<std::unique_ptr<CScanNode>>& Children() const { return m_children; }
 
 private:
     std::span<const ScanInterval> UnionAt(int x);
@@ -101,7 +92,6 @@ private:
     std::vector<CScanNode*> m_onLine;                    // children brought to the current line
     std::vector<CScanNode*> m_withColumns;               // union: those with spans on it
     std::size_t m_nextChild = 0;                         // union: the first child not yet started
-    bool m_allOnLine = false;  // intersection: every child is on the current line
     std::vector<ScanInterval> m_result;
     std::vector<ScanInterval> m_spare;
 };

@@ -35,7 +35,6 @@ CScanScene::~CScanScene() {
 }
 
 bool CScanScene::BeginLine(int y) {
-    m_line = y;
     m_onLine = m_root && y >= m_root->FirstLine() && y <= m_root->LastLine();
     if (!m_onLine)
         return false;

@@ -50,15 +50,11 @@ public:
     // depths the depth of each pixel's visible crossing (-1 where nothing is visible).
     void ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths);
 
-    // The scene's root node (tests).
-    const CScanNode* Root() const { return m_root.get(); }
-
 private:
     ScanBuild m_build;
     CRenderMaterialStore m_materials;
     std::vector<PreparedLight> m_lights;
     std::unique_ptr<CScanNode> m_root;
-    int m_line = 0;
     bool m_onLine = false;
 };
 

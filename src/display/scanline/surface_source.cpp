@@ -173,15 +173,7 @@ void CSurfaceSource::AddCap(bool alongRow, int line, bool reversed) {
     const Vec3f middle = points[points.size() / 2];
     const Vec3f last = points.back();
     const Vec3f normal = Normalize(Cross(middle - first, last - first));
-    std::vector<int> loop;
-    loop.reserve(points.size());
-    for (const Vec3f& p : points) {
-        SourceVertex vertex;
-        vertex.position = p;
-        vertex.normal = normal;
-        loop.push_back(AddVertex(vertex));
-    }
-    AddPolygon({loop});
+    AddPolygon({AddFlatVertices(points, normal)});
 }
 
 }  // namespace

@@ -178,9 +178,21 @@ void CDrawDevice::Vertices(const Vec3f* points, int count) {
         const float y = run[2 * i + 1];
         return x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1;
     };
+    if (!lines) {
+        // Markers at the points inside; a point that is not a number breaks nothing here.
+        for (int i = 0; i < count; ++i) {
+            if (inside(i)) {
+                DrawMarker(run[2 * i], run[2 * i + 1]);
+            } else if (!std::isfinite(run[2 * i]) || !std::isfinite(run[2 * i + 1])) {
+                m_previousValid = false;
+            }
+        }
+        m_vertexCount += count;
+        return;
+    }
     int i = 0;
     while (i < count) {
-        if (!(lines && m_vertexCount > 0 && m_previousValid && m_prevCodeX == 0 &&
+        if (!(m_vertexCount > 0 && m_vertexCount > 0 && m_previousValid && m_prevCodeX == 0 &&
               m_prevCodeY == 0 && inside(i))) {
             ClipAndDraw({run[2 * i], run[2 * i + 1], 0.0f});
             ++m_vertexCount;

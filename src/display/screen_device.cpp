@@ -144,11 +144,18 @@ void RasterRunLines(CPixelBuffer& buffer, std::uint32_t pen, int& penX, int& pen
         if (HoldsRun && stepX <= 2u && stepY <= 2u) {
             // A step to a neighbour draws its start pixel only, a step to itself nothing:
             // written without a branch, since these short steps come in no pattern.
-            std::uint32_t& pixel = pixels[y0 * width + x0];
-            const std::uint32_t old = pixel;
-            std::uint32_t drawn = old;
-            ApplyRaster<Op>(drawn, pen);
-            pixel = (x1 != x0 || y1 != y0) ? drawn : old;
+            std::uint32_t* pixel = &pixels[y0 * width + x0];
+            const bool moved = x1 != x0 || y1 != y0;
+            if constexpr (Op == kRasterCopy) {
+                // Copy needs no read: a step to itself writes into a spare word instead.
+                std::uint32_t spare;
+                *(moved ? pixel : &spare) = 0xFF000000u | pen;
+            } else {
+                const std::uint32_t old = *pixel;
+                std::uint32_t drawn = old;
+                ApplyRaster<Op>(drawn, pen);
+                *pixel = moved ? drawn : old;
+            }
         } else if (HoldsRun) {
             RasterLine<Op, false>(buffer, pen, x0, y0, x1, y1);
         } else {

@@ -130,15 +130,15 @@ void RasterLineIn(CPixelBuffer& buffer, std::uint32_t pen, int x0, int y0, int x
 
 // The lines through a run of points from the pen; HoldsRun: every point is in the buffer.
 template <int Op, bool HoldsRun>
-void RasterRunLines(CPixelBuffer& buffer, std::uint32_t pen, int& penX, int& penY, const float* xy,
+void RasterRunLines(CPixelBuffer& buffer, std::uint32_t pen, int& penX, int& penY, const int* xy,
                     int count) {
     int x0 = penX;
     int y0 = penY;
     const std::ptrdiff_t width = buffer.Width();
     std::uint32_t* const pixels = buffer.Data();
     for (int i = 0; i < count; ++i) {
-        const int x1 = RoundPixel(xy[2 * i]);
-        const int y1 = RoundPixel(xy[2 * i + 1]);
+        const int x1 = xy[2 * i];
+        const int y1 = xy[2 * i + 1];
         const unsigned stepX = static_cast<unsigned>(x1 - x0 + 1);
         const unsigned stepY = static_cast<unsigned>(y1 - y0 + 1);
         if (HoldsRun && stepX <= 2u && stepY <= 2u) {
@@ -172,7 +172,7 @@ void RasterRunLines(CPixelBuffer& buffer, std::uint32_t pen, int& penX, int& pen
 // point of the run too (they lie in the clip rectangle), so no pixel needs a check.
 template <int Op>
 void RasterRun(CPixelBuffer& buffer, const ClipRect& clip, std::uint32_t pen, int& penX, int& penY,
-               const float* xy, int count) {
+               const int* xy, int count) {
     if (buffer.Contains(clip.x0, clip.y0) && buffer.Contains(clip.x1, clip.y1) &&
         buffer.Contains(penX, penY)) {
         RasterRunLines<Op, true>(buffer, pen, penX, penY, xy, count);
@@ -236,19 +236,25 @@ void CScreenDevice::DrawMarker(float x, float y) {
 }
 
 void CScreenDevice::LineRun(const float* xy, int count) {
+    // All the points rounded first, in one plain loop.
+    if (m_roundedRun.size() < 2 * static_cast<size_t>(count))
+        m_roundedRun.resize(2 * static_cast<size_t>(count));
+    int* rounded = m_roundedRun.data();
+    for (int k = 0; k < 2 * count; ++k)
+        rounded[k] = RoundPixel(xy[k]);
     const std::uint32_t pen = PackPixel(m_pen) & 0x00FFFFFFu;
     switch (m_rasterOp) {
         case kRasterCopy:
-            RasterRun<kRasterCopy>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
+            RasterRun<kRasterCopy>(m_buffer, Clip(), pen, m_penX, m_penY, rounded, count);
             break;
         case kRasterAndNot:
-            RasterRun<kRasterAndNot>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
+            RasterRun<kRasterAndNot>(m_buffer, Clip(), pen, m_penX, m_penY, rounded, count);
             break;
         case kRasterOr:
-            RasterRun<kRasterOr>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
+            RasterRun<kRasterOr>(m_buffer, Clip(), pen, m_penX, m_penY, rounded, count);
             break;
         default:
-            RasterRun<kRasterInvert>(m_buffer, Clip(), pen, m_penX, m_penY, xy, count);
+            RasterRun<kRasterInvert>(m_buffer, Clip(), pen, m_penX, m_penY, rounded, count);
             break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display/draw_device.h"
 #include "display/pixel_buffer.h"
@@ -54,6 +55,7 @@ private:
     int m_rasterOp = kRasterCopy;
     int m_penX = 0;
     int m_penY = 0;
+    std::vector<int> m_roundedRun;  // LineRun's points in whole pixels, kept across calls
 };
 
 // Rounds a float pixel coordinate as the device operations do: add 0.5, truncate.

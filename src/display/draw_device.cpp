@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "display/depth_buffer.h"
 #include "display/stroke_font.h"
@@ -125,90 +124,6 @@ Vec3f TransformToPixel(const Matrix4f& m, Vec3f p) {
 
 Vec3f CDrawDevice::ToPixel(Vec3f p) {
     return TransformToPixel(CombinedMatrix(), p);
-}
-
-void CDrawDevice::LineRun(const float* xy, int count) {
-    for (int i = 0; i < count; ++i)
-        LineTo(xy[2 * i], xy[2 * i + 1]);
-}
-
-void CDrawDevice::Vertices(const Vec3f* points, int count) {
-    if (m_picking) {
-        for (int i = 0; i < count; ++i)
-            Vertex(points[i]);
-        return;
-    }
-    const Matrix4f& m = CombinedMatrix();
-    // The drawing uses only X and Y. With an affine matrix W is exactly 1 for every finite
-    // point (and no division happens); a point that is not finite stays not finite either way.
-    const bool affine = m(0, 3) == 0.0f && m(1, 3) == 0.0f && m(2, 3) == 0.0f && m(3, 3) == 1.0f;
-    const float m00 = m(0, 0), m10 = m(1, 0), m20 = m(2, 0), m30 = m(3, 0);
-    const float m01 = m(0, 1), m11 = m(1, 1), m21 = m(2, 1), m31 = m(3, 1);
-    const float m03 = m(0, 3), m13 = m(1, 3), m23 = m(2, 3), m33 = m(3, 3);
-    if (m_lineRun.size() < 2 * static_cast<size_t>(count))
-        m_lineRun.resize(2 * static_cast<size_t>(count));
-    float* run = m_lineRun.data();
-    const bool lines = m_kind != kPoints;
-    const float cx0 = m_clipX0, cx1 = m_clipX1, cy0 = m_clipY0, cy1 = m_clipY1;
-    // First every point to pixels, in one plain loop over the run.
-    const auto transformAll = [&](auto affineTag) {
-        for (int i = 0; i < count; ++i) {
-            const Vec3f p = points[i];
-            float x = p.x * m00 + p.y * m10 + p.z * m20 + m30;
-            float y = p.x * m01 + p.y * m11 + p.z * m21 + m31;
-            if constexpr (!decltype(affineTag)::value) {
-                const float w = p.x * m03 + p.y * m13 + p.z * m23 + m33;
-                if (w != 0.0f && w != 1.0f) {
-                    x /= w;
-                    y /= w;
-                }
-            }
-            run[2 * i] = x;
-            run[2 * i + 1] = y;
-        }
-    };
-    if (affine) {
-        transformAll(std::true_type{});
-    } else {
-        transformAll(std::false_type{});
-    }
-    // False for points that are not numbers, like the outcode tests with isfinite.
-    const auto inside = [&](int i) {
-        const float x = run[2 * i];
-        const float y = run[2 * i + 1];
-        return x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1;
-    };
-    if (!lines) {
-        // Markers at the points inside; a point that is not a number breaks nothing here.
-        for (int i = 0; i < count; ++i) {
-            if (inside(i)) {
-                DrawMarker(run[2 * i], run[2 * i + 1]);
-            } else if (!std::isfinite(run[2 * i]) || !std::isfinite(run[2 * i + 1])) {
-                m_previousValid = false;
-            }
-        }
-        m_vertexCount += count;
-        return;
-    }
-    int i = 0;
-    while (i < count) {
-        if (!(m_vertexCount > 0 && m_vertexCount > 0 && m_previousValid && m_prevCodeX == 0 &&
-              m_prevCodeY == 0 && inside(i))) {
-            ClipAndDraw({run[2 * i], run[2 * i + 1], 0.0f});
-            ++m_vertexCount;
-            ++i;
-            continue;
-        }
-        // Inside after inside: the plain LineTo of the clipping, for the whole run that stays
-        // inside. The point that leaves goes through the clipping.
-        const int start = i;
-        do {
-            ++i;
-        } while (i < count && inside(i));
-        m_previous = {run[2 * i - 2], run[2 * i - 1], 0.0f};
-        m_vertexCount += i - start;
-        LineRun(run + 2 * start, i - start);
-    }
 }
 
 void CDrawDevice::BeginPrimitive(PrimitiveKind kind) {

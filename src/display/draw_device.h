@@ -128,6 +128,13 @@ public:
 
 private:
     void ClipAndDraw(Vec3f p);
+    // Vertices after the transform: run holds count pixel points as x, y pairs.
+    void MarkerRun(const float* run, int count);
+    void PolylineRun(const float* run, int count);
+    // False for points that are not numbers, like the outcode tests with isfinite.
+    bool InsideClip(float x, float y) const {
+        return x >= m_clipX0 && x <= m_clipX1 && y >= m_clipY0 && y <= m_clipY1;
+    }
     void PickVertex(Vec3f p);
     void RecordHit();
     int OutcodeX(float x) const { return x < m_clipX0 ? -1 : x > m_clipX1 ? 1 : 0; }

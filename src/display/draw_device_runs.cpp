@@ -1,0 +1,96 @@
+// The batched vertex path: a whole run of model points to pixels at once, markers straight
+// from it and the segments that stay inside the clip rectangle as one LineRun.
+#include <cmath>
+
+#include "display/draw_device.h"
+
+namespace orvane {
+namespace {
+
+// X and Y of every point as the vertex transform gives them; Z is not needed for drawing.
+// With an affine matrix W is exactly 1 for every finite point, so no division happens (and a
+// point that is not finite stays not finite either way).
+template <bool Affine>
+void TransformRun(const Matrix4f& m, const Vec3f* points, int count, float* run) {
+    const float m00 = m(0, 0), m10 = m(1, 0), m20 = m(2, 0), m30 = m(3, 0);
+    const float m01 = m(0, 1), m11 = m(1, 1), m21 = m(2, 1), m31 = m(3, 1);
+    const float m03 = m(0, 3), m13 = m(1, 3), m23 = m(2, 3), m33 = m(3, 3);
+    for (int i = 0; i < count; ++i) {
+        const Vec3f p = points[i];
+        float x = p.x * m00 + p.y * m10 + p.z * m20 + m30;
+        float y = p.x * m01 + p.y * m11 + p.z * m21 + m31;
+        if constexpr (!Affine) {
+            const float w = p.x * m03 + p.y * m13 + p.z * m23 + m33;
+            if (w != 0.0f && w != 1.0f) {
+                x /= w;
+                y /= w;
+            }
+        }
+        run[2 * i] = x;
+        run[2 * i + 1] = y;
+    }
+}
+
+}  // namespace
+
+void CDrawDevice::LineRun(const float* xy, int count) {
+    for (int i = 0; i < count; ++i)
+        LineTo(xy[2 * i], xy[2 * i + 1]);
+}
+
+void CDrawDevice::Vertices(const Vec3f* points, int count) {
+    if (m_picking) {
+        for (int i = 0; i < count; ++i)
+            Vertex(points[i]);
+        return;
+    }
+    if (m_lineRun.size() < 2 * static_cast<size_t>(count))
+        m_lineRun.resize(2 * static_cast<size_t>(count));
+    float* run = m_lineRun.data();
+    const Matrix4f& m = CombinedMatrix();
+    if (m(0, 3) == 0.0f && m(1, 3) == 0.0f && m(2, 3) == 0.0f && m(3, 3) == 1.0f) {
+        TransformRun<true>(m, points, count, run);
+    } else {
+        TransformRun<false>(m, points, count, run);
+    }
+    if (m_kind == kPoints) {
+        MarkerRun(run, count);
+    } else {
+        PolylineRun(run, count);
+    }
+}
+
+void CDrawDevice::MarkerRun(const float* run, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (InsideClip(run[2 * i], run[2 * i + 1])) {
+            DrawMarker(run[2 * i], run[2 * i + 1]);
+        } else if (!std::isfinite(run[2 * i]) || !std::isfinite(run[2 * i + 1])) {
+            m_previousValid = false;
+        }
+    }
+    m_vertexCount += count;
+}
+
+void CDrawDevice::PolylineRun(const float* run, int count) {
+    int i = 0;
+    while (i < count) {
+        if (!(m_vertexCount > 0 && m_previousValid && m_prevCodeX == 0 && m_prevCodeY == 0 &&
+              InsideClip(run[2 * i], run[2 * i + 1]))) {
+            ClipAndDraw({run[2 * i], run[2 * i + 1], 0.0f});
+            ++m_vertexCount;
+            ++i;
+            continue;
+        }
+        // Inside after inside: the plain LineTo of the clipping, for the whole run that stays
+        // inside. The point that leaves goes through the clipping.
+        const int start = i;
+        do {
+            ++i;
+        } while (i < count && InsideClip(run[2 * i], run[2 * i + 1]));
+        m_previous = {run[2 * i - 2], run[2 * i - 1], 0.0f};
+        m_vertexCount += i - start;
+        LineRun(run + 2 * start, i - start);
+    }
+}
+
+}  // namespace orvane

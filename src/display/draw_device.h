@@ -131,6 +131,8 @@ private:
     // Vertices after the transform: run holds count pixel points as x, y pairs.
     void MarkerRun(const float* run, int count);
     void PolylineRun(const float* run, int count);
+    // The index of the first point from from on (or count) that lies outside the clip rectangle.
+    int InsideRunEnd(const float* run, int from, int count) const;
     // False for points that are not numbers, like the outcode tests with isfinite.
     bool InsideClip(float x, float y) const {
         return x >= m_clipX0 && x <= m_clipX1 && y >= m_clipY0 && y <= m_clipY1;

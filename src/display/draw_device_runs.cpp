@@ -1,6 +1,9 @@
 // The batched vertex path: a whole run of model points to pixels at once, markers straight
 // from it and the segments that stay inside the clip rectangle as one LineRun.
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "display/draw_device.h"
 
@@ -71,6 +74,29 @@ void CDrawDevice::MarkerRun(const float* run, int count) {
     m_vertexCount += count;
 }
 
+int CDrawDevice::InsideRunEnd(const float* run, int from, int count) const {
+    int i = from;
+#if defined(__SSE2__)
+    // Four points at a time as two vectors of (x, y, x, y): the same >= and <= tests (false
+    // for points that are not numbers); the block with the first outside point is then scanned
+    // one point after the other.
+    const __m128 low = _mm_setr_ps(m_clipX0, m_clipY0, m_clipX0, m_clipY0);
+    const __m128 high = _mm_setr_ps(m_clipX1, m_clipY1, m_clipX1, m_clipY1);
+    while (i + 4 <= count) {
+        const __m128 a = _mm_loadu_ps(run + 2 * i);
+        const __m128 b = _mm_loadu_ps(run + 2 * i + 4);
+        const __m128 insideA = _mm_and_ps(_mm_cmpge_ps(a, low), _mm_cmple_ps(a, high));
+        const __m128 insideB = _mm_and_ps(_mm_cmpge_ps(b, low), _mm_cmple_ps(b, high));
+        if (_mm_movemask_ps(_mm_and_ps(insideA, insideB)) != 0xF)
+            break;
+        i += 4;
+    }
+#endif
+    while (i < count && InsideClip(run[2 * i], run[2 * i + 1]))
+        ++i;
+    return i;
+}
+
 void CDrawDevice::PolylineRun(const float* run, int count) {
     int i = 0;
     while (i < count) {
@@ -84,9 +110,7 @@ void CDrawDevice::PolylineRun(const float* run, int count) {
         // Inside after inside: the plain LineTo of the clipping, for the whole run that stays
         // inside. The point that leaves goes through the clipping.
         const int start = i;
-        do {
-            ++i;
-        } while (i < count && InsideClip(run[2 * i], run[2 * i + 1]));
+        i = InsideRunEnd(run, i + 1, count);
         m_previous = {run[2 * i - 2], run[2 * i - 1], 0.0f};
         m_vertexCount += i - start;
         LineRun(run + 2 * start, i - start);

@@ -193,6 +193,11 @@ TEST(BatchedVerticesTest, DrawTheSamePixelsAsOneVertexAtATime) {
     }
     points[57] = {std::nanf(""), 3.0f, 0.0f};
     points[58] = {INFINITY, 3.0f, 0.0f};
+    // Points exactly on the clip rectangle's edges (inside) amid the blocks of four the
+    // inside scan tests at once.
+    points[121] = {4.0f, 20.0f, 0.0f};
+    points[122] = {55.0f, 40.0f, 0.0f};
+    points[203] = {30.0f, 3.0f, 0.0f};
     Matrix4f perspective;
     perspective(0, 3) = 0.002f;  // W = 1 + x / 500
     const Matrix4f matrices[] = {Identity(), perspective};

@@ -56,6 +56,8 @@ public:
     // Lines from the pen through count pixel points (x, y pairs), exactly as that many LineTo
     // calls; devices override it to keep the per-line work out of the loop.
     virtual void LineRun(const float* xy, int count);
+    // Markers at count pixel points (x, y pairs), exactly as that many DrawMarker calls.
+    virtual void DrawMarkerRun(const float* xy, int count);
 
     // Clip rectangle; ResetClipRect returns to -30000 .. 30000 on both axes.
     void SetClipRect(const ClipRect& clip);
@@ -129,7 +131,7 @@ public:
 private:
     void ClipAndDraw(Vec3f p);
     // Vertices after the transform: run holds count pixel points as x, y pairs.
-    void MarkerRun(const float* run, int count);
+    void MarkerRun(float* run, int count);  // moves the inside points to the front of run
     void PolylineRun(const float* run, int count);
     // The index of the first point from from on (or count) that lies outside the clip rectangle.
     int InsideRunEnd(const float* run, int from, int count) const;

@@ -36,6 +36,11 @@ void TransformRun(const Matrix4f& m, const Vec3f* points, int count, float* run)
 
 }  // namespace
 
+void CDrawDevice::DrawMarkerRun(const float* xy, int count) {
+    for (int i = 0; i < count; ++i)
+        DrawMarker(xy[2 * i], xy[2 * i + 1]);
+}
+
 void CDrawDevice::LineRun(const float* xy, int count) {
     for (int i = 0; i < count; ++i)
         LineTo(xy[2 * i], xy[2 * i + 1]);
@@ -63,14 +68,20 @@ void CDrawDevice::Vertices(const Vec3f* points, int count) {
     }
 }
 
-void CDrawDevice::MarkerRun(const float* run, int count) {
+void CDrawDevice::MarkerRun(float* run, int count) {
+    // The points inside the clip rectangle moved to the front in their order (without a
+    // branch), then drawn with one call.
+    int kept = 0;
     for (int i = 0; i < count; ++i) {
-        if (InsideClip(run[2 * i], run[2 * i + 1])) {
-            DrawMarker(run[2 * i], run[2 * i + 1]);
-        } else if (!std::isfinite(run[2 * i]) || !std::isfinite(run[2 * i + 1])) {
+        const float x = run[2 * i];
+        const float y = run[2 * i + 1];
+        if (!std::isfinite(x) || !std::isfinite(y))
             m_previousValid = false;
-        }
+        run[2 * kept] = x;
+        run[2 * kept + 1] = y;
+        kept += static_cast<int>(InsideClip(x, y));
     }
+    DrawMarkerRun(run, kept);
     m_vertexCount += count;
 }
 

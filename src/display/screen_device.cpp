@@ -198,6 +198,59 @@ void RasterSquare(CPixelBuffer& buffer, std::uint32_t pen, int x, int y) {
 
 }  // namespace
 
+namespace {
+
+// Markers whose squares lie inside the clip rectangle and the buffer, drawn straight into the
+// buffer; returns the index of the first one that does not fit (or count).
+template <int Op>
+int RasterSquares(CPixelBuffer& buffer, const ClipRect& clip, std::uint32_t pen, const float* xy,
+                  int from, int count, int& penX, int& penY) {
+    const int x0 = std::max(clip.x0, 0) + 2;
+    const int y0 = std::max(clip.y0, 0) + 2;
+    const int x1 = std::min(clip.x1, buffer.Width() - 1) - 2;
+    const int y1 = std::min(clip.y1, buffer.Height() - 1) - 2;
+    for (int i = from; i < count; ++i) {
+        const int px = RoundPixel(xy[2 * i]);
+        const int py = RoundPixel(xy[2 * i + 1]);
+        if (px < x0 || px > x1 || py < y0 || py > y1)
+            return i;
+        RasterSquare<Op>(buffer, pen, px, py);
+        penX = px - 2;
+        penY = py - 2;
+    }
+    return count;
+}
+
+}  // namespace
+
+void CScreenDevice::DrawMarkerRun(const float* xy, int count) {
+    const std::uint32_t pen = PackPixel(m_pen) & 0x00FFFFFFu;
+    int i = 0;
+    while (i < count) {
+        switch (m_rasterOp) {
+            case kRasterCopy:
+                i = RasterSquares<kRasterCopy>(m_buffer, Clip(), pen, xy, i, count, m_penX, m_penY);
+                break;
+            case kRasterAndNot:
+                i = RasterSquares<kRasterAndNot>(m_buffer, Clip(), pen, xy, i, count, m_penX,
+                                                 m_penY);
+                break;
+            case kRasterOr:
+                i = RasterSquares<kRasterOr>(m_buffer, Clip(), pen, xy, i, count, m_penX, m_penY);
+                break;
+            default:
+                i = RasterSquares<kRasterInvert>(m_buffer, Clip(), pen, xy, i, count, m_penX,
+                                                 m_penY);
+                break;
+        }
+        if (i < count) {
+            // Clamped to the clip rectangle or near the buffer's edge: the general marker.
+            DrawMarker(xy[2 * i], xy[2 * i + 1]);
+            ++i;
+        }
+    }
+}
+
 void CScreenDevice::DrawMarker(float x, float y) {
     const int px = RoundPixel(x);
     const int py = RoundPixel(y);

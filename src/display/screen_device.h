@@ -31,6 +31,8 @@ public:
     Rgb GetPixel(float x, float y) override;
     // The outline of the 5 x 5 square around the rounded point, clamped to the clip rectangle.
     void DrawMarker(float x, float y) override;
+    // The same markers as DrawMarker point after point, with the raster mode chosen once.
+    void DrawMarkerRun(const float* xy, int count) override;
     void MoveTo(float x, float y) override;
     // From the pen position to the rounded point, without the end pixel, in the raster mode.
     void LineTo(float x, float y) override;

@@ -142,15 +142,16 @@ void RasterRunLines(CPixelBuffer& buffer, std::uint32_t pen, int& penX, int& pen
         const unsigned stepX = static_cast<unsigned>(x1 - x0 + 1);
         const unsigned stepY = static_cast<unsigned>(y1 - y0 + 1);
         if (HoldsRun && stepX <= 2u && stepY <= 2u) {
-            // A step to a neighbour draws its start pixel only, a step to itself nothing:
-            // written without a branch, since these short steps come in no pattern.
+            // A step to a neighbour draws its start pixel only, a step to itself nothing.
+            // Copy, AND NOT and OR give the same pixel when applied twice, and a step to
+            // itself is followed by a step that leaves (the run ends on no such step), which
+            // draws the same start pixel: so they write it anyway, without a branch, as these
+            // short steps come in no pattern. Invert writes the old value back instead.
             std::uint32_t* pixel = &pixels[y0 * width + x0];
-            const bool moved = x1 != x0 || y1 != y0;
-            if constexpr (Op == kRasterCopy) {
-                // Copy needs no read: a step to itself writes into a spare word instead.
-                std::uint32_t spare;
-                *(moved ? pixel : &spare) = 0xFF000000u | pen;
+            if constexpr (Op != kRasterInvert) {
+                ApplyRaster<Op>(*pixel, pen);
             } else {
+                const bool moved = x1 != x0 || y1 != y0;
                 const std::uint32_t old = *pixel;
                 std::uint32_t drawn = old;
                 ApplyRaster<Op>(drawn, pen);
@@ -295,6 +296,14 @@ void CScreenDevice::LineRun(const float* xy, int count) {
     int* rounded = m_roundedRun.data();
     for (int k = 0; k < 2 * count; ++k)
         rounded[k] = RoundPixel(xy[k]);
+    // Steps to the same pixel at the end draw nothing and leave the pen where it is.
+    while (count > 0) {
+        const int beforeX = count > 1 ? rounded[2 * count - 4] : m_penX;
+        const int beforeY = count > 1 ? rounded[2 * count - 3] : m_penY;
+        if (rounded[2 * count - 2] != beforeX || rounded[2 * count - 1] != beforeY)
+            break;
+        --count;
+    }
     const std::uint32_t pen = PackPixel(m_pen) & 0x00FFFFFFu;
     switch (m_rasterOp) {
         case kRasterCopy:

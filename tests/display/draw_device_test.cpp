@@ -198,6 +198,11 @@ TEST(BatchedVerticesTest, DrawTheSamePixelsAsOneVertexAtATime) {
     points[121] = {4.0f, 20.0f, 0.0f};
     points[122] = {55.0f, 40.0f, 0.0f};
     points[203] = {30.0f, 3.0f, 0.0f};
+    // Steps to the same pixel inside a run and at its end (the pen then stays there).
+    points[301] = points[300];
+    points[302] = points[300];
+    for (int i = 390; i < 400; ++i)
+        points[i] = {20.0f + 0.6f * static_cast<float>(std::min(i, 395) - 390), 20.3f, 0.0f};
     Matrix4f perspective;
     perspective(0, 3) = 0.002f;  // W = 1 + x / 500
     const Matrix4f matrices[] = {Identity(), perspective};

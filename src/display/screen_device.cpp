@@ -128,42 +128,64 @@ void RasterLineIn(CPixelBuffer& buffer, std::uint32_t pen, int x0, int y0, int x
     }
 }
 
+// The steps to a neighbour or to the same pixel from index i on, until the first longer one
+// (returned, or count); (x0, y0) follows the points. All the points are in the buffer.
+// A step to a neighbour draws its start pixel only, a step to itself nothing. Copy, AND NOT and
+// OR give the same pixel when applied twice, and a step to itself is followed by a step that
+// leaves (the run ends on no such step), which draws the same start pixel: so they write it
+// anyway, without a branch, as these short steps come in no pattern. Invert writes the old value
+// back instead.
+template <int Op>
+int RasterShortSteps(std::uint32_t* pixels, std::ptrdiff_t width, std::uint32_t pen, int& x0,
+                     int& y0, const int* xy, int i, int count) {
+    int x = x0;
+    int y = y0;
+    for (; i < count; ++i) {
+        const int x1 = xy[2 * i];
+        const int y1 = xy[2 * i + 1];
+        if (static_cast<unsigned>(x1 - x + 1) > 2u || static_cast<unsigned>(y1 - y + 1) > 2u)
+            break;
+        std::uint32_t* pixel = &pixels[y * width + x];
+        if constexpr (Op != kRasterInvert) {
+            ApplyRaster<Op>(*pixel, pen);
+        } else {
+            const bool moved = x1 != x || y1 != y;
+            const std::uint32_t old = *pixel;
+            std::uint32_t drawn = old;
+            ApplyRaster<Op>(drawn, pen);
+            *pixel = moved ? drawn : old;
+        }
+        x = x1;
+        y = y1;
+    }
+    x0 = x;
+    y0 = y;
+    return i;
+}
+
 // The lines through a run of points from the pen; HoldsRun: every point is in the buffer.
 template <int Op, bool HoldsRun>
 void RasterRunLines(CPixelBuffer& buffer, std::uint32_t pen, int& penX, int& penY, const int* xy,
                     int count) {
     int x0 = penX;
     int y0 = penY;
-    const std::ptrdiff_t width = buffer.Width();
-    std::uint32_t* const pixels = buffer.Data();
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    while (i < count) {
+        if constexpr (HoldsRun) {
+            i = RasterShortSteps<Op>(buffer.Data(), buffer.Width(), pen, x0, y0, xy, i, count);
+            if (i == count)
+                break;
+        }
         const int x1 = xy[2 * i];
         const int y1 = xy[2 * i + 1];
-        const unsigned stepX = static_cast<unsigned>(x1 - x0 + 1);
-        const unsigned stepY = static_cast<unsigned>(y1 - y0 + 1);
-        if (HoldsRun && stepX <= 2u && stepY <= 2u) {
-            // A step to a neighbour draws its start pixel only, a step to itself nothing.
-            // Copy, AND NOT and OR give the same pixel when applied twice, and a step to
-            // itself is followed by a step that leaves (the run ends on no such step), which
-            // draws the same start pixel: so they write it anyway, without a branch, as these
-            // short steps come in no pattern. Invert writes the old value back instead.
-            std::uint32_t* pixel = &pixels[y0 * width + x0];
-            if constexpr (Op != kRasterInvert) {
-                ApplyRaster<Op>(*pixel, pen);
-            } else {
-                const bool moved = x1 != x0 || y1 != y0;
-                const std::uint32_t old = *pixel;
-                std::uint32_t drawn = old;
-                ApplyRaster<Op>(drawn, pen);
-                *pixel = moved ? drawn : old;
-            }
-        } else if (HoldsRun) {
+        if constexpr (HoldsRun) {
             RasterLine<Op, false>(buffer, pen, x0, y0, x1, y1);
         } else {
             RasterLineIn<Op>(buffer, pen, x0, y0, x1, y1);
         }
         x0 = x1;
         y0 = y1;
+        ++i;
     }
     penX = x0;
     penY = y0;

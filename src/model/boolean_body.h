@@ -31,7 +31,8 @@ public:
     void MoveBy(Vec3f offset, int originMode, bool whole) override;
     void SizeBy(double factor, int originMode, bool whole) override;
     void SizeAxesBy(Vec3f factors, int originMode, bool whole) override;
-    ObjectType TypeTag() const override { return kTypeBoolean; }
+    static constexpr ObjectType kType = kTypeBoolean;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
     std::unique_ptr<CModelObject> Clone() const override;

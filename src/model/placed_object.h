@@ -8,7 +8,8 @@ namespace orvane {
 class CPlacedObject : public CModelObject {
 public:
     CPlacedObject() = default;
-    int Category() const override { return kCategoryPlaced; }
+    static constexpr ObjectCategory kCategory = kCategoryPlaced;
+    int Category() const override { return kCategory; }
     void Swap(bool whole) override;
     void Commit(bool whole) override;
     void ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) override;

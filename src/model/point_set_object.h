@@ -11,7 +11,8 @@ namespace orvane {
 class CPointSetObject : public CModelObject {
 public:
     CPointSetObject() = default;
-    int Category() const override { return kCategoryPointSet; }
+    static constexpr ObjectCategory kCategory = kCategoryPointSet;
+    int Category() const override { return kCategory; }
     void SwapPointFlags() override;
     void Swap(bool whole) override;
     void Commit(bool whole) override;

@@ -6,6 +6,7 @@
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
+#include "model/object_cast.h"
 #include "model/point_set_object.h"
 #include "model/tline.h"
 
@@ -23,7 +24,7 @@ void Enlarge(Vec3f p, Vec3f& min, Vec3f& max) {
 
 void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4f& m) {
     if (object.Category() == kCategoryPointSet) {
-        for (Vec3f p : static_cast<const CPointSetObject&>(object).m_points) {
+        for (Vec3f p : ObjectAs<CPointSetObject>(object).m_points) {
             Enlarge(TransformPoint(m, p), min, max);
         }
         return;
@@ -31,7 +32,7 @@ void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Mat
     const Matrix4f& frame = object.m_objectFrame.current;
     switch (object.TypeTag()) {
         case kTypeBlock: {
-            const auto& block = static_cast<const CBlock&>(object);
+            const auto& block = ObjectAs<CBlock>(object);
             const Matrix4f placed = Multiply(block.m_placement.current, m);
             for (const auto& surface : block.m_generatedSurfaces) {
                 ObjectExtents(*surface, min, max, placed);
@@ -39,7 +40,7 @@ void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Mat
             return;
         }
         case kTypeJewel: {
-            const auto& jewel = static_cast<const CJewel&>(object);
+            const auto& jewel = ObjectAs<CJewel>(object);
             const CModelObject* gem = GemLibrary().Gem(jewel.m_gemIndex);
             if (gem != nullptr) {
                 ObjectExtents(*gem, min, max, Multiply(jewel.m_placement.current, m));
@@ -47,12 +48,12 @@ void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Mat
             return;
         }
         case kTypeBoolean:
-            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands) {
+            for (const auto& operand : ObjectAs<CBoolean>(object).m_operands) {
                 ObjectExtents(*operand, min, max, Identity());
             }
             return;
         case kTypeTLine: {
-            const int axis = static_cast<const CTLine&>(object).m_axis;
+            const int axis = ObjectAs<CTLine>(object).m_axis;
             if (axis < 0 || axis > 2)
                 return;
             const float c = frame(3, axis);

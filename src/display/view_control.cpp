@@ -6,6 +6,7 @@
 #include "display/grid_settings.h"
 #include "display/viewport_set.h"
 #include "model/model_object.h"
+#include "model/object_cast.h"
 #include "model/object_list.h"
 #include "model/point_set_object.h"
 #include "shell/prompt.h"
@@ -121,7 +122,7 @@ void CViewportSet::ZoomAll() {
     Vec3f max{-1e10f, -1e10f, -1e10f};
     CModelObject* edited = m_editedObject ? m_editedObject() : nullptr;
     if (edited != nullptr && edited->Category() == kCategoryPointSet) {
-        for (Vec3f p : static_cast<const CPointSetObject*>(edited)->m_points) {
+        for (Vec3f p : ObjectAs<CPointSetObject>(*edited).m_points) {
             for (int a = 0; a < 3; ++a) {
                 min[a] = std::min(min[a], p[a]);
                 max[a] = std::max(max[a], p[a]);

@@ -2,6 +2,7 @@
 #include "modelling/copy_operations.h"
 
 #include "model/boolean_body.h"
+#include "model/object_cast.h"
 #include "model/surface.h"
 #include "modelling/curve_shapes.h"
 #include "modelling/xform_math.h"
@@ -57,11 +58,10 @@ std::vector<CopyTransform> Flip90Copies(const Matrix4f& view, int column, int si
 
 void NegateOrientation(CModelObject& object) {
     if (object.TypeTag() == kTypeSurface) {
-        auto& surface = static_cast<CSurface&>(object);
+        auto& surface = ObjectAs<CSurface>(object);
         surface.m_orientation = -surface.m_orientation;
     } else if (object.TypeTag() == kTypeBoolean) {
-        for (const std::unique_ptr<CModelObject>& operand :
-             static_cast<CBoolean&>(object).m_operands)
+        for (const std::unique_ptr<CModelObject>& operand : ObjectAs<CBoolean>(object).m_operands)
             NegateOrientation(*operand);
     }
 }

@@ -44,6 +44,12 @@ std::string FaultMessage(const CDxfGroupReader& groups) {
     return {};
 }
 
+// Group 67 = 1 places an entity on a sheet layout (paper space) rather than in the model.
+bool InPaperSpace(const DxfEntity& entity) {
+    const std::optional<double> space = ParseDxfNumber(CDxfValues(entity).Text(67));
+    return space && *space == 1.0;
+}
+
 void ReadEntity(const DxfEntity& entity, CDxfCollector& out) {
     const std::string_view type = entity.type;
     if (type == "LINE" || type == "3DLINE")
@@ -88,9 +94,14 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
                 }
                 vertices.push_back(entity);
             }
-            ReadDxfPolyline(header, vertices, out);
+            if (InPaperSpace(header))
+                out.InPaperSpace(header.type);
+            else
+                ReadDxfPolyline(header, vertices, out);
             if (have && entity.type != "SEQEND")
                 continue;
+        } else if (InPaperSpace(entity)) {
+            out.InPaperSpace(entity.type);
         } else {
             ReadEntity(entity, out);
         }

@@ -339,5 +339,6 @@ inline constexpr int kStrBitmapBadRunLength = 61486;
 inline constexpr int kStrBitmapBadSize = 61487;
 inline constexpr int kStrDxfEntityTooLarge = 61488;
 inline constexpr int kStrDxfDrawingTooLarge = 61489;
+inline constexpr int kStrDxfPaperSpaceKind = 61496;
 
 }  // namespace orvane

@@ -36,7 +36,7 @@ const ImportFormat* ImportFormatOfName(const std::string& path) {
 }  // namespace
 
 int RunImport(std::span<const std::string> arguments, Streams streams) {
-    const std::optional<ViewedArguments> split = SplitViewOption(arguments, kFrontView, false);
+    const std::optional<ViewedArguments> split = SplitViewOption(arguments, kTopView, false);
     if (!split || split->positional.size() != 2) {
         streams.err << "usage: orvane-cli import DRAWING.dxf|PICTURE.bmp OUT.orv "
                        "[--view front|right|top]\n";

@@ -104,8 +104,8 @@ TEST_F(CliExchangeTest, EveryExportWritesTheBytesOfFileExport) {
     }
 }
 
-// A drawing, and a picture laid in the X/Y plane (--view top), give the design File > Import
-// makes; the window lays every picture there.
+// A drawing, and a picture laid in the X/Y plane (the default, or --view top), give the design
+// File > Import makes; the window lays every picture there, whatever view is active.
 TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
     const struct {
         std::string input;
@@ -113,6 +113,7 @@ TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
         int view;
     } cases[] = {
         {ExchangeFixture("drawing.dxf"), {}, kFrontView},
+        {ExchangeFixture("square.bmp"), {}, kFrontView},
         {ExchangeFixture("square.bmp"), {"--view", "top"}, kFrontView},
         {ExchangeFixture("square.bmp"), {"--view", "top"}, kRightView},
     };
@@ -136,14 +137,14 @@ TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
     }
 }
 
-// --view lays a picture in the plane of that view's screen: front X/Z (the default), right Y/Z,
-// top X/Y.
+// --view lays a picture in the plane of that view's screen: front X/Z, right Y/Z, top X/Y (the
+// default, as File > Import lays it).
 TEST_F(CliExchangeTest, ImportLaysAPictureInThePlaneOfItsView) {
     const struct {
         std::vector<std::string> options;
         int across;  // the world axis of the picture's x
         int up;      // the world axis of its rows
-    } cases[] = {{{}, 0, 2},
+    } cases[] = {{{}, 0, 1},
                  {{"--view", "front"}, 0, 2},
                  {{"--view", "right"}, 1, 2},
                  {{"--view", "top"}, 0, 1}};

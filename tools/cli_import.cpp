@@ -2,8 +2,6 @@
 // exchange-format table, then the design saved as File > Save writes it.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "cli_commands.h"
@@ -60,10 +58,11 @@ int RunImport(std::span<const std::string> arguments, Streams streams) {
     }
     if (!result.notImported.empty())
         streams.err << "orvane-cli: " << input << ": " << result.notImported << '\n';
-    errno = 0;
-    if (!WriteDesignFile(out, list.First())) {
+    // The sink keeps the reason of its first failure; errno may be another call's by now.
+    const FileWriteResult written = WriteDesignFile(out, list.First());
+    if (!written) {
         ExportResult failed;
-        failed.error = errno != 0 ? std::strerror(errno) : "";
+        failed.error = written.error;
         streams.err << "orvane-cli: " << out << ": " << ExportReport(failed).text << '\n';
         return kExitNotWritten;
     }

@@ -10,6 +10,7 @@
 #include "exchange/dxf_entities.h"
 #include "exchange/dxf_groups.h"
 #include "exchange/dxf_polyline.h"
+#include "exchange/exchange_report.h"
 #include "model/design_file.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
@@ -122,13 +123,11 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
 }
 
 ImportResult ImportDxf(const std::string& path, CObjectList& list) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    std::string reason;
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, &reason);
     if (!bytes) {
-        std::vector<char> text(path.size() + 200);
-        std::snprintf(text.data(), text.size(), LoadResourceString(kStrImportCannotRead),
-                      path.c_str());
         ImportResult refused;
-        refused.error = text.data();
+        refused.error = CannotReadText(path, reason);
         return refused;
     }
     return ImportDxfText(

@@ -534,7 +534,8 @@ TEST(DxfReader, MissingFileSaysSoAndImportsNothing) {
     CObjectList list;
     const ImportResult result = ImportDxf("no/such/drawing.dxf", list);
     EXPECT_EQ(result.appended, 0);
-    EXPECT_EQ(result.error, "Cannot read the file no/such/drawing.dxf!");
+    EXPECT_EQ(result.error,
+              "Cannot read the file no/such/drawing.dxf! (No such file or directory)");
     EXPECT_EQ(list.First(), nullptr);
 }
 

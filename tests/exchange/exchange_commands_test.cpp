@@ -1,6 +1,8 @@
 // File > Export and Import through dispatch: the dialogs, the purge, the chosen filter entry
 // picking the writer or reader, the remembered entries and what the prompt line says.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -216,13 +218,20 @@ TEST_F(ExchangeCommandsTest, AnImportThatGivesNothingSaysWhyAndKeepsTheModel) {
     AddTriangle(kStateShown);
     const std::string notDxf = m_folder.Path() + "notes.dxf";
     std::ofstream(notDxf) << "shopping list: gold wire, 2 pearls\n";
+    // A pipe nobody writes to: reading it must neither hang nor pass for an empty file.
+    const std::string pipe = m_folder.Path() + "pipe.dxf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string cannotRead = "Cannot read the file " + m_folder.Path();
     const struct {
         std::string path;
         int entry;
         std::string said;
     } cases[] = {
-        {m_folder.Path(), 1, "Cannot read the file " + m_folder.Path() + "!"},
-        {m_folder.Path() + "gone.bmp", 2, "Cannot read the file " + m_folder.Path() + "gone.bmp!"},
+        {m_folder.Path(), 1, cannotRead + "! (Is a directory)"},
+        {m_folder.Path(), 2, cannotRead + "! (Is a directory)"},
+        {pipe, 1, cannotRead + "pipe.dxf! (Not a regular file)"},
+        {pipe, 2, cannotRead + "pipe.dxf! (Not a regular file)"},
+        {m_folder.Path() + "gone.bmp", 2, cannotRead + "gone.bmp! (No such file or directory)"},
         {notDxf, 1, "Nothing in the file could be imported!"},
         {ExchangeFixture("broken.bmp"), 2, "The bitmap is damaged: its pixel data is cut short!"},
     };
@@ -232,6 +241,14 @@ TEST_F(ExchangeCommandsTest, AnImportThatGivesNothingSaysWhyAndKeepsTheModel) {
         EXPECT_EQ(m_toolkit.LastStatus(), c.said) << c.path;
         EXPECT_EQ(m_toolkit.beeps, beeps + 1) << c.path;
         EXPECT_EQ(ObjectCount(), 1) << c.path;
+    }
+    // A file that may not be read says so (the superuser reads every file, so not there).
+    const std::string locked = m_folder.Path() + "locked.dxf";
+    std::ofstream(locked) << "0\nLINE\n0\nEOF\n";
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    if (access(locked.c_str(), R_OK) != 0) {
+        Import(locked, 1);
+        EXPECT_EQ(m_toolkit.LastStatus(), cannotRead + "locked.dxf! (Permission denied)");
     }
     SetLanguage(Language::TraditionalChinese);
     Import(notDxf, 1);

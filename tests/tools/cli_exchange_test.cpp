@@ -176,7 +176,7 @@ TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
     const struct {
         std::vector<std::string> arguments;
         int status;
-        const char* said;
+        std::string said;
     } cases[] = {
         {{"export-stl", design, m_folder.Path() + "no/such/folder/ring.stl"},
          cli::kExitNotWritten,
@@ -184,7 +184,8 @@ TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
         {{"export-iges", design, m_folder.Path()}, cli::kExitNotWritten, "Cannot write to file!!!"},
         {{"import", m_folder.Path() + "gone.dxf", out},
          cli::kExitUnreadable,
-         "gone.dxf: Cannot read the file"},
+         "gone.dxf: Cannot read the file " + m_folder.Path() +
+             "gone.dxf! (No such file or directory)"},
         {{"import", notDxf, out}, cli::kExitUnreadable, "Nothing in the file could be imported!"},
         {{"import", ExchangeFixture("broken.bmp"), out},
          cli::kExitUnreadable,
@@ -192,6 +193,9 @@ TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
         {{"import", ExchangeFixture("drawing.dxf"), m_folder.Path() + "no/such/folder/out.orv"},
          cli::kExitNotWritten,
          "Cannot write to file!!! (No such file or directory)"},
+        {{"import", ExchangeFixture("drawing.dxf"), m_folder.Path() + "."},
+         cli::kExitNotWritten,
+         "Cannot write to file!!! (Is a directory)"},
         {{"import", design, out}, cli::kExitUsage, "name a .dxf drawing or a .bmp picture"},
         {{"import", notDxf, out, "--view", "3d"}, cli::kExitUsage, "usage: orvane-cli import"},
         {{"export-rib", design, out, "--view", "side"}, cli::kExitUsage, "usage: orvane-cli"},

@@ -9,6 +9,7 @@
 #include "display/viewport.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_report.h"
+#include "exchange/import_by_content.h"
 #include "model/design_file.h"
 #include "model/object_list.h"
 
@@ -49,8 +50,8 @@ int RunImport(std::span<const std::string> arguments, Streams streams) {
         return kExitUsage;
     }
     CObjectList list;
-    const ImportResult result =
-        format->read(input, {list, PlaneOfView(ResetViewMatrix(split->viewKind))});
+    const ImportResult result = ImportWithContentCheck(
+        *format, input, {list, PlaneOfView(ResetViewMatrix(split->viewKind))});
     const ExchangeReport report = ImportReport(result);
     if (report.failed) {
         streams.err << "orvane-cli: " << input << ": " << report.text << '\n';

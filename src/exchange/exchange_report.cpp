@@ -51,12 +51,14 @@ ExchangeReport ExportReport(const ExportResult& result) {
 }
 
 ExchangeReport ImportReport(const ImportResult& result) {
+    ExchangeReport report{result.readAs, result.appended <= 0};
     if (result.appended <= 0) {
-        if (!result.error.empty())
-            return {result.error, true};
-        return {LoadResourceString(kStrNothingImported), true};
+        AppendSentence(report.text, !result.error.empty()
+                                        ? result.error
+                                        : std::string(LoadResourceString(kStrNothingImported)));
+        return report;
     }
-    ExchangeReport report{WithNumber(kStrObjectsImported, result.appended), false};
+    AppendSentence(report.text, WithNumber(kStrObjectsImported, result.appended));
     AppendSentence(report.text, result.notImported);
     return report;
 }

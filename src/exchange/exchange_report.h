@@ -21,7 +21,8 @@ ExchangeReport ExportReport(const ExportResult& result);
 // "Cannot read the file a.dxf! (Is a directory)".
 std::string CannotReadText(const std::string& path, const std::string& reason);
 // Nothing appended: the reader's error, or the nothing-imported text. Otherwise how many
-// objects came in, followed by what the file held that was not imported.
+// objects came in, followed by what the file held that was not imported. Either comes after
+// the sentence that says the file was read by another reader, when it was.
 ExchangeReport ImportReport(const ImportResult& result);
 
 }  // namespace orvane

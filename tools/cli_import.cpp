@@ -57,8 +57,10 @@ int RunImport(std::span<const std::string> arguments, Streams streams) {
         streams.err << "orvane-cli: " << input << ": " << report.text << '\n';
         return kExitUnreadable;
     }
-    if (!result.notImported.empty())
-        streams.err << "orvane-cli: " << input << ": " << result.notImported << '\n';
+    for (const std::string* said : {&result.readAs, &result.notImported}) {
+        if (!said->empty())
+            streams.err << "orvane-cli: " << input << ": " << *said << '\n';
+    }
     // The sink keeps the reason of its first failure; errno may be another call's by now.
     const FileWriteResult written = WriteDesignFile(out, list.First());
     if (!written) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -166,6 +167,20 @@ TEST_F(CliExchangeTest, ImportLaysAPictureInThePlaneOfItsView) {
         EXPECT_FLOAT_EQ(high[c.up] - low[c.up], 25.0f) << c.across << c.up;
         EXPECT_FLOAT_EQ(high[3 - c.across - c.up] - low[3 - c.across - c.up], 0.0f);
     }
+}
+
+// A picture under a drawing's name is read as the picture it is, and standard error says so.
+TEST_F(CliExchangeTest, ImportReadsAFileAsWhatItIsAndSaysSo) {
+    const std::string picture = m_folder.Path() + "square.dxf";
+    std::filesystem::copy_file(ExchangeFixture("square.bmp"), picture);
+    const std::string headless = m_folder.Path() + "headless.orv";
+    const CliRun run = RunCliBesideTheWindow({"import", picture, headless});
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_EQ(run.err, "orvane-cli: " + picture +
+                           ": Read as Windows BMP (*.bmp), which the file is, not as DXF "
+                           "(*.dxf).\n");
+    CObjectChain chain;
+    EXPECT_EQ(ReadDesignFile(headless, chain).count, 1);
 }
 
 TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {

@@ -99,10 +99,21 @@ void ThreadCounts(benchmark::internal::Benchmark* bench) {
         bench->Arg(static_cast<int>(cores));
 }
 
+// The engine reads its thread count from ORVANE_THREADS at the start of every pass; a row sets
+// it for its own passes only.
+class CThreadCountScope {
+public:
+    explicit CThreadCountScope(int threads) {
+        setenv("ORVANE_THREADS", std::to_string(threads).c_str(), 1);
+    }
+    ~CThreadCountScope() { unsetenv("ORVANE_THREADS"); }
+    CThreadCountScope(const CThreadCountScope&) = delete;
+    CThreadCountScope& operator=(const CThreadCountScope&) = delete;
+};
+
 void RenderRing(benchmark::State& state, int modeCommand) {
     const auto threads = static_cast<int>(state.range(0));
-    // The engine reads its thread count at the start of every pass.
-    setenv("ORVANE_THREADS", std::to_string(threads).c_str(), 1);
+    const CThreadCountScope threadCount(threads);
     const PinholeCamera camera = RingYardstickCamera();
     CProgram program;
     LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
@@ -136,7 +147,6 @@ void RenderRing(benchmark::State& state, int modeCommand) {
                           "orvane_" + mode + "_threads" + std::to_string(threads));
     }
     DisconnectViews();
-    unsetenv("ORVANE_THREADS");
 }
 
 void BM_ShadingRing(benchmark::State& state) {

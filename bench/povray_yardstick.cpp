@@ -27,6 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kNotStarted = 127;  // the child's exit status when povray cannot be run
+
 bool Run(const std::string& command) {
     return std::system(command.c_str()) == 0;
 }
@@ -168,14 +170,16 @@ TraceResult TraceScene(const std::string& folder, const std::string& scene,
         dup2(out, 1);
         dup2(out, 2);
         execvp("povray", argv.data());
-        _exit(127);
+        _exit(kNotStarted);
     }
     TraceResult result;
     int status = 0;
     rusage usage{};
     if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0) {
-        result.error = "povray failed on " + scene + " (see " + log + ")";
+        result.error = WIFEXITED(status) && WEXITSTATUS(status) == kNotStarted
+                           ? "povray could not be started (scripts/install-deps.sh bench)"
+                           : "povray failed on " + scene + " (see " + log + ")";
         return result;
     }
     const std::string text = ReadText(log);

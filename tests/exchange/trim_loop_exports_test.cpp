@@ -216,5 +216,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"CounterClockwiseOutOverTheBorder", {-1, 2, 3, 2, 3, 5, -1, 5}, 9}),
     [](const ::testing::TestParamInfo<LoopCase>& param) { return std::string(param.param.name); });
 
+// Three points on one line, closed: a loop that encloses nothing. Every format keeps the whole
+// sheet and names the loop, as the Mesh view keeps every cell.
+TEST_F(TrimLoopExports, ALoopOfPointsOnOneLineIsLeftOutAndNamedInEveryFormat) {
+    const auto sheet = Sheet({1, 1, 3, 3, 5, 5});
+    EXPECT_NEAR(MeshViewArea(*sheet), 81, 1e-9);
+    const CGemLibrary gems;
+    const std::string named = "1 trim loop left out (it bounds nothing): object 1 loop 1";
+    const auto write = [&](const char* name, ExportResult result,
+                           double (*area)(const std::string&)) {
+        EXPECT_TRUE(result.written) << name;
+        EXPECT_EQ(result.leftOut, named) << name;
+        EXPECT_NEAR(area(ReadBack()), 81, 1e-3) << name;
+    };
+    write("STL", ExportStl(sheet.get(), Path(), gems), StlArea);
+    write("DXF", ExportDxfFaces(sheet.get(), Path(), gems), DxfArea);
+    write("IGES", ExportIges(sheet.get(), Path()), IgesArea);
+    write("RIB", ExportRib(sheet.get(), Path(), Identity()), RibArea);
+}
+
 }  // namespace
 }  // namespace orvane

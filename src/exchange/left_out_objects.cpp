@@ -14,14 +14,26 @@ namespace orvane {
 namespace {
 
 // Each noun as one and several, in Kind order.
-constexpr int kNounIds[4][2] = {{kStrBlockNoun, kStrBlocksNoun},
-                                {kStrPolygonMeshNoun, kStrPolygonMeshesNoun},
-                                {kStrJewelNoun, kStrJewelsNoun},
-                                {kStrBooleanBodyNoun, kStrBooleanBodiesNoun}};
+constexpr int kNounIds[8][2] = {
+    {kStrBlockNoun, kStrBlocksNoun},     {kStrPolygonMeshNoun, kStrPolygonMeshesNoun},
+    {kStrJewelNoun, kStrJewelsNoun},     {kStrBooleanBodyNoun, kStrBooleanBodiesNoun},
+    {kStrSurfaceNoun, kStrSurfacesNoun}, {kStrCurveNoun, kStrCurvesNoun},
+    {kStrTLineNoun, kStrTLinesNoun},     {kStrLightNoun, kStrLightsNoun}};
 // Deeper than any real body; a damaged file cannot make the count recurse without end.
 constexpr int kMaxDepth = 1000;
 
-enum Kind { kBlock, kPolygonMesh, kJewel, kBooleanBody, kKinds };
+enum Kind {
+    kBlock,
+    kPolygonMesh,
+    kJewel,
+    kBooleanBody,
+    kSurface,
+    kCurve,
+    kTLine,
+    kLight,
+    kOther,  // display-only records: nothing to name
+    kKinds
+};
 
 // The resource text of id with a count and up to two strings filled in. The list of loops can
 // be long, so the text is measured first.
@@ -55,12 +67,14 @@ bool HasForm(const CModelObject& object, const ExportForms& forms, int depth) {
                     return false;
             }
             return true;
+        case kTypeCurve:
+            return forms.curves;
         default:
-            return true;  // curves, T-lines and lights are no solids
+            return false;  // T-lines and lights
     }
 }
 
-int KindOf(ObjectType type) {
+Kind KindOf(ObjectType type) {
     switch (type) {
         case kTypeBlock:
             return kBlock;
@@ -68,26 +82,45 @@ int KindOf(ObjectType type) {
             return kPolygonMesh;
         case kTypeJewel:
             return kJewel;
-        default:
+        case kTypeBoolean:
             return kBooleanBody;
+        case kTypeSurface:
+            return kSurface;
+        case kTypeCurve:
+            return kCurve;
+        case kTypeTLine:
+            return kTLine;
+        case kTypeLight:
+            return kLight;
+        default:
+            return kOther;
     }
+}
+
+// Whether a solid format names this kind whenever it leaves one out, full file or not.
+bool IsSolid(Kind kind) {
+    return kind <= kSurface;
 }
 
 }  // namespace
 
-std::string LeftOutObjectsLine(const CModelObject* first, const ExportForms& forms) {
+std::string LeftOutObjectsLine(const CModelObject* first, const ExportForms& forms,
+                               bool fileEmpty) {
+    const bool solidFormat = forms.surfaces || forms.polygonMeshes || forms.jewels;
     std::array<int, kKinds> counts{};
     int total = 0;
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
-        if (!HasForm(*o, forms, 0)) {
-            ++counts[static_cast<size_t>(KindOf(o->TypeTag()))];
-            ++total;
-        }
+        const Kind kind = KindOf(o->TypeTag());
+        if (kind == kOther || HasForm(*o, forms, 0) ||
+            !(fileEmpty || (solidFormat && IsSolid(kind))))
+            continue;
+        ++counts[static_cast<size_t>(kind)];
+        ++total;
     }
     if (total == 0)
         return {};
     std::string list;
-    for (int k = 0; k < kKinds; ++k) {
+    for (int k = 0; k < kOther; ++k) {
         if (counts[static_cast<size_t>(k)] == 0)
             continue;
         if (!list.empty())

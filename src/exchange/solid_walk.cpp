@@ -46,10 +46,11 @@ void CSolidWalk::NoteEmptySurface() {
         m_emptySurfaceObjects.push_back(m_objectNumber);
 }
 
-std::string CSolidWalk::LeftOutLine(const CModelObject* first, const ExportForms& forms) const {
-    return JoinLeftOut(
-        JoinLeftOut(LeftOutObjectsLine(first, forms), LeftOutSurfacesLine(m_emptySurfaceObjects)),
-        LeftOutLoopsLine(m_leftOutLoops));
+std::string CSolidWalk::LeftOutLine(const CModelObject* first, const ExportForms& forms,
+                                    bool fileEmpty) const {
+    return JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, forms, fileEmpty),
+                                   LeftOutSurfacesLine(m_emptySurfaceObjects)),
+                       LeftOutLoopsLine(m_leftOutLoops));
 }
 
 void CSolidWalk::ExportObject(const CModelObject& object) {

@@ -36,9 +36,11 @@ public:
     // The top-level objects (1-based, each once) holding a surface that had no grid to write,
     // for LeftOutSurfacesLine.
     const std::vector<int>& EmptySurfaceObjects() const { return m_emptySurfaceObjects; }
-    // Everything the walk left out as one line: the objects without this format's form, the
-    // surfaces without a grid and the loops that bound nothing.
-    std::string LeftOutLine(const CModelObject* first, const ExportForms& forms) const;
+    // Everything the walk left out as one line: the objects without this format's form (all of
+    // them when fileEmpty, the writer having written nothing of the model), the surfaces without
+    // a grid and the loops that bound nothing.
+    std::string LeftOutLine(const CModelObject* first, const ExportForms& forms,
+                            bool fileEmpty) const;
 
 protected:
     explicit CSolidWalk(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}

@@ -274,7 +274,7 @@ ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibr
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
-    result.leftOut = writer.LeftOutLine(first, kStlForms);
+    result.leftOut = writer.LeftOutLine(first, kStlForms, writer.FacetsWritten() == 0);
     return result;
 }
 

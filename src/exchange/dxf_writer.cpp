@@ -76,23 +76,17 @@ private:
     }
 
     void ExportSurface(const CSurface& s) override {
-        PointGrid grid = ExportSurfaceGrid(s);
-        if (grid.empty()) {
-            NoteEmptySurface();
-            return;
-        }
-        const SurfaceFacets facets = SurfaceFacetsOf(s, std::move(grid));
-        NoteLeftOutLoops(facets.leftOutLoops);
-        if (facets.triangles.empty())
+        const std::optional<SurfaceFacets> facets = FacetsToWrite(s);
+        if (!facets || facets->triangles.empty())
             return;
         if (m_kind == Kind::Faces) {
-            for (const auto& t : facets.triangles)
-                Face(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
+            for (const auto& t : facets->triangles)
+                Face(facets->points[t[0]], facets->points[t[1]], facets->points[t[2]]);
         } else {
-            std::vector<std::array<int, 3>> triples = facets.triangles;
+            std::vector<std::array<int, 3>> triples = facets->triangles;
             for (auto& t : triples)
                 t = {t[0] + 1, t[1] + 1, t[2] + 1};
-            Polyface(facets.points, triples);
+            Polyface(facets->points, triples);
         }
     }
 
@@ -232,6 +226,7 @@ ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxf
     writer.Finish();
     ExportResult result = Committed(sink, writer.SkippedNonFinite());
     result.leftOut = writer.LeftOutLine(first, kDxfForms, writer.EntitiesWritten() == 0);
+    result.facingInwards = writer.FacingInwardsLine();
     return result;
 }
 

@@ -148,17 +148,33 @@ std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops) {
                      static_cast<int>(loops.size()), list);
 }
 
-std::string LeftOutSurfacesLine(const std::vector<int>& objects) {
-    if (objects.empty())
-        return {};
+namespace {
+
+// "object 1, object 4".
+std::string ObjectList(const std::vector<int>& objects) {
     std::string list;
     for (const int object : objects) {
         if (!list.empty())
             list += ", ";
         list += Formatted(kStrSurfaceItem, object);
     }
+    return list;
+}
+
+}  // namespace
+
+std::string LeftOutSurfacesLine(const std::vector<int>& objects) {
+    if (objects.empty())
+        return {};
     return Formatted(objects.size() == 1 ? kStrLeftOutSurface : kStrLeftOutSurfaces,
-                     static_cast<int>(objects.size()), list);
+                     static_cast<int>(objects.size()), ObjectList(objects));
+}
+
+std::string FacingInwardsText(int surfaces, const std::vector<int>& objects) {
+    if (surfaces <= 0)
+        return {};
+    return Formatted(surfaces == 1 ? kStrFacingInwardsOne : kStrFacingInwardsMany, surfaces,
+                     ObjectList(objects));
 }
 
 std::string JoinLeftOut(const std::string& a, const std::string& b) {

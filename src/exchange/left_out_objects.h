@@ -51,6 +51,10 @@ std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops);
 // nothing at all although no trim loop cut them away; empty when objects is.
 std::string LeftOutSurfacesLine(const std::vector<int>& objects);
 
+// "2 closed surfaces face inwards; key V turns them: object 1, object 3" for that many closed
+// surfaces held by the top-level objects at those 1-based positions; empty for none.
+std::string FacingInwardsText(int surfaces, const std::vector<int>& objects);
+
 // The non-empty parts joined by "; ".
 std::string JoinLeftOut(const std::string& a, const std::string& b);
 

@@ -326,6 +326,9 @@ inline constexpr int kStrTLineNoun = 61564;
 inline constexpr int kStrTLinesNoun = 61565;
 inline constexpr int kStrLightNoun = 61566;
 inline constexpr int kStrLightsNoun = 61567;
+// Closed surfaces whose facets face inwards after an STL or DXF export: count and objects.
+inline constexpr int kStrFacingInwardsOne = 61568;
+inline constexpr int kStrFacingInwardsMany = 61569;
 
 // Imports: DXF and bitmap files, what was not taken and why.
 inline constexpr int kStrDxfEntitiesNotImported = 61470;

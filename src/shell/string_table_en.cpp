@@ -140,6 +140,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61565, "%d T-lines"},
     {61566, "%d light"},
     {61567, "%d lights"},
+    {61568, "%d closed surface faces inwards; key V turns it: %s"},
+    {61569, "%d closed surfaces face inwards; key V turns them: %s"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/bspline_surface.h"
 #include "model/surface.h"
 
 namespace orvane {
@@ -18,9 +19,14 @@ constexpr double kBorderProbe = 1e-7;
 
 // Whether the trimmed cells of s's own grid (the cells the Mesh view draws and the facet
 // writers fill) keep the border of the surface; asked only when no loop reaches the border, so
-// the grid's corner speaks for all of it.
+// the grid's corner speaks for all of it. A grid larger than any of them cuts keeps the border,
+// as the one cell does.
 bool GridKeepsBorder(const CSurface& s, const std::vector<int>& finiteLoops, int rows, int cols) {
     const int uSteps = std::max(s.m_uSteps, 1), vSteps = std::max(s.m_vSteps, 1);
+    const double gridPoints =
+        (static_cast<double>(rows - 3) * uSteps + 1) * (static_cast<double>(cols - 3) * vSteps + 1);
+    if (gridPoints > static_cast<double>(kMaxGridPoints))
+        return true;
     std::vector<TrimPath> paths;
     for (const int k : finiteLoops) {
         const TrimLoop& loop = s.m_trimLoops[static_cast<size_t>(k)];

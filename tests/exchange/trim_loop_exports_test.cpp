@@ -235,5 +235,18 @@ TEST_F(TrimLoopExports, ALoopOfPointsOnOneLineIsLeftOutAndNamedInEveryFormat) {
     write("RIB", ExportRib(sheet.get(), Path(), Identity()), RibArea);
 }
 
+// A grid too large for the Mesh view and the facet writers to cut cannot decide the side: the
+// patch writers keep the surface's border, as the one cell does, without cutting that grid.
+TEST_F(TrimLoopExports, AGridTooLargeToCutKeepsTheBorderInThePatchWriters) {
+    auto sheet = Sheet({20000, 20000, 60000, 20000, 60000, 60000, 20000, 60000});
+    sheet->m_uSteps = sheet->m_vSteps = 100000;  // 9 x 9 patches: 8.1e11 grid points
+    ASSERT_TRUE(ExportIges(sheet.get(), Path()).written);
+    const auto surfaces = testing::TrimBoundaries(testing::ReadIges(ReadBack()));
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0].size(), 2u);  // the border, and the loop as its hole
+    ASSERT_TRUE(ExportRib(sheet.get(), Path(), Identity()).written);
+    EXPECT_NEAR(RibArea(ReadBack()), 81 - 0.4 * 0.4, 1e-3);  // in patches: 100000 cells each
+}
+
 }  // namespace
 }  // namespace orvane

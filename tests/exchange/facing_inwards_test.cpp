@@ -2,7 +2,9 @@
 // and DXF exports say so, naming them; key V turns them and the warning goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,6 +15,9 @@
 #include "exchange/dxf_writer.h"
 #include "exchange/enclosed_volume.h"
 #include "exchange/stl_writer.h"
+#include "exchange/surface_facets.h"
+#include "geometry/bspline_surface.h"
+#include "geometry/matrix4f.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/curve_creation_dialogs.h"
 #include "interaction/temp_folder.h"
@@ -20,6 +25,8 @@
 #include "model/gem_library.h"
 #include "model/object_list.h"
 #include "model/surface.h"
+#include "modelling/curve_shapes.h"
+#include "modelling/surface_construction.h"
 #include "shell/resource_ids.h"
 #include "support/view_test.h"
 
@@ -121,6 +128,70 @@ TEST_F(FacingInwards, EverySurfaceOfABodyIsCountedAndOutwardOnesAreNot) {
     for (const int orientation : {1, -1}) {
         cylinder->m_orientation = orientation;
         EXPECT_EQ(ExportStl(cylinder, path, gems).facingInwards, "") << orientation;
+    }
+}
+
+// The signed volume of a surface's facets as the STL writer makes them.
+double FacetVolume(const CSurface& s) {
+    const SurfaceFacets facets = SurfaceFacetsOf(s, ExportSurfaceGrid(s));
+    return EnclosedVolume(facets.points, facets.triangles).value_or(0);
+}
+
+// A closed curve of six points round the z axis at radius r and x offset, counter-clockwise
+// seen from +y (in the X/Z plane) unless reversed.
+std::unique_ptr<CCurve> Loop(double r, float offset, bool reversed) {
+    std::vector<Vec3f> points = CirclePoints(6, r, false, 0, 2);
+    for (Vec3f& p : points)
+        p.x += offset;
+    if (reversed)
+        std::reverse(points.begin(), points.end());
+    auto c = std::make_unique<CCurve>();
+    c->SetPoints(std::move(points));
+    c->m_closed = 1;
+    return c;
+}
+
+// A sixth of a turn about z as the Revolve dialog makes it, anticlockwise or clockwise.
+Matrix4f SixthTurn(int direction) {
+    const double a = direction * M_PI / 3;
+    Matrix4f step = Identity();
+    step(0, 0) = step(1, 1) = static_cast<float>(std::cos(a));
+    step(0, 1) = static_cast<float>(std::sin(a));
+    step(1, 0) = static_cast<float>(-std::sin(a));
+    return step;
+}
+
+// Each construction gives a new closed surface the orientation its rule gives (Pipe always +1,
+// Revolve by the sign of its turn's sine term); which side its facets then face is what the
+// export reports, whatever the rule made of it.
+TEST(ClosedConstructions, TakeTheOrientationOfTheirRuleAndFaceAsMeasured) {
+    const auto section = CircularPipeSection();
+    const auto ccw = Loop(10, 0, false), cw = Loop(10, 0, true), profile = Loop(2, 10, false);
+    const struct {
+        const char* name;
+        std::unique_ptr<CSurface> surface;
+        int orientation;
+        bool outwards;
+    } cases[] = {
+        {"pipe along a counter-clockwise rail",
+         PipeAlongRail(*ccw, *section, section->m_points, Identity()), 1, false},
+        // The frame turns with the rail, so a reversed rail mirrors the section too: inwards again.
+        {"pipe along a clockwise rail", PipeAlongRail(*cw, *section, section->m_points, Identity()),
+         1, false},
+        {"revolve anticlockwise", RevolveCurve(*profile, 6, SixthTurn(1), 2, true), 1, true},
+        {"revolve clockwise", RevolveCurve(*profile, 6, SixthTurn(-1), 2, true), -1, true},
+        {"sphere", MakeSphere(), 1, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.surface, nullptr) << c.name;
+        EXPECT_EQ(c.surface->m_orientation, c.orientation) << c.name;
+        const double volume = FacetVolume(*c.surface);
+        EXPECT_NE(volume, 0) << c.name;
+        EXPECT_EQ(volume > 0, c.outwards) << c.name << ": " << volume;
+        EXPECT_EQ(ExportStl(c.surface.get(), ::testing::TempDir() + "closed.stl", CGemLibrary())
+                      .facingInwards.empty(),
+                  c.outwards)
+            << c.name;
     }
 }
 

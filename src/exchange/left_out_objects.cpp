@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "model/boolean_body.h"
 #include "model/model_object.h"
@@ -13,15 +14,10 @@
 namespace orvane {
 namespace {
 
-// Each noun as one and several, in Kind order.
-constexpr int kNounIds[8][2] = {
-    {kStrBlockNoun, kStrBlocksNoun},     {kStrPolygonMeshNoun, kStrPolygonMeshesNoun},
-    {kStrJewelNoun, kStrJewelsNoun},     {kStrBooleanBodyNoun, kStrBooleanBodiesNoun},
-    {kStrSurfaceNoun, kStrSurfacesNoun}, {kStrCurveNoun, kStrCurvesNoun},
-    {kStrTLineNoun, kStrTLinesNoun},     {kStrLightNoun, kStrLightsNoun}};
 // Deeper than any real body; a damaged file cannot make the count recurse without end.
 constexpr int kMaxDepth = 1000;
 
+// The solids first, then what only an empty file names (see IsSolid).
 enum Kind {
     kBlock,
     kPolygonMesh,
@@ -34,6 +30,14 @@ enum Kind {
     kOther,  // display-only records: nothing to name
     kKinds
 };
+
+// Each noun as one and several, in Kind order.
+constexpr int kNounIds[][2] = {
+    {kStrBlockNoun, kStrBlocksNoun},     {kStrPolygonMeshNoun, kStrPolygonMeshesNoun},
+    {kStrJewelNoun, kStrJewelsNoun},     {kStrBooleanBodyNoun, kStrBooleanBodiesNoun},
+    {kStrSurfaceNoun, kStrSurfacesNoun}, {kStrCurveNoun, kStrCurvesNoun},
+    {kStrTLineNoun, kStrTLinesNoun},     {kStrLightNoun, kStrLightsNoun}};
+static_assert(std::size(kNounIds) == kOther, "one pair of nouns for every kind named");
 
 // The resource text of id with a count and up to two strings filled in. The list of loops can
 // be long, so the text is measured first.

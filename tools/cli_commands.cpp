@@ -2,28 +2,37 @@
 #include "cli_commands.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
+#include "model/byte_stream.h"
 #include "shell/build_info.h"
 
 namespace orvane::cli {
 namespace {
 
 constexpr CliCommand kCommands[] = {
-    {"info", "DESIGN.orv", "list the objects of a design, nested operands indented", RunInfo},
-    {"export-stl", "DESIGN.orv OUT.stl",
-     "write the surfaces, meshes, bodies and jewels as ASCII STL", RunExportStl},
-    {"export-dxf", "faces|meshes|curves DESIGN.orv OUT.dxf",
-     "write the model as DXF triangles or polyface meshes, or its curves as point lists",
+    {"info", "DESIGN.orv|-",
+     "list the objects of a design (- reads it from standard input), nested operands indented",
+     RunInfo},
+    {"export-stl", "DESIGN.orv|- OUT.stl|-",
+     "write the surfaces, meshes, bodies and jewels as ASCII STL (OUT - to standard output)",
+     RunExportStl},
+    {"export-dxf", "faces|meshes|curves DESIGN.orv|- OUT.dxf|-",
+     "write the model as DXF triangles or polyface meshes, or its curves as point lists\n"
+     "      (OUT - to standard output)",
      RunExportDxf},
-    {"export-iges", "DESIGN.orv OUT.igs",
-     "write the surfaces, those of bodies too, as IGES B-spline and trimmed surfaces",
+    {"export-iges", "DESIGN.orv|- OUT.igs|-",
+     "write the surfaces, those of bodies too, as IGES B-spline and trimmed surfaces\n"
+     "      (OUT - to standard output)",
      RunExportIges},
-    {"export-rib", "DESIGN.orv OUT.rib [--view front|right|top|3d]",
+    {"export-rib", "DESIGN.orv|- OUT.rib|- [--view front|right|top|3d]",
      "write the surfaces as a RenderMan scene seen through that view as Reset view sets it\n"
-     "      (default 3d)",
+     "      (default 3d; OUT - to standard output)",
      RunExportRib},
     {"import", "DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]",
      "File > Import on an empty design, saved as OUT: the drawing's lines, arcs, circles and\n"
@@ -45,7 +54,8 @@ void PrintUsage(std::ostream& out) {
     for (const CliCommand& command : kCommands)
         PrintCommand(command, out);
     out << "\nThe exports write the same bytes as File > Export with the same entry; what a\n"
-           "format leaves out is said on standard error.\n"
+           "format leaves out is said on standard error. A DESIGN of - is read from standard\n"
+           "input and an export's OUT of - is streamed to standard output, for pipelines.\n"
            "\nexit status: 0 done, 1 input unreadable or not a design, or nothing in it to\n"
            "import, 2 bad usage, 3 read with damaged records dropped, 4 not enough memory,\n"
            "5 the output file could not be written, 6 written without the facets or lines\n"
@@ -92,16 +102,40 @@ int RunCli(std::span<const std::string> arguments, Streams streams) {
     return kExitUsage;
 }
 
+namespace {
+
+// All of in, as ReadDesignFile reads a whole file: not opened when it cannot be read to its end
+// or holds more than a design file may.
+DesignFileRead ReadDesignStream(std::istream& in, CObjectChain& chain) {
+    std::vector<std::uint8_t> bytes;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), block, block + in.gcount());
+        if (bytes.size() > kMaxReadableFile)
+            return {};
+    }
+    if (in.bad())
+        return {};
+    CByteReader reader(bytes);
+    return {true, ReadDesign(reader, chain)};
+}
+
+}  // namespace
+
 int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams streams) {
     errno = 0;
-    const DesignFileRead read = ReadDesignFile(path, chain);
+    const DesignFileRead read = path == kStandardStreamArgument
+                                    ? ReadDesignStream(streams.in, chain)
+                                    : ReadDesignFile(path, chain);
     if (!read.opened) {
-        streams.err << "orvane-cli: " << path << ": cannot read the file"
+        streams.err << "orvane-cli: " << ArgumentName(path, "standard input")
+                    << ": cannot read the file"
                     << (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "") << '\n';
         return kExitUnreadable;
     }
     if (read.count < 0) {
-        streams.err << "orvane-cli: " << path << ": not a design file (invalid file format)\n";
+        streams.err << "orvane-cli: " << ArgumentName(path, "standard input")
+                    << ": not a design file (invalid file format)\n";
         return kExitUnreadable;
     }
     return kExitOk;

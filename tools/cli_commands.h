@@ -1,11 +1,13 @@
 // orvane-cli's subcommands: one table row each, so a new subcommand is one function and one row.
 #pragma once
 
+#include <iostream>
 #include <ostream>
 #include <span>
 #include <string>
 
 #include "model/design_file.h"
+#include "shell/file_sink.h"
 
 namespace orvane::cli {
 
@@ -23,7 +25,18 @@ inline constexpr int kExitNonFinite = 6;
 struct Streams {
     std::ostream& out;
     std::ostream& err;
+    std::istream& in = std::cin;  // what a DESIGN of "-" is read from
 };
+
+// The argument that names standard input for a design, and standard output for an export (the
+// name that turns a file sink to standard output).
+inline constexpr const char* kStandardStreamArgument = kStandardOutputPath;
+
+// How messages name an argument: stream ("standard input", "standard output") for "-", else
+// the argument itself.
+inline std::string ArgumentName(const std::string& argument, const char* stream) {
+    return argument == kStandardStreamArgument ? std::string(stream) : argument;
+}
 
 struct CliCommand {
     const char* name;
@@ -34,18 +47,20 @@ struct CliCommand {
 
 std::span<const CliCommand> CliCommands();
 
-// Reads the design named on the command line into chain: kExitOk, or kExitUnreadable after
-// saying on streams.err why the file cannot be used.
+// Reads the design named on the command line into chain, all of streams.in for "-":
+// kExitOk, or kExitUnreadable after saying on streams.err why the file cannot be used.
 int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams streams);
 
 // The whole command line after the program name: a subcommand and its arguments, or --help.
 int RunCli(std::span<const std::string> arguments, Streams streams);
 
-// info DESIGN: one line per object, nested operands indented.
+// info DESIGN: one line per object, nested operands indented; DESIGN "-" is standard input.
 int RunInfo(std::span<const std::string> arguments, Streams streams);
 
 // The exports, each through the writer File > Export uses for the same entry, so the files
-// are the same bytes; jewels are cut from the gem library beside the program.
+// are the same bytes; jewels are cut from the gem library beside the program. OUT "-" streams
+// the file to standard output (the reports stay on standard error), DESIGN "-" reads standard
+// input.
 // export-stl DESIGN OUT
 int RunExportStl(std::span<const std::string> arguments, Streams streams);
 // export-dxf faces|meshes|curves DESIGN OUT

@@ -41,12 +41,13 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     CExportGems gems;
     const ExportResult result = format.write({list.First(), view}, out);
     if (const ExchangeReport report = ExportReport(result); !report.text.empty())
-        streams.err << "orvane-cli: " << out << ": " << report.text << '\n';
+        streams.err << "orvane-cli: " << ArgumentName(out, "standard output") << ": " << report.text
+                    << '\n';
     if (!result.written)
         return kExitNotWritten;
     if (dropped > 0) {
-        streams.err << "orvane-cli: " << design << ": damaged; " << dropped
-                    << " record(s) dropped\n";
+        streams.err << "orvane-cli: " << ArgumentName(design, "standard input") << ": damaged; "
+                    << dropped << " record(s) dropped\n";
         return kExitDamaged;
     }
     return result.skippedNonFinite > 0 ? kExitNonFinite : kExitOk;
@@ -61,7 +62,7 @@ int Usage(const char* line, Streams streams) {
 
 int RunExportStl(std::span<const std::string> arguments, Streams streams) {
     if (arguments.size() != 2)
-        return Usage("export-stl DESIGN.orv OUT.stl", streams);
+        return Usage("export-stl DESIGN.orv|- OUT.stl|-", streams);
     return ExportDesign(ExportFormatOf(ExportType::Stl), arguments[0], arguments[1], Identity(),
                         streams);
 }
@@ -73,13 +74,13 @@ int RunExportDxf(std::span<const std::string> arguments, Streams streams) {
             kind = &format;
     }
     if (kind == nullptr)
-        return Usage("export-dxf faces|meshes|curves DESIGN.orv OUT.dxf", streams);
+        return Usage("export-dxf faces|meshes|curves DESIGN.orv|- OUT.dxf|-", streams);
     return ExportDesign(*kind, arguments[1], arguments[2], Identity(), streams);
 }
 
 int RunExportIges(std::span<const std::string> arguments, Streams streams) {
     if (arguments.size() != 2)
-        return Usage("export-iges DESIGN.orv OUT.igs", streams);
+        return Usage("export-iges DESIGN.orv|- OUT.igs|-", streams);
     return ExportDesign(ExportFormatOf(ExportType::Iges), arguments[0], arguments[1], Identity(),
                         streams);
 }
@@ -87,7 +88,7 @@ int RunExportIges(std::span<const std::string> arguments, Streams streams) {
 int RunExportRib(std::span<const std::string> arguments, Streams streams) {
     const std::optional<ViewedArguments> split = SplitViewOption(arguments, k3DView, true);
     if (!split || split->positional.size() != 2)
-        return Usage("export-rib DESIGN.orv OUT.rib [--view front|right|top|3d]", streams);
+        return Usage("export-rib DESIGN.orv|- OUT.rib|- [--view front|right|top|3d]", streams);
     return ExportDesign(ExportFormatOf(ExportType::Rib), split->positional[0], split->positional[1],
                         ResetViewMatrix(split->viewKind), streams);
 }

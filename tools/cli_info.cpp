@@ -117,7 +117,7 @@ void DescribeTree(const CModelObject& top, std::ostream& out) {
 
 int RunInfo(std::span<const std::string> arguments, Streams streams) {
     if (arguments.size() != 1) {
-        streams.err << "usage: orvane-cli info DESIGN.orv\n";
+        streams.err << "usage: orvane-cli info DESIGN.orv|-\n";
         return kExitUsage;
     }
     const std::string& path = arguments[0];
@@ -127,8 +127,9 @@ int RunInfo(std::span<const std::string> arguments, Streams streams) {
     for (const auto& object : chain.Objects())
         DescribeTree(*object, streams.out);
     if (chain.m_droppedRecords > 0) {
-        streams.err << "orvane-cli: " << path << ": damaged; " << chain.m_droppedRecords
-                    << " record(s) dropped, " << chain.Count() << " object(s) read\n";
+        streams.err << "orvane-cli: " << ArgumentName(path, "standard input") << ": damaged; "
+                    << chain.m_droppedRecords << " record(s) dropped, " << chain.Count()
+                    << " object(s) read\n";
         return kExitDamaged;
     }
     return kExitOk;

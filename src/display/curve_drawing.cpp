@@ -6,18 +6,10 @@
 #include "display/draw_device.h"
 #include "display/viewport_set.h"
 #include "display/wireframe_strokes.h"
+#include "geometry/tolerances.h"
 #include "model/curve.h"
 
 namespace orvane {
-namespace {
-
-bool Coincident(Vec3f a, Vec3f b) {
-    return std::fabs(a.x - b.x) <= 0.0001f && std::fabs(a.y - b.y) <= 0.0001f &&
-           std::fabs(a.z - b.z) <= 0.0001f;
-}
-
-}  // namespace
-
 std::vector<std::string> ControlPointLabels(const std::vector<Vec3f>& points,
                                             std::vector<int>* at) {
     std::vector<std::string> labels;

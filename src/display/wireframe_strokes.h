@@ -34,7 +34,7 @@ std::vector<Vec3f> KnotPointsOf(const Vec3f* points, int count, int stride, Spli
 // object colour that was in force.
 void DrawPickedControlPoints(CDrawDevice& device, const CPointSetObject& object);
 
-// The labels of a curve's control points taken in runs of points within 0.0001 of the run's
+// The labels of a curve's control points taken in runs of points within kCoincident of the run's
 // first point on every axis: "i", "i.i+1" or "i..last"; at receives each run's first index.
 std::vector<std::string> ControlPointLabels(const std::vector<Vec3f>& points, std::vector<int>* at);
 

@@ -68,6 +68,7 @@ public:
 
     void Finish() { m_sink.Write("0\r\nENDSEC\r\n0\r\nEOF\r\n"); }
     long SkippedNonFinite() const { return m_skippedNonFinite; }
+    long EntitiesWritten() const { return m_entities; }
 
 private:
     void BeginTopLevelObject() override {
@@ -76,23 +77,17 @@ private:
     }
 
     void ExportSurface(const CSurface& s) override {
-        PointGrid grid = ExportSurfaceGrid(s);
-        if (grid.empty()) {
-            NoteEmptySurface();
-            return;
-        }
-        const SurfaceFacets facets = SurfaceFacetsOf(s, std::move(grid));
-        NoteLeftOutLoops(facets.leftOutLoops);
-        if (facets.triangles.empty())
+        const std::optional<SurfaceFacets> facets = FacetsToWrite(s);
+        if (!facets || facets->triangles.empty())
             return;
         if (m_kind == Kind::Faces) {
-            for (const auto& t : facets.triangles)
-                Face(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
+            for (const auto& t : facets->triangles)
+                Face(facets->points[t[0]], facets->points[t[1]], facets->points[t[2]]);
         } else {
-            std::vector<std::array<int, 3>> triples = facets.triangles;
+            std::vector<std::array<int, 3>> triples = facets->triangles;
             for (auto& t : triples)
                 t = {t[0] + 1, t[1] + 1, t[2] + 1};
-            Polyface(facets.points, triples);
+            Polyface(facets->points, triples);
         }
     }
 
@@ -140,6 +135,7 @@ private:
             ++m_skippedNonFinite;
             return;
         }
+        ++m_entities;
         char text[12 * kMaxCoordinateText + 64];
         char* out = Put(Put(text, "0\r\n3DFACE\r\n"), m_layerText);
         out = PutPoint(out, 0, p1);
@@ -178,6 +174,7 @@ private:
             keptFaces += number[f[0] - 1] && number[f[1] - 1] && number[f[2] - 1];
         m_skippedNonFinite += static_cast<long>(points.size() - placed.size()) - unused +
                               (static_cast<long>(faces.size()) - keptFaces);
+        ++m_entities;
         m_sink.Write("0\r\nPOLYLINE\r\n");
         Layer();
         m_sink.Write("66\r\n1\r\n70\r\n64\r\n71\r\n");
@@ -212,6 +209,7 @@ private:
     int m_layer = 0;                         // the number of the top-level object being written
     std::string m_layerText = "8\r\n0\r\n";  // its group
     long m_skippedNonFinite = 0;
+    long m_entities = 0;  // 3DFACE and POLYLINE entities written
 };
 
 ExportResult Committed(CFileSink& sink, long skippedNonFinite) {
@@ -228,15 +226,18 @@ ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxf
     writer.ExportChain(first);
     writer.Finish();
     ExportResult result = Committed(sink, writer.SkippedNonFinite());
-    result.leftOut = writer.LeftOutLine(first, kDxfForms);
+    result.leftOut = writer.LeftOutLine(first, kDxfForms, writer.EntitiesWritten() == 0);
+    result.facingInwards = writer.FacingInwardsLine();
     return result;
 }
 
 ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
     long skipped = 0;
+    bool wroteCurve = false;
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
         if (o->TypeTag() != kTypeCurve)
             continue;
+        wroteCurve = true;
         const auto& curve = ObjectAs<CCurve>(*o);
         const std::vector<Vec3f> e =
             BuildCurveEvalPoints(curve.m_points.data(), static_cast<int>(curve.m_points.size()), 1,
@@ -260,7 +261,9 @@ ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
         }
     }
     sink.Write("-2\r\n");
-    return Committed(sink, skipped);
+    ExportResult result = Committed(sink, skipped);
+    result.leftOut = LeftOutObjectsLine(first, kDxfCurveForms, !wroteCurve);
+    return result;
 }
 
 }  // namespace

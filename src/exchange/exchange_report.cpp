@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "exchange/left_out_objects.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
@@ -46,7 +47,7 @@ ExchangeReport ExportReport(const ExportResult& result) {
     ExchangeReport report;
     if (result.skippedNonFinite > 0)
         report.text = WithNumber(kStrExportNonFinite, result.skippedNonFinite);
-    AppendSentence(report.text, result.leftOut);
+    AppendSentence(report.text, JoinLeftOut(result.leftOut, result.facingInwards));
     return report;
 }
 

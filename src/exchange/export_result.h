@@ -16,6 +16,8 @@ struct ExportResult {
     // Objects the format has no form for, as one line for the user, for example
     // "3 objects have no IGES form: 2 blocks, 1 jewel"; empty when nothing was left out.
     std::string leftOut;
+    // Closed surfaces the file has inside out, as one line (STL and DXF facets); empty when none.
+    std::string facingInwards;
 };
 
 }  // namespace orvane

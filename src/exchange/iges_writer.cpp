@@ -110,9 +110,10 @@ void WriteIges(const CModelObject* first, Out& out, ExportResult* result) {
     out.Write("S      1G      2D" + Right(directoryLine, 7) + "P" + Right(parameterLine, 7) +
               std::string(40, ' ') + "T      1\r\n");
     if (result != nullptr)
-        result->leftOut = JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, kIgesForms),
-                                                  LeftOutSurfacesLine(emptySurfaceObjects)),
-                                      LeftOutLoopsLine(leftOutLoops));
+        result->leftOut =
+            JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, kIgesForms, directoryLine == 0),
+                                    LeftOutSurfacesLine(emptySurfaceObjects)),
+                        LeftOutLoopsLine(leftOutLoops));
 }
 
 struct TextOut {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "model/boolean_body.h"
 #include "model/model_object.h"
@@ -14,15 +15,30 @@
 namespace orvane {
 namespace {
 
-// Each noun as one and several, in Kind order.
-constexpr int kNounIds[4][2] = {{kStrBlockNoun, kStrBlocksNoun},
-                                {kStrPolygonMeshNoun, kStrPolygonMeshesNoun},
-                                {kStrJewelNoun, kStrJewelsNoun},
-                                {kStrBooleanBodyNoun, kStrBooleanBodiesNoun}};
 // Deeper than any real body; a damaged file cannot make the count recurse without end.
 constexpr int kMaxDepth = 1000;
 
-enum Kind { kBlock, kPolygonMesh, kJewel, kBooleanBody, kKinds };
+// The solids first, then what only an empty file names (see IsSolid).
+enum Kind {
+    kBlock,
+    kPolygonMesh,
+    kJewel,
+    kBooleanBody,
+    kSurface,
+    kCurve,
+    kTLine,
+    kLight,
+    kOther,  // display-only records: nothing to name
+    kKinds
+};
+
+// Each noun as one and several, in Kind order.
+constexpr int kNounIds[][2] = {
+    {kStrBlockNoun, kStrBlocksNoun},     {kStrPolygonMeshNoun, kStrPolygonMeshesNoun},
+    {kStrJewelNoun, kStrJewelsNoun},     {kStrBooleanBodyNoun, kStrBooleanBodiesNoun},
+    {kStrSurfaceNoun, kStrSurfacesNoun}, {kStrCurveNoun, kStrCurvesNoun},
+    {kStrTLineNoun, kStrTLinesNoun},     {kStrLightNoun, kStrLightsNoun}};
+static_assert(std::size(kNounIds) == kOther, "one pair of nouns for every kind named");
 
 // The resource text of id with a count and up to two strings filled in. The list of loops can
 // be long, so the text is measured first.
@@ -56,12 +72,14 @@ bool HasForm(const CModelObject& object, const ExportForms& forms, int depth) {
                     return false;
             }
             return true;
+        case kTypeCurve:
+            return forms.curves;
         default:
-            return true;  // curves, T-lines and lights are no solids
+            return false;  // T-lines and lights
     }
 }
 
-int KindOf(ObjectType type) {
+Kind KindOf(ObjectType type) {
     switch (type) {
         case kTypeBlock:
             return kBlock;
@@ -69,26 +87,45 @@ int KindOf(ObjectType type) {
             return kPolygonMesh;
         case kTypeJewel:
             return kJewel;
-        default:
+        case kTypeBoolean:
             return kBooleanBody;
+        case kTypeSurface:
+            return kSurface;
+        case kTypeCurve:
+            return kCurve;
+        case kTypeTLine:
+            return kTLine;
+        case kTypeLight:
+            return kLight;
+        default:
+            return kOther;
     }
+}
+
+// Whether a solid format names this kind whenever it leaves one out, full file or not.
+bool IsSolid(Kind kind) {
+    return kind <= kSurface;
 }
 
 }  // namespace
 
-std::string LeftOutObjectsLine(const CModelObject* first, const ExportForms& forms) {
+std::string LeftOutObjectsLine(const CModelObject* first, const ExportForms& forms,
+                               bool fileEmpty) {
+    const bool solidFormat = forms.surfaces || forms.polygonMeshes || forms.jewels;
     std::array<int, kKinds> counts{};
     int total = 0;
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
-        if (!HasForm(*o, forms, 0)) {
-            ++counts[static_cast<size_t>(KindOf(o->TypeTag()))];
-            ++total;
-        }
+        const Kind kind = KindOf(o->TypeTag());
+        if (kind == kOther || HasForm(*o, forms, 0) ||
+            !(fileEmpty || (solidFormat && IsSolid(kind))))
+            continue;
+        ++counts[static_cast<size_t>(kind)];
+        ++total;
     }
     if (total == 0)
         return {};
     std::string list;
-    for (int k = 0; k < kKinds; ++k) {
+    for (int k = 0; k < kOther; ++k) {
         if (counts[static_cast<size_t>(k)] == 0)
             continue;
         if (!list.empty())
@@ -116,17 +153,33 @@ std::string LeftOutLoopsLine(const std::vector<LeftOutLoop>& loops) {
                      static_cast<int>(loops.size()), list);
 }
 
-std::string LeftOutSurfacesLine(const std::vector<int>& objects) {
-    if (objects.empty())
-        return {};
+namespace {
+
+// "object 1, object 4".
+std::string ObjectList(const std::vector<int>& objects) {
     std::string list;
     for (const int object : objects) {
         if (!list.empty())
             list += ", ";
         list += Formatted(kStrSurfaceItem, object);
     }
+    return list;
+}
+
+}  // namespace
+
+std::string LeftOutSurfacesLine(const std::vector<int>& objects) {
+    if (objects.empty())
+        return {};
     return Formatted(objects.size() == 1 ? kStrLeftOutSurface : kStrLeftOutSurfaces,
-                     static_cast<int>(objects.size()), list);
+                     static_cast<int>(objects.size()), ObjectList(objects));
+}
+
+std::string FacingInwardsText(int surfaces, const std::vector<int>& objects) {
+    if (surfaces <= 0)
+        return {};
+    return Formatted(surfaces == 1 ? kStrFacingInwardsOne : kStrFacingInwardsMany, surfaces,
+                     ObjectList(objects));
 }
 
 std::string JoinLeftOut(const std::string& a, const std::string& b) {

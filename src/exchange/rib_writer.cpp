@@ -60,6 +60,7 @@ public:
     }
 
     long SkippedNonFinite() const { return m_skippedNonFinite; }
+    long PatchesWritten() const { return m_patches; }
     const std::vector<LeftOutLoop>& LeftOutLoops() const { return m_leftOutLoops; }
     const std::vector<int>& EmptySurfaceObjects() const { return m_emptySurfaceObjects; }
 
@@ -143,6 +144,7 @@ private:
         }
         if (!polygons.empty())
             PutTrimCurve(polygons, net.rows, net.cols);
+        ++m_patches;
         Line("NuPatch");
         PutKnots(net.rows);
         PutKnots(net.cols);
@@ -172,6 +174,7 @@ private:
     Out& m_out;
     int m_objectNumber = 0;
     long m_skippedNonFinite = 0;
+    long m_patches = 0;
     std::vector<LeftOutLoop> m_leftOutLoops;
     std::vector<int> m_emptySurfaceObjects;
 };
@@ -197,9 +200,10 @@ ExportResult ExportRib(const CModelObject* first, const std::string& path, const
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
-    result.leftOut = JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, kRibForms),
-                                             LeftOutSurfacesLine(writer.EmptySurfaceObjects())),
-                                 LeftOutLoopsLine(writer.LeftOutLoops()));
+    result.leftOut =
+        JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, kRibForms, writer.PatchesWritten() == 0),
+                                LeftOutSurfacesLine(writer.EmptySurfaceObjects())),
+                    LeftOutLoopsLine(writer.LeftOutLoops()));
     return result;
 }
 

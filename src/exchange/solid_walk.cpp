@@ -1,5 +1,8 @@
+// The walk over a model's solids, and what it notes for the report on the way.
 #include "exchange/solid_walk.h"
 
+#include "exchange/enclosed_volume.h"
+#include "exchange/stl_writer.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
@@ -47,10 +50,43 @@ void CSolidWalk::NoteEmptySurface() {
         m_emptySurfaceObjects.push_back(m_objectNumber);
 }
 
-std::string CSolidWalk::LeftOutLine(const CModelObject* first, const ExportForms& forms) const {
-    return JoinLeftOut(
-        JoinLeftOut(LeftOutObjectsLine(first, forms), LeftOutSurfacesLine(m_emptySurfaceObjects)),
-        LeftOutLoopsLine(m_leftOutLoops));
+std::optional<SurfaceFacets> CSolidWalk::FacetsToWrite(const CSurface& s) {
+    PointGrid grid = ExportSurfaceGrid(s);
+    if (grid.empty()) {
+        NoteEmptySurface();
+        return std::nullopt;
+    }
+    SurfaceFacets facets = SurfaceFacetsOf(s, std::move(grid));
+    NoteLeftOutLoops(facets.leftOutLoops);
+    // Only a surface closed in one direction at least can close up into a shell.
+    if (s.m_uClosed != 0 || s.m_vClosed != 0)
+        NoteIfFacingInwards(facets);
+    return facets;
+}
+
+void CSolidWalk::NoteIfFacingInwards(const SurfaceFacets& facets) {
+    // Judged where the file has it: a jewel's placement may mirror its gem.
+    std::vector<Vec3f> placed;
+    placed.reserve(facets.points.size());
+    for (const Vec3f p : facets.points)
+        placed.push_back(TransformPoint(ToFile(), p));
+    const std::optional<double> volume = EnclosedVolume(placed, facets.triangles);
+    if (!volume || *volume >= 0)
+        return;
+    ++m_inwardSurfaces;
+    if (m_inwardSurfaceObjects.empty() || m_inwardSurfaceObjects.back() != m_objectNumber)
+        m_inwardSurfaceObjects.push_back(m_objectNumber);
+}
+
+std::string CSolidWalk::FacingInwardsLine() const {
+    return FacingInwardsText(m_inwardSurfaces, m_inwardSurfaceObjects);
+}
+
+std::string CSolidWalk::LeftOutLine(const CModelObject* first, const ExportForms& forms,
+                                    bool fileEmpty) const {
+    return JoinLeftOut(JoinLeftOut(LeftOutObjectsLine(first, forms, fileEmpty),
+                                   LeftOutSurfacesLine(m_emptySurfaceObjects)),
+                       LeftOutLoopsLine(m_leftOutLoops));
 }
 
 void CSolidWalk::ExportObject(const CModelObject& object) {

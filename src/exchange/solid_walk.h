@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "exchange/left_out_objects.h"
+#include "exchange/surface_facets.h"
 #include "geometry/matrix4f.h"
 
 namespace orvane {
@@ -36,9 +38,14 @@ public:
     // The top-level objects (1-based, each once) holding a surface that had no grid to write,
     // for LeftOutSurfacesLine.
     const std::vector<int>& EmptySurfaceObjects() const { return m_emptySurfaceObjects; }
-    // Everything the walk left out as one line: the objects without this format's form, the
-    // surfaces without a grid and the loops that bound nothing.
-    std::string LeftOutLine(const CModelObject* first, const ExportForms& forms) const;
+    // Everything the walk left out as one line: the objects without this format's form (all of
+    // them when fileEmpty, the writer having written nothing of the model), the surfaces without
+    // a grid and the loops that bound nothing.
+    std::string LeftOutLine(const CModelObject* first, const ExportForms& forms,
+                            bool fileEmpty) const;
+    // "2 closed surfaces face inwards; key V turns them: object 1, object 3" for the closed
+    // surfaces whose facets, as written, enclose a negative volume; empty when none did.
+    std::string FacingInwardsLine() const;
 
 protected:
     explicit CSolidWalk(const CGemLibrary& gems) : m_gems(gems), m_stack{Identity()} {}
@@ -57,10 +64,18 @@ protected:
     // Records that the surface being written has no grid (too few points or steps, or a grid
     // too large to evaluate), so it gives the file nothing.
     void NoteEmptySurface();
+    // The facets every facet writer writes for s (points in the surface's coordinates), or
+    // nullopt when s has no grid; what the report must name is noted on the way: the surface
+    // without a grid, the loops left out, a closed surface whose facets face inwards.
+    std::optional<SurfaceFacets> FacetsToWrite(const CSurface& s);
 
 private:
+    void NoteIfFacingInwards(const SurfaceFacets& facets);
+
     std::vector<LeftOutLoop> m_leftOutLoops;
     std::vector<int> m_emptySurfaceObjects;
+    int m_inwardSurfaces = 0;
+    std::vector<int> m_inwardSurfaceObjects;  // their top-level objects, each once
     int m_objectNumber = 0;  // 1-based position of the top-level object being walked
     const CGemLibrary& m_gems;
     std::vector<Matrix4f> m_stack;

@@ -213,15 +213,11 @@ CStlWriter::CStlWriter(const CGemLibrary& gems, CFileSink& sink) : CSolidWalk(ge
 }
 
 void CStlWriter::ExportSurface(const CSurface& s) {
-    PointGrid grid = ExportSurfaceGrid(s);
-    if (grid.empty()) {
-        NoteEmptySurface();
+    const std::optional<SurfaceFacets> facets = FacetsToWrite(s);
+    if (!facets)
         return;
-    }
-    const SurfaceFacets facets = SurfaceFacetsOf(s, std::move(grid));
-    NoteLeftOutLoops(facets.leftOutLoops);
-    for (const auto& t : facets.triangles)
-        StlFacet(facets.points[t[0]], facets.points[t[1]], facets.points[t[2]]);
+    for (const auto& t : facets->triangles)
+        StlFacet(facets->points[t[0]], facets->points[t[1]], facets->points[t[2]]);
 }
 
 void CStlWriter::ExportMesh(const CPolyMesh& m) {
@@ -274,7 +270,8 @@ ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibr
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
-    result.leftOut = writer.LeftOutLine(first, kStlForms);
+    result.leftOut = writer.LeftOutLine(first, kStlForms, writer.FacetsWritten() == 0);
+    result.facingInwards = writer.FacingInwardsLine();
     return result;
 }
 

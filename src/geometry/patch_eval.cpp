@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "geometry/step_basis.h"
+#include "geometry/tolerances.h"
 
 namespace orvane {
 namespace {
@@ -150,7 +151,8 @@ void EvaluatePatchWithTangents(const Vec3f* block, int rowLength, Vec3f* points,
 }
 
 bool IsDegenerateTangent(Vec3f t) {
-    return std::fabs(t.x) < 0.0001f && std::fabs(t.y) < 0.0001f && std::fabs(t.z) < 0.0001f;
+    return std::fabs(t.x) < kCoincident && std::fabs(t.y) < kCoincident &&
+           std::fabs(t.z) < kCoincident;
 }
 
 Vec3f PatchNormal(Vec3f uTangent, Vec3f vTangent, int orientation) {

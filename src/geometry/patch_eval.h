@@ -25,7 +25,7 @@ void EvaluatePatchWithTangents(const Vec3f* block, int rowLength, Vec3f* points,
 // Cross(vTangent, uTangent) for -1 or 0; unit length unless its squared length is <= 1e-10.
 Vec3f PatchNormal(Vec3f uTangent, Vec3f vTangent, int orientation);
 
-// A tangent all of whose components are below 0.0001 in magnitude.
+// A tangent all of whose components are below kCoincident in magnitude.
 bool IsDegenerateTangent(Vec3f tangent);
 
 // Normals of a rows x cols tangent grid (as EvaluatePatchWithTangents writes it). A degenerate

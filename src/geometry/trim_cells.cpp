@@ -201,6 +201,27 @@ bool StrictlyInsideGrid(TrimPoint p, const Grid& grid) {
     return p.x > 0 && p.y > 0 && p.x < grid.cellRows && p.y < grid.cellCols;
 }
 
+// True when every point of the loop lies within kOnLine of the line through its first point
+// and the point farthest from it (or they all coincide): a closed loop like that encloses
+// nothing.
+bool OnOneLine(const std::vector<TrimPoint>& points) {
+    const TrimPoint a = points.front();
+    TrimPoint b = a;
+    double farthest = 0;
+    for (const TrimPoint p : points) {
+        if (const double d = std::hypot(p.x - a.x, p.y - a.y); d > farthest) {
+            farthest = d;
+            b = p;
+        }
+    }
+    if (farthest <= kOnLine)
+        return true;
+    return std::all_of(points.begin(), points.end(), [&](TrimPoint p) {
+        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        return std::fabs(cross) / farthest <= kOnLine;
+    });
+}
+
 // The loop with its coordinates snapped to the cell lines, or nothing when it bounds nothing.
 std::optional<TrimPath> UsableLoop(const TrimPath& loop, const Grid& grid) {
     TrimPath snapped{loop.closed, {}};
@@ -211,6 +232,8 @@ std::optional<TrimPath> UsableLoop(const TrimPath& loop, const Grid& grid) {
         snapped.points.push_back({Snap(p.x), Snap(p.y)});
     }
     if (snapped.points.size() < (loop.closed ? 3u : 2u))
+        return std::nullopt;
+    if (loop.closed && OnOneLine(snapped.points))
         return std::nullopt;
     if (!loop.closed && (StrictlyInsideGrid(snapped.points.front(), grid) ||
                          StrictlyInsideGrid(snapped.points.back(), grid)))

@@ -56,8 +56,9 @@ struct TrimCellMap {
 // i <= u <= i + 1, j <= v <= j + 1. The kept region lies to the left of each loop's direction of
 // travel. Coordinates within 0.00001 of a cell line lie on it. A closed loop strictly inside one
 // cell is an island of that cell; an open loop must start and end on or beyond the grid's
-// border: one with an end strictly inside it, a loop with too few points or a non-finite
-// coordinate is left out and listed. Uncrossed cells are whole or outside by the state carried
+// border: one with an end strictly inside it, a closed loop whose points all lie on one line
+// (it encloses nothing), a loop with too few points or a non-finite coordinate is left out and
+// listed. Uncrossed cells are whole or outside by the state carried
 // along each line of constant v from the crossed cells; with no crossing at all, every cell is
 // whole. Needs rows >= 2 and cols >= 2 for any cell; fewer give an empty map.
 TrimCellMap TrimCells(std::span<const TrimPath> loops, int rows, int cols);

@@ -169,6 +169,15 @@ bool IsWholeSquare(const std::vector<TrimPolygon>& polygons) {
     return polygons.size() == 1 && std::fabs(SignedArea(polygons[0]) - 1) < 1e-12;
 }
 
+bool CoversPoint(const std::vector<TrimPolygon>& polygons, TrimPoint p) {
+    bool covered = false;
+    for (const TrimPolygon& polygon : polygons) {
+        if (!polygon.empty() && Side(p, polygon) > 0)
+            covered = !covered;
+    }
+    return covered;
+}
+
 std::vector<TrimRegion> TrimRegions(const std::vector<TrimPolygon>& polygons) {
     std::vector<TrimPolygon> loops;
     for (const TrimPolygon& p : polygons) {

@@ -25,6 +25,10 @@ std::vector<TrimRegion> TrimRegions(const std::vector<TrimPolygon>& polygons);
 // True for a single polygon that keeps the whole unit square (as a loop along its border does).
 bool IsWholeSquare(const std::vector<TrimPolygon>& polygons);
 
+// True when p lies strictly inside an odd number of the polygons, that is in their kept part
+// (the rule of a cut cell's polygons); a point on a polygon's edge counts as outside it.
+bool CoversPoint(const std::vector<TrimPolygon>& polygons, TrimPoint p);
+
 using TrimTriangle = std::array<TrimPoint, 3>;
 
 // Counter-clockwise triangles that together cover region exactly (holes joined to the outer

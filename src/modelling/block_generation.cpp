@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "geometry/tolerances.h"
 #include "model/block.h"
 
 namespace orvane {
@@ -163,13 +164,13 @@ std::vector<Vec3f> OffsetOutline(const std::vector<Vec3f>& points, int axis1, in
         const double sx = in.x + outgoing.x;
         const double sy = in.y + outgoing.y;
         const double sum = std::sqrt(sx * sx + sy * sy);
-        if (sum < 0.0001)
+        if (sum < kCoincident)
             continue;  // the outline turns back on itself here
         // The right-hand normal of the summed direction is the bisector of the edge normals.
         const double bx = sy / sum;
         const double by = -sx / sum;
         const double miter = bx * in.y - by * in.x;
-        if (miter < 0.0001)
+        if (miter < kCoincident)
             continue;
         const double distance = r / miter;
         out[i][axis1] = static_cast<float>(here[axis1] + bx * distance);

@@ -25,7 +25,7 @@ inline constexpr std::array<FilletRow, 5> kFilletProfile = {
 // The closed outline points moved by r in the plane of axis1 and axis2, each along the bisector
 // of its edges' right-hand normals by r over the cosine of half its turn, so a counter-clockwise
 // outline grows for r > 0. A point with an edge of squared length below 1e-8, a near reversal
-// or a miter factor below 0.0001 stays where it is. The other coordinate is kept.
+// or a miter factor below kCoincident stays where it is. The other coordinate is kept.
 std::vector<Vec3f> OffsetOutline(const std::vector<Vec3f>& points, int axis1, int axis2, float r);
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "geometry/bspline_curve.h"
+#include "geometry/tolerances.h"
 #include "modelling/curve_shapes.h"
 #include "modelling/surface_construction.h"
 
@@ -13,7 +14,6 @@ namespace orvane {
 namespace {
 
 constexpr float kTinyExtent = 0.00001f;
-constexpr float kNoNormal = 0.0001f;
 
 bool IsZero(Vec3f v) {
     return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
@@ -69,8 +69,8 @@ std::vector<Vec3f> NormalisedSection(const std::vector<Vec3f>& points, const CCu
                                      const RailOptions& options, const Matrix4f& view) {
     const Vec3f normal = NewellNormal(points);
     int t = WorldAxisOfScreen(view, 2);
-    if (std::fabs(normal.x) >= kNoNormal || std::fabs(normal.y) >= kNoNormal ||
-        std::fabs(normal.z) >= kNoNormal) {
+    if (std::fabs(normal.x) >= kCoincident || std::fabs(normal.y) >= kCoincident ||
+        std::fabs(normal.z) >= kCoincident) {
         t = 0;
         for (int axis = 1; axis < 3; ++axis)
             if (std::fabs(normal[axis]) >= std::fabs(normal[t]))
@@ -260,7 +260,7 @@ std::unique_ptr<CSurface> RailSurface(const RailOptions& options,
         const float width = std::sqrt(LengthSquared(x));
         switch (options.kind) {
             case RailKind::FixedSize:
-                if (width > 0.0001f)
+                if (width > kCoincident)
                     x = x / width;
                 break;
             case RailKind::ThreeRails:

@@ -2,12 +2,12 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/tolerances.h"
 #include "modelling/surface_construction.h"
 
 namespace orvane {
 namespace {
 
-constexpr float kCoincident = 0.0001f;
 constexpr float kDegenerate = 0.001f;
 // Nudges of a vanishing frame axis; a rail of real numbers needs one or two.
 constexpr int kMaxNudges = 64;

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "geometry/bspline_curve.h"
+#include "geometry/tolerances.h"
 
 namespace orvane {
 namespace {
 
-constexpr float kCoincident = 0.0001f;
 constexpr int kSplineSteps = 4;
 
 double FromFixed(std::int32_t v) {
@@ -22,11 +22,6 @@ Vec3f GlyphToModel(GlyphPoint p, double x0, const TextAxes& axes) {
     out[axes.v] = static_cast<float>(FromFixed(p.y) * kGlyphScale);
     out[axes.d] = 0.0f;
     return out;
-}
-
-bool Near(const Vec3f& a, const Vec3f& b) {
-    return std::fabs(a.x - b.x) <= kCoincident && std::fabs(a.y - b.y) <= kCoincident &&
-           std::fabs(a.z - b.z) <= kCoincident;
 }
 
 // S, Q1 .. Qm as a B-spline pinned at both ends (phantoms 2S - Q1 and 2Qm - Q(m-1)).
@@ -101,10 +96,10 @@ std::vector<Vec3f> ContourPoints(const GlyphContour& contour, double x0, const T
     }
     std::vector<Vec3f> kept;
     for (const Vec3f& p : raw) {
-        if (kept.empty() || !Near(p, kept.back()))
+        if (kept.empty() || !Coincident(p, kept.back()))
             kept.push_back(p);
     }
-    if (kept.size() > 1 && Near(kept.back(), kept.front()))
+    if (kept.size() > 1 && Coincident(kept.back(), kept.front()))
         kept.pop_back();
     std::reverse(kept.begin(), kept.end());
     return kept;

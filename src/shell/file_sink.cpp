@@ -139,6 +139,13 @@ CFileSink::CFileSink(const std::string& path, SinkMode mode)
         Fail(EISDIR);
         return;
     }
+    if (mode == SinkMode::kStandardOutput ||
+        (mode == SinkMode::kReplace && path == kStandardOutputPath)) {
+        m_mode = SinkMode::kStandardOutput;
+        m_target = kStandardOutputPath;
+        m_fd = STDOUT_FILENO;
+        return;
+    }
     if (mode == SinkMode::kReplace)
         OpenReplacing(path);
     else
@@ -292,7 +299,9 @@ bool CFileSink::Commit() {
         else if (static_cast<std::uint64_t>(info.st_size) != m_written)
             Fail(EIO);  // the file system kept less than it accepted
     }
-    if (m_fd >= 0) {
+    if (m_mode == SinkMode::kStandardOutput) {
+        m_fd = -1;  // the stream stays open for the rest of the process
+    } else if (m_fd >= 0) {
         const int closed = close(m_fd);
         m_fd = -1;
         if (closed != 0)
@@ -314,6 +323,10 @@ bool CFileSink::Commit() {
 }
 
 void CFileSink::Discard() {
+    if (m_mode == SinkMode::kStandardOutput) {
+        m_fd = -1;
+        return;
+    }
     if (m_fd >= 0) {
         close(m_fd);
         m_fd = -1;

@@ -22,7 +22,14 @@ enum class SinkMode {
     kTruncate,
     // No file: the text collects in memory (Text()), for short texts and tests.
     kMemory,
+    // The process's standard output, for a pipeline: what a kReplace sink named
+    // kStandardOutputPath becomes. Bytes leave as the buffer fills, so a failure part-way
+    // cannot take back what already went; Commit sends the rest and leaves the stream open.
+    kStandardOutput,
 };
+
+// The name that makes a kReplace sink write to standard output, as command-line tools take "-".
+inline constexpr const char* kStandardOutputPath = "-";
 
 // What a write to a file came to; converts to written.
 struct FileWriteResult {

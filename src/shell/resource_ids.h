@@ -317,6 +317,18 @@ inline constexpr int kStrLoopItem = 61444;
 inline constexpr int kStrLeftOutSurface = 61540;
 inline constexpr int kStrLeftOutSurfaces = 61541;
 inline constexpr int kStrSurfaceItem = 61542;
+// Nouns of the objects a format has no form for when its file received nothing at all.
+inline constexpr int kStrCurveNoun = 61560;
+inline constexpr int kStrCurvesNoun = 61561;
+inline constexpr int kStrSurfaceNoun = 61562;
+inline constexpr int kStrSurfacesNoun = 61563;
+inline constexpr int kStrTLineNoun = 61564;
+inline constexpr int kStrTLinesNoun = 61565;
+inline constexpr int kStrLightNoun = 61566;
+inline constexpr int kStrLightsNoun = 61567;
+// Closed surfaces whose facets face inwards after an STL or DXF export: count and objects.
+inline constexpr int kStrFacingInwardsOne = 61568;
+inline constexpr int kStrFacingInwardsMany = 61569;
 
 // Imports: DXF and bitmap files, what was not taken and why.
 inline constexpr int kStrDxfEntitiesNotImported = 61470;

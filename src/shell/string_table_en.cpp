@@ -134,6 +134,16 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61540, "%d surface left out (too few points or steps for a patch, or too many steps): %s"},
     {61541, "%d surfaces left out (too few points or steps for a patch, or too many steps): %s"},
     {61542, "object %d"},
+    {61560, "%d curve"},
+    {61561, "%d curves"},
+    {61562, "%d surface"},
+    {61563, "%d surfaces"},
+    {61564, "%d T-line"},
+    {61565, "%d T-lines"},
+    {61566, "%d light"},
+    {61567, "%d lights"},
+    {61568, "%d closed surface faces inwards; key V turns it: %s"},
+    {61569, "%d closed surfaces face inwards; key V turns them: %s"},
 };
 
 }  // namespace

@@ -44,6 +44,14 @@ TEST(ExchangeReport, ExportSaysWhyItFailedAndWhatItLeftOut) {
         {Exported(true, "", 0, "1 object has no IGES form: 1 light"),
          "1 object has no IGES form: 1 light", false},
         {Exported(true, "", 0, ""), "", false},
+        {[] {
+             ExportResult result = Exported(true, "", 0, "1 object has no STL form: 1 block");
+             result.facingInwards = "1 closed surface faces inwards; key V turns it: object 2";
+             return result;
+         }(),
+         "1 object has no STL form: 1 block; 1 closed surface faces inwards; key V turns it: "
+         "object 2",
+         false},
     };
     for (const auto& c : cases) {
         const ExchangeReport report = ExportReport(c.result);

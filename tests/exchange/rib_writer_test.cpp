@@ -94,10 +94,10 @@ TEST(RibWriter, SurfacesAndBodyOperandsArePatchesAndOtherObjectsEmptyBlocks) {
 }
 
 TEST(RibWriter, IslandLoopsFollowTheWholeSquareAsLinearTrimCurves) {
-    // Steps 8 over 1 x 2 patches: the square is 8 x 16 cells; the island spans its middle and,
-    // as a hole, runs clockwise.
+    // Steps 8 over 1 x 2 patches: the square is 8 x 16 cells; the island spans its middle and
+    // runs clockwise, so it is a hole, as it is in the grid's cells.
     auto sheet = SmallSheet();
-    sheet->m_trimLoops.push_back(Loop(1, {2, 4, 6, 4, 6, 12, 2, 12}));
+    sheet->m_trimLoops.push_back(Loop(1, {2, 12, 6, 12, 6, 4, 2, 4}));
     sheet->m_trimLoops.push_back(Loop(0, {1, 1, 3, 3}));  // open and inside: no cut
     const std::string text = RibText(sheet.get(), Matrix4f{});
     const std::string trim =
@@ -148,7 +148,7 @@ protected:
 TEST_F(RibExportTest, LoopsThatBoundNothingAreNamedAndTheValidHoleIsKept) {
     auto sheet = SmallSheet();
     sheet->m_trimLoops.push_back(Loop(0, {-1, 4, 4, 4}));  // from the border to the middle
-    sheet->m_trimLoops.push_back(Loop(1, {2, 4, 2, 12, 6, 12, 6, 4}));
+    sheet->m_trimLoops.push_back(Loop(1, {2, 12, 6, 12, 6, 4, 2, 4}));
     const ExportResult result = ExportRib(sheet.get(), Path(), Matrix4f{});
     ASSERT_TRUE(result.written) << result.error;
     EXPECT_EQ(result.leftOut, "1 trim loop left out (it bounds nothing): object 1 loop 1");

@@ -3,12 +3,17 @@
 // and what cannot be read or written ends with its message and its exit code.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -249,16 +254,83 @@ TEST_F(CliExchangeTest, WhatAWrittenFileLeftOutIsSaidAndNonFiniteNumbersFail) {
     EXPECT_NE(leftOut.err.find("no IGES form"), std::string::npos) << leftOut.err;
 }
 
+// Standard output sent to a file while the object lives, as a shell redirects it.
+class CStandardOutputToFile {
+public:
+    explicit CStandardOutputToFile(const std::string& path) {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        EXPECT_GE(fd, 0);
+        dup2(fd, STDOUT_FILENO);
+        close(fd);
+    }
+    ~CStandardOutputToFile() {
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+    }
+    CStandardOutputToFile(const CStandardOutputToFile&) = delete;
+    CStandardOutputToFile& operator=(const CStandardOutputToFile&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+// OUT "-" streams the file to standard output, the reports staying on standard error, and
+// DESIGN "-" reads standard input: a pipeline gets the bytes a file would.
+TEST_F(CliExchangeTest, MinusStreamsAnExportToStandardOutputAndReadsStandardInput) {
+    const std::string design = testing::DesignFixturePath("every_class.orv");
+    const std::vector<std::uint8_t> designBytes = testing::DesignFixture("every_class.orv");
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"export-stl"},
+                                                    {"export-dxf", "faces"},
+                                                    {"export-dxf", "meshes"},
+                                                    {"export-dxf", "curves"},
+                                                    {"export-iges"},
+                                                    {"export-rib"}}) {
+        const std::string what = command.back();
+        std::vector<std::string> toFile = command;
+        toFile.insert(toFile.end(), {design, m_folder.Path() + "file.out"});
+        const CliRun file = RunCliBesideTheWindow(toFile);
+        ASSERT_EQ(file.status, cli::kExitOk) << what << ": " << file.err;
+
+        std::vector<std::string> piped = command;
+        piped.insert(piped.end(), {"-", "-"});
+        std::istringstream in(std::string(designBytes.begin(), designBytes.end()));
+        const std::string captured = m_folder.Path() + "stdout.out";
+        CliRun run{};
+        {
+            const CStandardOutputToFile redirect(captured);
+            run = RunCliWith(piped, in);
+        }
+        SetCurrentGemLibrary(&m_program.m_gems);
+        EXPECT_EQ(run.status, cli::kExitOk) << what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << what;
+        EXPECT_FALSE(FileBytes(captured).empty()) << what;
+        EXPECT_EQ(FileBytes(captured), FileBytes(m_folder.Path() + "file.out")) << what;
+        // The same report, naming the stream instead of the file.
+        const std::string named = "orvane-cli: " + m_folder.Path() + "file.out: ";
+        if (file.err.empty()) {
+            EXPECT_EQ(run.err, "") << what;
+            continue;
+        }
+        ASSERT_EQ(file.err.rfind(named, 0), 0u) << file.err;
+        EXPECT_EQ(run.err, "orvane-cli: standard output: " + file.err.substr(named.size())) << what;
+    }
+}
+
 TEST(CliExchangeHelp, EveryExchangeCommandHasItsLineAndItsOwnHelp) {
     const CliRun help = RunCliWith({"--help"});
-    for (const char* command : {"export-iges DESIGN.orv OUT.igs",
-                                "export-rib DESIGN.orv OUT.rib [--view front|right|top|3d]",
+    for (const char* command : {"export-iges DESIGN.orv|- OUT.igs|-",
+                                "export-rib DESIGN.orv|- OUT.rib|- [--view front|right|top|3d]",
                                 "import DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_NE(help.out.find("5 the output file could"), std::string::npos);
     const CliRun own = RunCliWith({"export-rib", "--help"});
     EXPECT_EQ(own.status, cli::kExitOk);
-    EXPECT_EQ(own.out.rfind("  export-rib DESIGN.orv OUT.rib", 0), 0u) << own.out;
+    EXPECT_EQ(own.out.rfind("  export-rib DESIGN.orv|- OUT.rib|-", 0), 0u) << own.out;
+    EXPECT_NE(own.out.find("OUT - to standard output"), std::string::npos) << own.out;
+    EXPECT_NE(help.out.find("A DESIGN of - is read from standard\ninput"), std::string::npos);
 }
 
 }  // namespace

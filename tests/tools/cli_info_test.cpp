@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli_commands.h"
 #include "cli_run.h"
@@ -59,6 +62,21 @@ TEST(CliInfo, UnreadableInputsFailWithAMessage) {
     const CliRun folder = RunCliWith({"info", ::testing::TempDir()});
     EXPECT_EQ(folder.status, cli::kExitUnreadable);
     EXPECT_NE(folder.err.find("(Is a directory)"), std::string::npos) << folder.err;
+}
+
+// "-" reads the design from standard input, so info can end a pipeline.
+TEST(CliInfo, ADesignOfMinusIsReadFromStandardInput) {
+    const std::string path = testing::DesignFixturePath("every_class.orv");
+    const std::vector<std::uint8_t> bytes = testing::DesignFixture("every_class.orv");
+    std::istringstream piped(std::string(bytes.begin(), bytes.end()));
+    const CliRun run = RunCliWith({"info", "-"}, piped);
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_EQ(run.out, RunCliWith({"info", path}).out);
+
+    std::istringstream empty;
+    const CliRun nothing = RunCliWith({"info", "-"}, empty);
+    EXPECT_EQ(nothing.status, cli::kExitUnreadable);
+    EXPECT_EQ(nothing.err, "orvane-cli: standard input: not a design file (invalid file format)\n");
 }
 
 TEST(CliInfo, UsageAndHelp) {

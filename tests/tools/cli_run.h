@@ -2,6 +2,7 @@
 // test can check the bytes it printed beside the status it ended with.
 #pragma once
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,11 +17,11 @@ struct CliRun {
     std::string err;
 };
 
-// orvane-cli with these arguments (the program name left out).
-inline CliRun RunCliWith(const std::vector<std::string>& arguments) {
+// orvane-cli with these arguments (the program name left out), reading in as standard input.
+inline CliRun RunCliWith(const std::vector<std::string>& arguments, std::istream& in = std::cin) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::RunCli(arguments, {out, err});
+    const int status = cli::RunCli(arguments, {out, err, in});
     return {status, out.str(), err.str()};
 }
 

@@ -3,18 +3,10 @@
 
 #include <cmath>
 
+#include "geometry/tolerances.h"
 #include "modelling/curve_shapes.h"
 
 namespace orvane {
-namespace {
-
-bool Coincident(Vec3f a, Vec3f b) {
-    return std::fabs(a.x - b.x) <= 0.0001f && std::fabs(a.y - b.y) <= 0.0001f &&
-           std::fabs(a.z - b.z) <= 0.0001f;
-}
-
-}  // namespace
-
 bool CUserPoints::Full() const {
     return Count() >= kMaxUserPoints;
 }

@@ -27,7 +27,7 @@ public:
     // g goes before the first when |d - last|^2 > 2 |g - first|^2, otherwise d after the last;
     // the first point of all is g. It becomes the selection.
     void AddAtEnd(Vec3f g, Vec3f d);
-    // Selects point k with the run of the points after it that coincide with it within 0.0001
+    // Selects point k with the run of the points after it that coincide with it (Coincident)
     // in every coordinate.
     void Select(int k);
     void ClearSelection();

@@ -6,6 +6,7 @@
 #include "display/draw_device.h"
 #include "display/viewport.h"
 #include "display/viewport_set.h"
+#include "geometry/tolerances.h"
 #include "interaction/deform/drag_band.h"
 #include "interaction/mouse_routing.h"
 #include "interaction/picking.h"
@@ -23,7 +24,6 @@ namespace {
 
 // Undo moves axisA this far below zero: the next drag starts a new deformation.
 constexpr int kUndoneAxisOffset = 10;
-constexpr float kMinimumChange = 0.0001f;
 
 bool Deformable(const CModelObject& object) {
     const ObjectType type = object.TypeTag();
@@ -96,7 +96,7 @@ int CDeformTool::OnDrag(int flags, int x, int y) {
     }
     bool changed = false;
     for (int k = 0; k < 3; ++k)
-        changed = changed || std::fabs(displacement[k] - m_displacement[k]) >= kMinimumChange;
+        changed = changed || std::fabs(displacement[k] - m_displacement[k]) >= kCoincident;
     if (!changed)
         return 0;
     DrawBandXor(true);

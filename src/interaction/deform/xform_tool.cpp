@@ -8,6 +8,7 @@
 #include "display/draw_device.h"
 #include "display/viewport.h"
 #include "display/viewport_set.h"
+#include "geometry/tolerances.h"
 #include "interaction/deform/drag_band.h"
 #include "interaction/feedback.h"
 #include "interaction/mouse_routing.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kOriginNameIds[3] = {kStrWorldOrigin, kStrObjectAxis,
                                    kStrObjectOrigin};  // by originMode
-constexpr float kMinimumChange = 0.0001f;
 
 int OperationNameId(XformOp op) {
     switch (op) {
@@ -163,7 +163,7 @@ int CXformTool::OnDrag(int flags, int x, int y) {
     }
     bool changed = false;
     for (int k = 0; k < 3; ++k)
-        changed = changed || std::fabs(vector[k] - m_vector[k]) >= kMinimumChange;
+        changed = changed || std::fabs(vector[k] - m_vector[k]) >= kCoincident;
     if (!changed || (!free && m_drag.axis < 0))
         return 0;
     m_vector = vector;

@@ -1,0 +1,110 @@
+// An export whose file receives nothing of the model says why: every object it had no form for
+// is named, curves and T-lines too, which a file with something in it passes over in silence.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/dxf_writer.h"
+#include "exchange/iges_writer.h"
+#include "exchange/rib_writer.h"
+#include "exchange/stl_writer.h"
+#include "geometry/matrix4f.h"
+#include "interaction/temp_folder.h"
+#include "model/curve.h"
+#include "model/gem_library.h"
+#include "model/surface.h"
+#include "model/tline.h"
+
+namespace orvane {
+namespace {
+
+using Exporter = std::function<ExportResult(const CModelObject*, const std::string&)>;
+
+struct Format {
+    const char* name;
+    Exporter write;
+    const char* curvesOnly;  // what a design of two curves and a T-line hears
+};
+
+const Format kFormats[] = {
+    {"STL", [](auto f, auto p) { return ExportStl(f, p, CGemLibrary()); },
+     "3 objects have no STL form: 2 curves, 1 T-line"},
+    {"DXF faces", [](auto f, auto p) { return ExportDxfFaces(f, p, CGemLibrary()); },
+     "3 objects have no DXF form: 2 curves, 1 T-line"},
+    {"DXF meshes", [](auto f, auto p) { return ExportDxfMeshes(f, p, CGemLibrary()); },
+     "3 objects have no DXF form: 2 curves, 1 T-line"},
+    {"IGES", [](auto f, auto p) { return ExportIges(f, p); },
+     "3 objects have no IGES form: 2 curves, 1 T-line"},
+    {"RIB", [](auto f, auto p) { return ExportRib(f, p, Identity()); },
+     "3 objects have no RIB form: 2 curves, 1 T-line"},
+};
+
+std::unique_ptr<CCurve> Line() {
+    auto c = std::make_unique<CCurve>();
+    c->SetPoints({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}});
+    return c;
+}
+
+// One patch of a flat sheet, written by every solid format.
+std::unique_ptr<CSurface> Sheet() {
+    auto s = std::make_unique<CSurface>();
+    s->m_uCount = s->m_vCount = 4;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            s->m_points.push_back({float(i), float(j), 0});
+    s->m_basePoints = s->m_points;
+    s->m_uStartFree = s->m_uEndFree = s->m_vStartFree = s->m_vEndFree = 1;
+    return s;
+}
+
+class EmptyExports : public ::testing::Test {
+protected:
+    ~EmptyExports() override {
+        for (CModelObject* o : m_chain)
+            o->m_next = nullptr;
+    }
+    // The objects linked in order; the fixture unlinks them again.
+    const CModelObject* Chain(std::vector<CModelObject*> objects) {
+        m_chain = std::move(objects);
+        for (size_t k = 0; k + 1 < m_chain.size(); ++k)
+            m_chain[k]->m_next = m_chain[k + 1];
+        return m_chain.front();
+    }
+    std::string Path() const { return m_folder.Path() + "out"; }
+
+    testing::CTempFolder m_folder;
+    std::vector<CModelObject*> m_chain;
+};
+
+TEST_F(EmptyExports, ADesignOfCurvesNamesThemInEverySolidFormat) {
+    const auto a = Line(), b = Line();
+    CTLine axis;
+    const CModelObject* first = Chain({a.get(), &axis, b.get()});
+    for (const Format& format : kFormats) {
+        const ExportResult result = format.write(first, Path());
+        EXPECT_TRUE(result.written) << format.name;
+        EXPECT_EQ(result.leftOut, format.curvesOnly) << format.name;
+    }
+}
+
+TEST_F(EmptyExports, CurvesBesideASurfaceThatIsWrittenAreNotNamed) {
+    const auto a = Line();
+    const auto sheet = Sheet();
+    const CModelObject* first = Chain({a.get(), sheet.get()});
+    for (const Format& format : kFormats)
+        EXPECT_EQ(format.write(first, Path()).leftOut, "") << format.name;
+}
+
+TEST_F(EmptyExports, CurveListsOfADesignWithoutCurvesNameItsSolids) {
+    const auto sheet = Sheet();
+    EXPECT_EQ(ExportCurveLists(sheet.get(), Path()).leftOut,
+              "1 object has no DXF curves form: 1 surface");
+    const auto a = Line();
+    EXPECT_EQ(ExportCurveLists(Chain({sheet.get(), a.get()}), Path()).leftOut, "");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -35,6 +35,8 @@ void AppendSentence(std::string& text, const std::string& sentence) {
 }  // namespace
 
 ExchangeReport ExportReport(const ExportResult& result) {
+    if (result.cancelled)
+        return {LoadResourceString(kStrExportCancelled), true, true};
     if (!result.written)
         return {WithReason(kStrCannotWrite, result.error), true};
     ExchangeReport report;
@@ -45,6 +47,8 @@ ExchangeReport ExportReport(const ExportResult& result) {
 }
 
 ExchangeReport ImportReport(const ImportResult& result) {
+    if (result.cancelled)
+        return {LoadResourceString(kStrImportCancelled), true, true};
     if (result.appended <= 0) {
         if (!result.error.empty())
             return {result.error, true};

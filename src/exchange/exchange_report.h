@@ -10,15 +10,18 @@
 namespace orvane {
 
 struct ExchangeReport {
-    std::string text;     // empty: nothing to say
-    bool failed = false;  // the file was not written, or nothing was imported
+    std::string text;        // empty: nothing to say
+    bool failed = false;     // the file was not written, or nothing was imported
+    bool cancelled = false;  // because the user stopped it: no refusal, so no beep
 };
 
-// Not written: the cannot-write text with the reason. Written: what was left out (facets or
-// lines with numbers that are not finite, objects the format has no form for), else nothing.
+// Cancelled: the export-cancelled text. Not written: the cannot-write text with the reason.
+// Written: what was left out (facets or lines with numbers that are not finite, objects the format
+// has no form for), else nothing.
 ExchangeReport ExportReport(const ExportResult& result);
-// Nothing appended: the reader's error, or the nothing-imported text. Otherwise how many
-// objects came in, followed by what the file held that was not imported.
+// Cancelled: the import-cancelled text. Nothing appended: the reader's error, or the
+// nothing-imported text. Otherwise how many objects came in, followed by what the file held that
+// was not imported.
 ExchangeReport ImportReport(const ImportResult& result);
 
 }  // namespace orvane

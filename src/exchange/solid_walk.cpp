@@ -1,5 +1,6 @@
 #include "exchange/solid_walk.h"
 
+#include "exchange/chain_progress.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
@@ -28,12 +29,17 @@ long NonFiniteFanTriangles(const CPolyMesh& m, std::span<const std::int32_t> fac
     return static_cast<long>(face.size() - 2);
 }
 
-void CSolidWalk::ExportChain(const CModelObject* first) {
+bool CSolidWalk::ExportChain(const CModelObject* first, CProgress& progress) {
+    CChainProgress walk(first, progress);
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
+        if (!walk.Before(m_objectNumber))
+            return false;
         ++m_objectNumber;
         BeginTopLevelObject();
         ExportObject(*o);
     }
+    walk.Finish();
+    return true;
 }
 
 void CSolidWalk::NoteLeftOutLoops(const std::vector<int>& loops) {

@@ -132,6 +132,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61540, "%d surface left out (too few points or steps for a patch, or too many steps): %s"},
     {61541, "%d surfaces left out (too few points or steps for a patch, or too many steps): %s"},
     {61542, "object %d"},
+    {61560, "Export cancelled: the file was not written."},
+    {61561, "Import cancelled: nothing was imported."},
 };
 
 }  // namespace

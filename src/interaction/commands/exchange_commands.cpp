@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "display/viewport_set.h"
+#include "display/window_progress.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_report.h"
 #include "interaction/command_registry.h"
@@ -33,7 +34,7 @@ Matrix4f ModeViewMatrix() {
 void ShowReport(const ExchangeReport& report) {
     if (report.text.empty())
         return;
-    if (report.failed)
+    if (report.failed && !report.cancelled)
         Complain(report.text);
     else
         ShowPrompt(report.text);
@@ -74,8 +75,10 @@ void RunExportCommand() {
     kept.m_exportType = format.type;
     CBusyScope busy;
     PurgeObjects(-1);
-    const ExportResult result = format.write({ObjectList().First(), ModeViewMatrix()},
-                                             WithDefaultSuffix(answer->path, format.suffix));
+    CWindowProgress progress;
+    const ExportResult result =
+        format.write({ObjectList().First(), ModeViewMatrix()},
+                     WithDefaultSuffix(answer->path, format.suffix), progress);
     ShowReport(ExportReport(result));
 }
 
@@ -93,7 +96,9 @@ void RunImportCommand() {
     const ImportFormat& format = chosen != nullptr ? *chosen : remembered;
     kept.m_importType = format.type;
     CBusyScope busy;
-    const ImportResult result = format.read(answer->path, {ObjectList(), PicturePlane::XY});
+    CWindowProgress progress;
+    const ImportResult result =
+        format.read(answer->path, {ObjectList(), PicturePlane::XY}, progress);
     RedrawAll();
     ShowReport(ImportReport(result));
 }

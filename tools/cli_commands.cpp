@@ -46,6 +46,9 @@ void PrintUsage(std::ostream& out) {
         PrintCommand(command, out);
     out << "\nThe exports write the same bytes as File > Export with the same entry; what a\n"
            "format leaves out is said on standard error.\n"
+           "\nWhen standard error is a terminal, the exports and the import show how far they\n"
+           "are there, as one line updated in place (\"orvane-cli: OUT.stl: 42%\"); otherwise\n"
+           "they write no progress at all.\n"
            "\nexit status: 0 done, 1 input unreadable or not a design, or nothing in it to\n"
            "import, 2 bad usage, 3 read with damaged records dropped, 4 not enough memory,\n"
            "5 the output file could not be written, 6 written without the facets or lines\n"

@@ -23,6 +23,8 @@ inline constexpr int kExitNonFinite = 6;
 struct Streams {
     std::ostream& out;
     std::ostream& err;
+    // Whether err is a terminal: the exports and imports then show their progress line there.
+    bool errIsTerminal = false;
 };
 
 struct CliCommand {

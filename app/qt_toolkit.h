@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-class QEvent;
-
 #include "shell/toolkit.h"
 
 namespace orvane {

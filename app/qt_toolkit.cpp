@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
 
 #include "dialog_table.h"
 #include "file_filter.h"
@@ -42,15 +45,17 @@ private:
     QString m_fallback;
 };
 
+// The input a poll holds back. ShortcutOverride is not among it: it only asks the focus widget
+// whether it takes a key, and the shortcut that follows it is held instead.
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
             return true;
@@ -58,6 +63,13 @@ bool IsUserInput(QEvent::Type type) {
             return false;
     }
 }
+
+bool IsKey(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
+}
+
+// How long held input waits while a modal dialog is open before it asks again.
+constexpr int kModalRetryMilliseconds = 100;
 
 }  // namespace
 
@@ -166,7 +178,16 @@ std::optional<GlyphOutline> CQtToolkit::GlyphOutlineOf(const std::string& font,
 
 void CQtToolkit::PostCommand(int id) {
     QMetaObject::invokeMethod(
-        this, [id] { DispatchCommand(id); }, Qt::QueuedConnection);
+        this, [this, id] { RunPostedCommand(id); }, Qt::QueuedConnection);
+}
+
+void CQtToolkit::RunPostedCommand(int id) {
+    // A command that comes due inside a poll would run in the middle of the long work.
+    if (m_polling) {
+        m_held.push_back([this, id] { PostCommand(id); });
+        return;
+    }
+    DispatchCommand(id);
 }
 
 bool CQtToolkit::InterruptRequested() {
@@ -176,9 +197,63 @@ bool CQtToolkit::InterruptRequested() {
     m_interrupt = false;
     QCoreApplication::processEvents();
     m_polling = false;
-    for (int id : std::exchange(m_deferred, {}))
-        PostCommand(id);
+    if (!m_held.empty())
+        ScheduleRelease();
     return std::exchange(m_interrupt, false);
+}
+
+void CQtToolkit::ScheduleRelease() {
+    if (m_releaseScheduled)
+        return;
+    m_releaseScheduled = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ReleaseHeld(); }, Qt::QueuedConnection);
+}
+
+void CQtToolkit::ReleaseHeld() {
+    m_releaseScheduled = false;
+    if (m_polling)
+        return;  // the long work goes on; the end of this poll asks again
+    if (QApplication::activeModalWidget() != nullptr) {
+        // A dialog the finished work opened would take input meant for the frame.
+        m_releaseScheduled = true;
+        QTimer::singleShot(kModalRetryMilliseconds, this, [this] { ReleaseHeld(); });
+        return;
+    }
+    // Posted again, not sent: the command a click runs may start long work of its own, whose
+    // polls then hold what follows the click, so the order stays the user's.
+    for (const std::function<void()>& release : std::exchange(m_held, {}))
+        release();
+}
+
+void CQtToolkit::Hold(QObject* receiver, const QEvent& event) {
+    std::shared_ptr<const QEvent> copy(event.clone());
+    const bool key = IsKey(event.type());
+    m_held.push_back([target = QPointer<QObject>(receiver), copy, key] {
+        if (target)
+            QCoreApplication::postEvent(target, copy->clone());
+        else if (key)
+            QApplication::beep();  // refused, not lost without a sound
+    });
+}
+
+bool CQtToolkit::InInterruptRows(const QObject& receiver, const QEvent& event) const {
+    if (!m_frame ||
+        (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick))
+        return false;
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (mouse.button() != Qt::LeftButton)
+        return false;
+    // Only input for the frame itself: a click in another window above it does not count.
+    const auto* widget = qobject_cast<const QWidget*>(&receiver);
+    const auto* window = qobject_cast<const QWindow*>(&receiver);
+    if ((widget == nullptr || widget->window() != m_frame) &&
+        (window == nullptr || window != m_frame->windowHandle()))
+        return false;
+    // The menu bar lies above the client rows, so a click on it is in them as well.
+    const int menuRows = m_frame->menuBar() ? m_frame->menuBar()->height() : 0;
+    const QPoint at = m_frame->mapFromGlobal(mouse.globalPosition().toPoint());
+    return m_frame->rect().contains(at) && at.y() < menuRows + kInterruptRows;
 }
 
 bool CQtToolkit::eventFilter(QObject* watched, QEvent* event) {
@@ -186,17 +261,12 @@ bool CQtToolkit::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_interrupt = true;  // the interrupt key itself is taken
+        return true;
+    }
+    if (InInterruptRows(*watched, *event))
         m_interrupt = true;
-    }
-    if (event->type() == QEvent::MouseButtonPress && m_frame) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int menuRows = m_frame->menuBar() ? m_frame->menuBar()->height() : 0;
-        const QPoint at = m_frame->mapFromGlobal(mouse->globalPosition().toPoint());
-        if (mouse->button() == Qt::LeftButton && m_frame->rect().contains(at) &&
-            at.y() >= menuRows && at.y() < menuRows + kInterruptRows) {
-            m_interrupt = true;
-        }
-    }
+    Hold(watched, *event);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "shell/toolkit.h"
@@ -39,16 +40,31 @@ public:
     void SetWindowTitle(const std::string& title) override;
 
 protected:
-    // While InterruptRequested looks at pending input, user input is swallowed and only
-    // Escape or a left click in the top 32 client rows of the frame is noted.
+    // While InterruptRequested looks at pending input, user input is held back: Escape is
+    // noted as the interrupt and goes, a left click in the top rows is noted and kept, and
+    // everything else is kept. What is kept reaches its receiver, in order, once the long
+    // work is over.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether event, sent to receiver, is a left press or double click in the frame's menu bar
+    // or the top 32 rows of its client area (the toolbar's row among them).
+    bool InInterruptRows(const QObject& receiver, const QEvent& event) const;
+    // Keeps a copy of event for receiver; a key whose receiver is gone by then is refused.
+    void Hold(QObject* receiver, const QEvent& event);
+    void RunPostedCommand(int id);
+    // Lets the held input and commands go once no poll is running (and no modal dialog
+    // would get input meant for the frame); until then it asks again later.
+    void ScheduleRelease();
+    void ReleaseHeld();
+
     QPointer<CMainFrame> m_frame;
     bool m_busy = false;
     bool m_polling = false;
     bool m_interrupt = false;
-    std::vector<int> m_deferred;  // posted commands that came due during a poll
+    bool m_releaseScheduled = false;
+    // Input and posted commands that came during polls, in the order they came.
+    std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace orvane

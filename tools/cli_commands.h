@@ -26,6 +26,8 @@ struct Streams {
     std::ostream& out;
     std::ostream& err;
     std::istream& in = std::cin;  // what a DESIGN of "-" is read from
+    // Whether err is a terminal: the exports and imports then show their progress line there.
+    bool errIsTerminal = false;
 };
 
 // The argument that names standard input for a design, and standard output for an export (the

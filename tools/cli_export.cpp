@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli_commands.h"
+#include "cli_progress.h"
 #include "cli_view_option.h"
 #include "display/viewport.h"
 #include "exchange/exchange_formats.h"
@@ -39,7 +40,9 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     CObjectList list;
     list.AppendChain(chain.ReleaseChain());  // with the states and materials saved
     CExportGems gems;
-    const ExportResult result = format.write({list.First(), view}, out);
+    CTerminalProgress progress(streams.err, "orvane-cli: " + out, streams.errIsTerminal);
+    const ExportResult result = format.write({list.First(), view}, out, progress);
+    progress.EndLine();
     if (const ExchangeReport report = ExportReport(result); !report.text.empty())
         streams.err << "orvane-cli: " << ArgumentName(out, "standard output") << ": " << report.text
                     << '\n';

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli_commands.h"
+#include "cli_progress.h"
 #include "cli_view_option.h"
 #include "display/viewport.h"
 #include "exchange/exchange_formats.h"
@@ -50,8 +51,10 @@ int RunImport(std::span<const std::string> arguments, Streams streams) {
         return kExitUsage;
     }
     CObjectList list;
+    CTerminalProgress progress(streams.err, "orvane-cli: " + input, streams.errIsTerminal);
     const ImportResult result = ImportWithContentCheck(
-        *format, input, {list, PlaneOfView(ResetViewMatrix(split->viewKind))});
+        *format, input, {list, PlaneOfView(ResetViewMatrix(split->viewKind))}, progress);
+    progress.EndLine();
     const ExchangeReport report = ImportReport(result);
     if (report.failed) {
         streams.err << "orvane-cli: " << input << ": " << report.text << '\n';

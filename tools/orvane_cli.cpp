@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "cli_commands.h"
+#include "cli_progress.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return orvane::cli::RunCli(arguments, {std::cout, std::cerr});
+    return orvane::cli::RunCli(arguments,
+                               {std::cout, std::cerr, orvane::cli::StandardErrorIsTerminal()});
 }

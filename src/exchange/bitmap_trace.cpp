@@ -8,6 +8,7 @@
 #include "model/bmp_reader.h"
 #include "model/curve.h"
 #include "model/object_list.h"
+#include "shell/progress.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
@@ -153,7 +154,8 @@ std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path
     return {};
 }
 
-ImportResult ImportBitmap(const std::string& path, CObjectList& list, PicturePlane plane) {
+ImportResult ImportBitmap(const std::string& path, CObjectList& list, CProgress& progress,
+                          PicturePlane plane) {
     ImportResult result;
     BitmapFault fault;
     std::string reason;
@@ -166,7 +168,15 @@ ImportResult ImportBitmap(const std::string& path, CObjectList& list, PicturePla
     const float h = static_cast<float>(picture->height);
     const int across = plane == PicturePlane::YZ ? 1 : 0;
     const int up = plane == PicturePlane::XY ? 1 : 2;
-    for (const std::vector<Vec3f>& outline : TraceDarkOutlines(*picture)) {
+    const std::vector<std::vector<Vec3f>> outlines = TraceDarkOutlines(*picture);
+    // The curves go into the list together, so a stop leaves the list as it was.
+    std::vector<std::unique_ptr<CCurve>> curves;
+    for (const std::vector<Vec3f>& outline : outlines) {
+        if (!progress.Report(static_cast<double>(&outline - outlines.data()) /
+                             static_cast<double>(outlines.size()))) {
+            result.cancelled = true;
+            return result;
+        }
         if (outline.empty())
             continue;
         std::vector<Vec3f> points;
@@ -181,10 +191,18 @@ ImportResult ImportBitmap(const std::string& path, CObjectList& list, PicturePla
         curve->m_closed = 1;
         curve->m_steps = 0;
         curve->m_cvsHidden = 1;
-        list.AppendObject(std::move(curve));
-        ++result.appended;
+        curves.push_back(std::move(curve));
     }
+    progress.Report(1.0);
+    for (std::unique_ptr<CCurve>& curve : curves)
+        list.AppendObject(std::move(curve));
+    result.appended = static_cast<int>(curves.size());
     return result;
+}
+
+ImportResult ImportBitmap(const std::string& path, CObjectList& list, PicturePlane plane) {
+    CSilentProgress progress;
+    return ImportBitmap(path, list, progress, plane);
 }
 
 }  // namespace orvane

@@ -12,6 +12,7 @@ namespace orvane {
 struct BitmapFault;
 struct Picture;
 class CObjectList;
+class CProgress;
 
 // The model plane a traced picture is laid in: the picture's x and y run along the first and
 // second named world axes (the top, front and right views' planes).
@@ -24,7 +25,10 @@ std::vector<std::vector<Vec3f>> TraceDarkOutlines(const Picture& picture);
 
 // Reads the bitmap at path and appends one closed curve per outline, the picture scaled to 50
 // units high, centred on the origin in plane. A file that cannot be read appends nothing and
-// says why in error.
+// says why in error. Reports to progress per outline; when it asks to stop, nothing is
+// appended and the result says cancelled. Without a token, nothing stops it.
+ImportResult ImportBitmap(const std::string& path, CObjectList& list, CProgress& progress,
+                          PicturePlane plane = PicturePlane::XY);
 ImportResult ImportBitmap(const std::string& path, CObjectList& list,
                           PicturePlane plane = PicturePlane::XY);
 

@@ -37,6 +37,11 @@ public:
     // Stops the reading with fault at the current line.
     void Refuse(DxfFault fault);
     DxfFault Fault() const { return m_fault; }
+    // How far into the text the reading is, 0 to 1.
+    double FractionRead() const {
+        return m_text.empty() ? 1.0
+                              : static_cast<double>(m_pos) / static_cast<double>(m_text.size());
+    }
     int FaultLine() const { return m_faultLine; }
 
 private:

@@ -12,6 +12,7 @@
 #include "exchange/dxf_polyline.h"
 #include "exchange/exchange_report.h"
 #include "model/design_file.h"
+#include "shell/progress.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
@@ -69,13 +70,18 @@ void ReadEntity(const DxfEntity& entity, CDxfCollector& out) {
 
 }  // namespace
 
-ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
+ImportResult ImportDxfText(std::string_view text, CObjectList& list, CProgress& progress) {
     CDxfEntityReader reader(text);
     CDxfCollector out;
     enum class Where { TopLevel, Entities, SkippedSection } where = Where::TopLevel;
     DxfEntity entity;
     bool have = reader.Next(entity);
     while (have && entity.type != "EOF") {
+        if (!progress.Report(reader.Groups().FractionRead())) {
+            ImportResult cancelled;  // what was read goes with the collector
+            cancelled.cancelled = true;
+            return cancelled;
+        }
         if (entity.type == "SECTION") {
             const bool entities = CDxfValues(entity).Text(2) == "ENTITIES";
             where = entities ? Where::Entities : Where::SkippedSection;
@@ -122,7 +128,12 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
     return out.Transfer(list);
 }
 
-ImportResult ImportDxf(const std::string& path, CObjectList& list) {
+ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
+    CSilentProgress progress;
+    return ImportDxfText(text, list, progress);
+}
+
+ImportResult ImportDxf(const std::string& path, CObjectList& list, CProgress& progress) {
     std::string reason;
     const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, &reason);
     if (!bytes) {
@@ -131,7 +142,13 @@ ImportResult ImportDxf(const std::string& path, CObjectList& list) {
         return refused;
     }
     return ImportDxfText(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), list);
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), list,
+        progress);
+}
+
+ImportResult ImportDxf(const std::string& path, CObjectList& list) {
+    CSilentProgress progress;
+    return ImportDxf(path, list, progress);
 }
 
 }  // namespace orvane

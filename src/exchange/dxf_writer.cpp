@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/chain_progress.h"
 #include "exchange/solid_walk.h"
 #include "exchange/stl_writer.h"
 #include "exchange/surface_facets.h"
@@ -24,6 +25,7 @@
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
+#include "shell/progress.h"
 
 namespace orvane {
 namespace {
@@ -212,6 +214,13 @@ private:
     long m_entities = 0;  // 3DFACE and POLYLINE entities written
 };
 
+// What a stopped export gives: its sink goes uncommitted, and with it what it held.
+ExportResult Cancelled() {
+    ExportResult result;
+    result.cancelled = true;
+    return result;
+}
+
 ExportResult Committed(CFileSink& sink, long skippedNonFinite) {
     ExportResult result;
     result.written = sink.Commit();
@@ -221,9 +230,10 @@ ExportResult Committed(CFileSink& sink, long skippedNonFinite) {
 }
 
 ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxfWriter::Kind kind,
-                        CFileSink& sink) {
+                        CFileSink& sink, CProgress& progress) {
     CDxfWriter writer(gems, kind, sink);
-    writer.ExportChain(first);
+    if (!writer.ExportChain(first, progress))
+        return Cancelled();
     writer.Finish();
     ExportResult result = Committed(sink, writer.SkippedNonFinite());
     result.leftOut = writer.LeftOutLine(first, kDxfForms, writer.EntitiesWritten() == 0);
@@ -231,10 +241,14 @@ ExportResult WriteSolid(const CModelObject* first, const CGemLibrary& gems, CDxf
     return result;
 }
 
-ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
+ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink, CProgress& progress) {
     long skipped = 0;
     bool wroteCurve = false;
+    CChainProgress walk(first, progress);
+    long step = 0;
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
+        if (!walk.Before(step++))
+            return Cancelled();
         if (o->TypeTag() != kTypeCurve)
             continue;
         wroteCurve = true;
@@ -261,6 +275,7 @@ ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
         }
     }
     sink.Write("-2\r\n");
+    walk.Finish();
     ExportResult result = Committed(sink, skipped);
     result.leftOut = LeftOutObjectsLine(first, kDxfCurveForms, !wroteCurve);
     return result;
@@ -297,37 +312,58 @@ char* FormatCoordinate(char* out, float value) {
 
 std::string DxfFacesText(const CModelObject* first, const CGemLibrary& gems) {
     CFileSink sink;
-    WriteSolid(first, gems, CDxfWriter::Kind::Faces, sink);
+    CSilentProgress progress;
+    WriteSolid(first, gems, CDxfWriter::Kind::Faces, sink, progress);
     return sink.Text();
 }
 
 std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems) {
     CFileSink sink;
-    WriteSolid(first, gems, CDxfWriter::Kind::Meshes, sink);
+    CSilentProgress progress;
+    WriteSolid(first, gems, CDxfWriter::Kind::Meshes, sink, progress);
     return sink.Text();
 }
 
 std::string CurveListsText(const CModelObject* first) {
     CFileSink sink;
-    WriteCurveLists(first, sink);
+    CSilentProgress progress;
+    WriteCurveLists(first, sink, progress);
     return sink.Text();
 }
 
 ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
-                            const CGemLibrary& gems) {
+                            const CGemLibrary& gems, CProgress& progress) {
     CFileSink sink(path, SinkMode::kReplace);
-    return WriteSolid(first, gems, CDxfWriter::Kind::Faces, sink);
+    return WriteSolid(first, gems, CDxfWriter::Kind::Faces, sink, progress);
+}
+
+ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
+                             const CGemLibrary& gems, CProgress& progress) {
+    CFileSink sink(path, SinkMode::kReplace);
+    return WriteSolid(first, gems, CDxfWriter::Kind::Meshes, sink, progress);
+}
+
+ExportResult ExportCurveLists(const CModelObject* first, const std::string& path,
+                              CProgress& progress) {
+    CFileSink sink(path, SinkMode::kReplace);
+    return WriteCurveLists(first, sink, progress);
+}
+
+ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
+                            const CGemLibrary& gems) {
+    CSilentProgress progress;
+    return ExportDxfFaces(first, path, gems, progress);
 }
 
 ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
                              const CGemLibrary& gems) {
-    CFileSink sink(path, SinkMode::kReplace);
-    return WriteSolid(first, gems, CDxfWriter::Kind::Meshes, sink);
+    CSilentProgress progress;
+    return ExportDxfMeshes(first, path, gems, progress);
 }
 
 ExportResult ExportCurveLists(const CModelObject* first, const std::string& path) {
-    CFileSink sink(path, SinkMode::kReplace);
-    return WriteCurveLists(first, sink);
+    CSilentProgress progress;
+    return ExportCurveLists(first, path, progress);
 }
 
 ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path) {

@@ -11,6 +11,7 @@ namespace orvane {
 
 class CModelObject;
 class CGemLibrary;
+class CProgress;
 
 // printf's "%8.3f" text of value, the form of every DXF coordinate, put at out; returns its
 // end. Needs 64 chars.
@@ -26,13 +27,22 @@ std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems);
 std::string CurveListsText(const CModelObject* first);
 
 // Stream the same texts into a safe replacement of path, with gems for the jewels (the
-// program's gem library when omitted). Memory stays bounded whatever the file's size.
+// program's gem library when omitted). Memory
+// stays bounded whatever the file's size. Each reports to progress before each object; when
+// it asks to stop, nothing is written (the old file stays) and the result says cancelled.
+// Without a token, nothing stops them.
+ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
+                            const CGemLibrary& gems, CProgress& progress);
+ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
+                             const CGemLibrary& gems, CProgress& progress);
+ExportResult ExportCurveLists(const CModelObject* first, const std::string& path,
+                              CProgress& progress);
 ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
                             const CGemLibrary& gems);
 ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
                              const CGemLibrary& gems);
+ExportResult ExportCurveLists(const CModelObject* first, const std::string& path);
 ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path);
 ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path);
-ExportResult ExportCurveLists(const CModelObject* first, const std::string& path);
 
 }  // namespace orvane

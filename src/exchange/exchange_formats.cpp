@@ -8,28 +8,32 @@
 #include "exchange/iges_writer.h"
 #include "exchange/rib_writer.h"
 #include "exchange/stl_writer.h"
+#include "model/gem_library.h"
 #include "modelling/curve_shapes.h"
 
 namespace orvane {
 namespace {
 
-ExportResult WriteDxfFaces(const ExportSource& source, const std::string& path) {
-    return ExportDxfFaces(source.first, path);
+ExportResult WriteDxfFaces(const ExportSource& source, const std::string& path,
+                           CProgress& progress) {
+    return ExportDxfFaces(source.first, path, GemLibrary(), progress);
 }
-ExportResult WriteDxfMeshes(const ExportSource& source, const std::string& path) {
-    return ExportDxfMeshes(source.first, path);
+ExportResult WriteDxfMeshes(const ExportSource& source, const std::string& path,
+                            CProgress& progress) {
+    return ExportDxfMeshes(source.first, path, GemLibrary(), progress);
 }
-ExportResult WriteDxfCurves(const ExportSource& source, const std::string& path) {
-    return ExportCurveLists(source.first, path);
+ExportResult WriteDxfCurves(const ExportSource& source, const std::string& path,
+                            CProgress& progress) {
+    return ExportCurveLists(source.first, path, progress);
 }
-ExportResult WriteIges(const ExportSource& source, const std::string& path) {
-    return ExportIges(source.first, path);
+ExportResult WriteIges(const ExportSource& source, const std::string& path, CProgress& progress) {
+    return ExportIges(source.first, path, progress);
 }
-ExportResult WriteRib(const ExportSource& source, const std::string& path) {
-    return ExportRib(source.first, path, source.view);
+ExportResult WriteRib(const ExportSource& source, const std::string& path, CProgress& progress) {
+    return ExportRib(source.first, path, source.view, progress);
 }
-ExportResult WriteStl(const ExportSource& source, const std::string& path) {
-    return ExportStl(source.first, path);
+ExportResult WriteStl(const ExportSource& source, const std::string& path, CProgress& progress) {
+    return ExportStl(source.first, path, progress);
 }
 
 }  // namespace
@@ -47,12 +51,12 @@ PicturePlane PlaneOfView(const Matrix4f& view) {
 
 namespace {
 
-ImportResult ReadDxf(const std::string& path, ImportTarget target) {
-    return ImportDxf(path, target.list);
+ImportResult ReadDxf(const std::string& path, ImportTarget target, CProgress& progress) {
+    return ImportDxf(path, target.list, progress);
 }
 
-ImportResult ReadBitmap(const std::string& path, ImportTarget target) {
-    return ImportBitmap(path, target.list, target.plane);
+ImportResult ReadBitmap(const std::string& path, ImportTarget target, CProgress& progress) {
+    return ImportBitmap(path, target.list, progress, target.plane);
 }
 
 constexpr ExportFormat kExportFormats[] = {

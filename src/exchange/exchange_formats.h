@@ -16,6 +16,7 @@ namespace orvane {
 
 class CModelObject;
 class CObjectList;
+class CProgress;
 
 // The export types in the order of the save dialog's filter; the value is the 1-based filter
 // entry, which File > Export remembers for the run of the program.
@@ -36,7 +37,8 @@ struct ExportFormat {
     std::string_view filterText;  // the filter entry's description, "DXF (*.dxf) PolyLine"
     std::string_view suffix;      // without the dot; filters "*.suffix" and fills in a bare name
     std::string_view name;        // orvane-cli's name of the format: "faces", "iges", "stl"
-    ExportResult (*write)(const ExportSource& source, const std::string& path);
+    // Reports to progress as it goes and stops when it asks to (ExportResult::cancelled).
+    ExportResult (*write)(const ExportSource& source, const std::string& path, CProgress& progress);
 };
 
 // What a reader is given: the list it appends to and the world plane a picture is laid in.
@@ -53,7 +55,8 @@ struct ImportFormat {
     ImportType type;
     std::string_view filterText;  // "Windows BMP (*.bmp)"
     std::string_view suffix;
-    ImportResult (*read)(const std::string& path, ImportTarget target);
+    // Reports to progress as it goes; when it asks to stop, appends nothing.
+    ImportResult (*read)(const std::string& path, ImportTarget target, CProgress& progress);
 };
 
 // Every writer, in the order of the filter entries (the row of type t is at index t - 1).

@@ -42,6 +42,8 @@ std::string CannotReadText(const std::string& path, const std::string& reason) {
 }
 
 ExchangeReport ExportReport(const ExportResult& result) {
+    if (result.cancelled)
+        return {LoadResourceString(kStrExportCancelled), true, true};
     if (!result.written)
         return {WithReason(LoadResourceString(kStrCannotWrite), result.error), true};
     ExchangeReport report;
@@ -52,6 +54,8 @@ ExchangeReport ExportReport(const ExportResult& result) {
 }
 
 ExchangeReport ImportReport(const ImportResult& result) {
+    if (result.cancelled)
+        return {LoadResourceString(kStrImportCancelled), true, true};
     ExchangeReport report{result.readAs, result.appended <= 0};
     if (result.appended <= 0) {
         AppendSentence(report.text, !result.error.empty()

@@ -9,6 +9,9 @@ namespace orvane {
 struct ExportResult {
     // True when the whole file was written and replaced the old one.
     bool written = false;
+    // True when the progress token asked to stop: nothing was written, and a file that was
+    // there keeps its old content.
+    bool cancelled = false;
     // Why the file could not be written (the system's reason), when written is false.
     std::string error;
     // Facets, lines or entities left out because they held a NaN or infinite number.

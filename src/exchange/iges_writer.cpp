@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/chain_progress.h"
 #include "exchange/iges_surface_entities.h"
 #include "exchange/left_out_objects.h"
 #include "model/boolean_body.h"
 #include "model/object_cast.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
+#include "shell/progress.h"
 
 namespace orvane {
 namespace {
@@ -55,7 +57,7 @@ std::string Right(long long v, size_t width) {
 
 // Writes the file to out (anything with Write(std::string_view)) and says what it left out.
 template <typename Out>
-void WriteIges(const CModelObject* first, Out& out, ExportResult* result) {
+void WriteIges(const CModelObject* first, Out& out, ExportResult* result, CChainProgress& walk) {
     out.Write(Padded("KERV to IGES conversion", 72, true) + "S      1\r\n");
     out.Write(
         "1H,,1H;,6HDesign,8HFilename,8HVELORAND,4HIGES,16,38,7,38,14,6HDesign,   G      1\r\n");
@@ -68,6 +70,9 @@ void WriteIges(const CModelObject* first, Out& out, ExportResult* result) {
     for (const bool directoryPass : {true, false}) {
         int d = 1, p = 1;
         ForEachSurface(first, [&](const CSurface& s, int number) {
+            // A stopped walk passes over the rest; the file it made is not kept.
+            if (!walk.Before((directoryPass ? 0 : walk.Objects()) + number - 1))
+                return;
             IgesSurfaceEntities surface = SurfaceEntities(s);
             if (directoryPass && result != nullptr) {
                 result->skippedNonFinite += (surface.nonFinite ? 1 : 0) + surface.nonFiniteLoops;
@@ -125,17 +130,32 @@ struct TextOut {
 
 std::string IgesText(const CModelObject* first) {
     TextOut out;
-    WriteIges(first, out, nullptr);
+    CSilentProgress progress;
+    CChainProgress walk(first, progress, 2);
+    WriteIges(first, out, nullptr, walk);
     return out.text;
 }
 
-ExportResult ExportIges(const CModelObject* first, const std::string& path) {
+ExportResult ExportIges(const CModelObject* first, const std::string& path, CProgress& progress) {
     ExportResult result;
     CFileSink sink(path, SinkMode::kReplace);
-    WriteIges(first, sink, &result);
+    // The directory and then the parameter records go over the chain.
+    CChainProgress walk(first, progress, 2);
+    WriteIges(first, sink, &result, walk);
+    if (walk.Stopped()) {
+        ExportResult cancelled;  // the sink goes uncommitted, and with it what it held
+        cancelled.cancelled = true;
+        return cancelled;
+    }
+    walk.Finish();
     result.written = sink.Commit();
     result.error = sink.Error();
     return result;
+}
+
+ExportResult ExportIges(const CModelObject* first, const std::string& path) {
+    CSilentProgress progress;
+    return ExportIges(first, path, progress);
 }
 
 }  // namespace orvane

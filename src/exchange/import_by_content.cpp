@@ -50,9 +50,9 @@ std::optional<ImportType> ImportTypeOfContent(std::span<const std::uint8_t> byte
 }
 
 ImportResult ImportWithContentCheck(const ImportFormat& format, const std::string& path,
-                                    ImportTarget target) {
-    ImportResult result = format.read(path, target);
-    if (result.appended > 0)
+                                    ImportTarget target, CProgress& progress) {
+    ImportResult result = format.read(path, target, progress);
+    if (result.appended > 0 || result.cancelled)
         return result;
     const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
     if (!bytes)
@@ -61,7 +61,7 @@ ImportResult ImportWithContentCheck(const ImportFormat& format, const std::strin
     if (!content || *content == format.type)
         return result;
     const ImportFormat& other = ImportFormatOf(*content);
-    ImportResult second = other.read(path, target);
+    ImportResult second = other.read(path, target, progress);
     second.readAs = ReadAsText(other, format);
     return second;
 }

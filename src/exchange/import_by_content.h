@@ -19,8 +19,8 @@ std::optional<ImportType> ImportTypeOfContent(std::span<const std::uint8_t> byte
 // Reads path with format's reader. When it appends nothing and the file plainly is another
 // format of the table, the file is read with that format's reader instead, and readAs in the
 // result names both ("Read as Windows BMP (*.bmp), which the file is, not as DXF (*.dxf)."). The
-// list is touched only by the reader that appends.
+// list is touched only by the reader that appends. A cancelled read is not tried again.
 ImportResult ImportWithContentCheck(const ImportFormat& format, const std::string& path,
-                                    ImportTarget target);
+                                    ImportTarget target, CProgress& progress);
 
 }  // namespace orvane

@@ -9,6 +9,8 @@ namespace orvane {
 struct ImportResult {
     // Objects appended to the list (curves and polygon meshes).
     int appended = 0;
+    // True when the progress token asked to stop: nothing was appended.
+    bool cancelled = false;
     // Why nothing could be imported (an unreadable file, not a DXF drawing, a broken picture),
     // as one line for the user; empty when the file was read.
     std::string error;

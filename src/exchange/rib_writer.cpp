@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/chain_progress.h"
 #include "exchange/left_out_objects.h"
 #include "exchange/trim_polygons.h"
 #include "geometry/bspline_surface.h"
@@ -14,6 +15,7 @@
 #include "model/object_cast.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
+#include "shell/progress.h"
 
 namespace orvane {
 namespace {
@@ -40,7 +42,8 @@ class CRibWriter {
 public:
     explicit CRibWriter(Out& out) : m_out(out) {}
 
-    void Write(const CModelObject* first, const Matrix4f& view) {
+    // Stops between two objects when walk says so; the text is then left unfinished.
+    void Write(const CModelObject* first, const Matrix4f& view, CChainProgress& walk) {
         m_out.Write(kPrologue);
         const bool finiteView =
             std::all_of(view.m.begin(), view.m.end(), [](float v) { return std::isfinite(v); });
@@ -53,10 +56,13 @@ public:
         }
         m_out.Write("]\r\n");
         for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
+            if (!walk.Before(m_objectNumber))
+                return;
             ++m_objectNumber;
             PutObject(*o, 0);
         }
         m_out.Write("WorldEnd\r\n");
+        walk.Finish();
     }
 
     long SkippedNonFinite() const { return m_skippedNonFinite; }
@@ -188,15 +194,23 @@ struct TextOut {
 
 std::string RibText(const CModelObject* first, const Matrix4f& view) {
     TextOut out;
-    CRibWriter<TextOut>(out).Write(first, view);
+    CSilentProgress progress;
+    CChainProgress walk(first, progress);
+    CRibWriter<TextOut>(out).Write(first, view, walk);
     return out.text;
 }
 
-ExportResult ExportRib(const CModelObject* first, const std::string& path, const Matrix4f& view) {
+ExportResult ExportRib(const CModelObject* first, const std::string& path, const Matrix4f& view,
+                       CProgress& progress) {
     ExportResult result;
     CFileSink sink(path, SinkMode::kReplace);
     CRibWriter<CFileSink> writer(sink);
-    writer.Write(first, view);
+    CChainProgress walk(first, progress);
+    writer.Write(first, view, walk);
+    if (walk.Stopped()) {
+        result.cancelled = true;  // the sink goes uncommitted, and with it what it held
+        return result;
+    }
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
@@ -205,6 +219,11 @@ ExportResult ExportRib(const CModelObject* first, const std::string& path, const
                                 LeftOutSurfacesLine(writer.EmptySurfaceObjects())),
                     LeftOutLoopsLine(writer.LeftOutLoops()));
     return result;
+}
+
+ExportResult ExportRib(const CModelObject* first, const std::string& path, const Matrix4f& view) {
+    CSilentProgress progress;
+    return ExportRib(first, path, view, progress);
 }
 
 }  // namespace orvane

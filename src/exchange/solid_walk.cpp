@@ -1,6 +1,7 @@
 // The walk over a model's solids, and what it notes for the report on the way.
 #include "exchange/solid_walk.h"
 
+#include "exchange/chain_progress.h"
 #include "exchange/enclosed_volume.h"
 #include "exchange/stl_writer.h"
 #include "model/boolean_body.h"
@@ -32,12 +33,17 @@ long NonFiniteFanTriangles(const CPolyMesh& m, std::span<const std::int32_t> fac
     return static_cast<long>(face.size() - 2);
 }
 
-void CSolidWalk::ExportChain(const CModelObject* first) {
+bool CSolidWalk::ExportChain(const CModelObject* first, CProgress& progress) {
+    CChainProgress walk(first, progress);
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
+        if (!walk.Before(m_objectNumber))
+            return false;
         ++m_objectNumber;
         BeginTopLevelObject();
         ExportObject(*o);
     }
+    walk.Finish();
+    return true;
 }
 
 void CSolidWalk::NoteLeftOutLoops(const std::vector<int>& loops) {

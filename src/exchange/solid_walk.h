@@ -18,6 +18,7 @@ namespace orvane {
 class CGemLibrary;
 class CModelObject;
 class CPolyMesh;
+class CProgress;
 class CSurface;
 
 // The fan triangles of a face of m that CPolyMesh::FaceIsValid rejects only because a point it
@@ -28,8 +29,9 @@ class CSolidWalk {
 public:
     virtual ~CSolidWalk() = default;
 
-    // Every object from first along its chain, whatever its state.
-    void ExportChain(const CModelObject* first);
+    // Every object from first along its chain, whatever its state, reported to progress
+    // before each; false when progress asked to stop, which it does between two objects.
+    bool ExportChain(const CModelObject* first, CProgress& progress);
     // One object; curves, lights and T-lines give nothing. The nesting of jewels and bodies
     // is bounded, so a gem library whose gem is a jewel of itself cannot loop.
     void ExportObject(const CModelObject& object);

@@ -15,6 +15,7 @@
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
+#include "shell/progress.h"
 
 namespace orvane {
 namespace {
@@ -262,11 +263,15 @@ void CStlWriter::Finish() {
 
 namespace {
 
-ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibrary& gems) {
+ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibrary& gems,
+                      CProgress& progress) {
     CStlWriter writer(gems, sink);
-    writer.ExportChain(first);
-    writer.Finish();
     ExportResult result;
+    if (!writer.ExportChain(first, progress)) {
+        result.cancelled = true;  // the sink goes uncommitted, and with it what it held
+        return result;
+    }
+    writer.Finish();
     result.written = sink.Commit();
     result.error = sink.Error();
     result.skippedNonFinite = writer.SkippedNonFinite();
@@ -279,18 +284,25 @@ ExportResult WriteStl(const CModelObject* first, CFileSink& sink, const CGemLibr
 
 std::string StlText(const CModelObject* first, const CGemLibrary& gems) {
     CFileSink sink;
-    WriteStl(first, sink, gems);
+    CSilentProgress progress;
+    WriteStl(first, sink, gems, progress);
     return sink.Text();
+}
+
+ExportResult ExportStl(const CModelObject* first, const std::string& path, const CGemLibrary& gems,
+                       CProgress& progress) {
+    CFileSink sink(path, SinkMode::kReplace);
+    return WriteStl(first, sink, gems, progress);
 }
 
 ExportResult ExportStl(const CModelObject* first, const std::string& path,
                        const CGemLibrary& gems) {
-    CFileSink sink(path, SinkMode::kReplace);
-    return WriteStl(first, sink, gems);
+    CSilentProgress progress;
+    return ExportStl(first, path, gems, progress);
 }
 
-ExportResult ExportStl(const CModelObject* first, const std::string& path) {
-    return ExportStl(first, path, GemLibrary());
+ExportResult ExportStl(const CModelObject* first, const std::string& path, CProgress& progress) {
+    return ExportStl(first, path, GemLibrary(), progress);
 }
 
 }  // namespace orvane

@@ -21,6 +21,7 @@ CProgram::CProgram() {
     g_program = this;
     SetCurrentObjectList(&m_objects);
     SetCurrentGemLibrary(&m_gems);
+    SetCurrentInterruptState(&m_interrupt);
     ResetPrompt();
     RegisterAllCommands(m_commands);
     // The view starts in the pick mode, so some mode always receives the mouse.
@@ -42,6 +43,7 @@ CProgram::~CProgram() {
     m_objects.PurgeObjects(1 << 30);
     SetCurrentObjectList(nullptr);
     SetCurrentGemLibrary(nullptr);
+    SetCurrentInterruptState(nullptr);
     g_program = nullptr;
 }
 

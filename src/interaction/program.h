@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "display/interrupt.h"
 #include "interaction/command_registry.h"
 #include "interaction/interaction_mode.h"
 #include "interaction/kept_settings.h"
@@ -16,9 +17,9 @@
 
 namespace orvane {
 
-// Construction installs the instance as current (object list, gem library, command registry),
-// empties the prompt line and installs the pick mode; destruction uninstalls it. One lives at a
-// time: the running program's, or a test's.
+// Construction installs the instance as current (object list, gem library, command registry,
+// interrupt state), empties the prompt line and installs the pick mode; destruction uninstalls
+// it. One lives at a time: the running program's, or a test's.
 class CUndoRing;
 
 class CProgram {
@@ -44,6 +45,8 @@ public:
     CModelObject* m_editedObject = nullptr;
     PointInputState m_pointInput;
     MouseRoutingState m_mouseRouting;
+    // The interrupt flag of the drawing passes and long operations, and the button-held flag.
+    CInterruptState m_interrupt;
     int m_feedbackKind = 0;  // the kind of the last DrawFeedback, for EraseFeedback
 
     // Hooks that later layers fill: the undo ring's snapshot writer and redo dropper, the

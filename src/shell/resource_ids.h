@@ -298,6 +298,8 @@ inline constexpr int kStrExportNotAvailable = 61400;
 inline constexpr int kStrExportNonFinite = 61490;  // %ld facets or lines left out
 inline constexpr int kStrNothingImported = 61492;
 inline constexpr int kStrObjectsImported = 61493;  // %d objects
+inline constexpr int kStrExportCancelled = 61570;
+inline constexpr int kStrImportCancelled = 61571;
 
 // Exports: what a format could not write. Each noun is given as one and as several.
 inline constexpr int kStrLeftOutObject = 61430;

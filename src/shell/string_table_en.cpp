@@ -144,6 +144,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61567, "%d lights"},
     {61568, "%d closed surface faces inwards; key V turns it: %s"},
     {61569, "%d closed surfaces face inwards; key V turns them: %s"},
+    {61570, "Export cancelled: the file was not written."},
+    {61571, "Import cancelled: nothing was imported."},
 };
 
 }  // namespace

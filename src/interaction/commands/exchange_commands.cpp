@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "display/viewport_set.h"
+#include "display/window_progress.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_report.h"
 #include "exchange/import_by_content.h"
@@ -34,7 +35,7 @@ Matrix4f ModeViewMatrix() {
 void ShowReport(const ExchangeReport& report) {
     if (report.text.empty())
         return;
-    if (report.failed)
+    if (report.failed && !report.cancelled)
         Complain(report.text);
     else
         ShowPrompt(report.text);
@@ -75,8 +76,10 @@ void RunExportCommand() {
     kept.m_exportType = format.type;
     CBusyScope busy;
     PurgeObjects(-1);
-    const ExportResult result = format.write({ObjectList().First(), ModeViewMatrix()},
-                                             WithDefaultSuffix(answer->path, format.suffix));
+    CWindowProgress progress;
+    const ExportResult result =
+        format.write({ObjectList().First(), ModeViewMatrix()},
+                     WithDefaultSuffix(answer->path, format.suffix), progress);
     ShowReport(ExportReport(result));
 }
 
@@ -94,9 +97,10 @@ void RunImportCommand() {
     const ImportFormat& format = chosen != nullptr ? *chosen : remembered;
     kept.m_importType = format.type;
     CBusyScope busy;
+    CWindowProgress progress;
     // The entry chosen picks the reader; a file plainly of the other format is read as such.
-    const ImportResult result =
-        ImportWithContentCheck(format, answer->path, {ObjectList(), PicturePlane::XY});
+    const ImportResult result = ImportWithContentCheck(
+        format, answer->path, {ObjectList(), PicturePlane::XY}, progress);
     RedrawAll();
     ShowReport(ImportReport(result));
 }

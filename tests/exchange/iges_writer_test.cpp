@@ -143,6 +143,25 @@ TEST(IgesWriter, IslandMakesATrimmedSurfaceWithTwoBoundaries) {
     EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D     16P    119");
 }
 
+// A damaged file's steps make the samples per boundary edge beyond int's range; they stay
+// capped (4096 per edge: four edges and the closing point for the square and for the island).
+TEST(IgesWriter, BoundarySamplesOfHugeStepsStayCapped) {
+    auto sheet = SmallSheet();
+    sheet->m_uSteps = sheet->m_vSteps = std::numeric_limits<std::int32_t>::max();
+    const float quarter = 0.25f * static_cast<float>(sheet->m_uSteps);
+    TrimLoop island;
+    island.closed = 1;
+    island.uv = {quarter,     quarter,     3 * quarter, quarter,
+                 3 * quarter, 3 * quarter, quarter,     3 * quarter};
+    sheet->m_trimLoops.push_back(island);
+    const std::string text = IgesText(sheet.get());
+    size_t paths = 0;
+    for (size_t at = text.find("106,2,16385,"); at != std::string::npos;
+         at = text.find("106,2,16385,", at + 1))
+        ++paths;
+    EXPECT_EQ(paths, 2u);
+}
+
 TEST(IgesWriter, OnlySurfacesWithAPatchAreWrittenBodyOperandsIncluded) {
     CCurve curve;
     curve.m_points = {{0, 0, 0}, {1, 1, 1}};

@@ -1,8 +1,6 @@
 // Fuzz target: any bytes through the design-file reader, then every writer (STL, DXF faces,
 // meshes and curve lists, IGES, RIB) on what was read, to text in memory. Nothing may crash,
 // hang or read outside what the objects hold, whatever their values.
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,8 +19,12 @@
 
 namespace {
 
-// Steps from the input are held small so that each run stays quick: grids of any size are
-// bounded by the geometry kernel and covered by the unit tests.
+// Where the texts' lengths go, so that no writer's work can be left out as unused.
+volatile std::size_t g_written = 0;
+
+// Steps from the input are held small for the writers that evaluate grids, so that each run
+// stays quick: grids of any size are bounded by the geometry kernel and covered by the unit
+// tests. IGES and RIB write the nets themselves and run first, on the steps as read.
 constexpr std::int32_t kMaxFuzzSteps = 24;
 
 void HoldSteps(orvane::CModelObject& object) {
@@ -33,11 +35,6 @@ void HoldSteps(orvane::CModelObject& object) {
     if (auto* surface = dynamic_cast<orvane::CSurface*>(&object)) {
         hold(surface->m_uSteps);
         hold(surface->m_vSteps);
-        // Known fault, left to the trim cells' owner: TrimCells turns a coordinate far outside
-        // the grid (or not a number) into int. Held here so the run goes on past it.
-        for (orvane::TrimLoop& loop : surface->m_trimLoops)
-            for (float& value : loop.uv)
-                value = std::isfinite(value) ? std::clamp(value, -1.0e6f, 1.0e6f) : 0.0f;
     } else if (auto* curve = dynamic_cast<orvane::CCurve*>(&object)) {
         hold(curve->m_steps);
     } else if (auto* body = dynamic_cast<orvane::CBoolean*>(&object)) {
@@ -59,10 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (orvane::ReadDesign(reader, chain) <= 0)
         return 0;
     const auto& objects = chain.Objects();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        HoldSteps(*objects[i]);
+    for (std::size_t i = 0; i < objects.size(); ++i)
         objects[i]->m_next = i + 1 < objects.size() ? objects[i + 1].get() : nullptr;
-    }
+    const orvane::CModelObject* first = objects.front().get();
+    std::size_t written = orvane::IgesText(first).size();
+    written += orvane::RibText(first, orvane::Identity()).size();
+
+    for (const auto& object : objects)
+        HoldSteps(*object);
     // The first point set doubles as the one gem, so jewels of index 0 have a shape to place.
     // (A gem that holds jewels itself would nest without end; the shipped library holds none.)
     orvane::CGemLibrary gems;
@@ -72,17 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    const orvane::CModelObject* first = objects.front().get();
-
-    std::size_t written = orvane::StlText(first, gems).size();
+    written += orvane::StlText(first, gems).size();
     written += orvane::DxfFacesText(first, gems).size();
     written += orvane::DxfMeshesText(first, gems).size();
     written += orvane::CurveListsText(first).size();
-    written += orvane::IgesText(first).size();
-    written += orvane::RibText(first, orvane::Identity()).size();
     for (const auto& object : objects)
         object->m_next = nullptr;
-    static volatile std::size_t sink;
-    sink = written;
+    g_written = written;
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Orvane needs to build, run and test, when any is missing.
-# Usage: scripts/install-deps.sh [run|test|bench|fuzz]...
+# Usage: scripts/install-deps.sh [run|test|bench|sanitize|fuzz]...
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -11,7 +11,8 @@ for need in "$@"; do
         test) packages+=(fonts-dejavu-core admesh python3-ezdxf desktop-file-utils shared-mime-info
                          libxml2-utils clang-format) ;;
         bench) packages+=(libbenchmark-dev libsisl-dev valgrind povray imagemagick python3) ;;
-        fuzz) packages+=(clang) ;;
+        # clang with its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable stacks.
+        sanitize | fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
         *) echo "install-deps: unknown set '$need'" >&2; exit 2 ;;
     esac
 done

@@ -8,6 +8,6 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return orvane::cli::RunCli(arguments,
-                               {std::cout, std::cerr, orvane::cli::StandardErrorIsTerminal()});
+    return orvane::cli::RunCli(
+        arguments, {std::cout, std::cerr, std::cin, orvane::cli::StandardErrorIsTerminal()});
 }

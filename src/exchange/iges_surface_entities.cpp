@@ -6,6 +6,7 @@
 
 #include "exchange/trim_polygons.h"
 #include "geometry/bspline_surface.h"
+#include "geometry/cell_index.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
 
@@ -44,8 +45,8 @@ Vec3f NetPoint(const PointGrid& net, double u, double v) {
         w[2] = (-3 * a * a * a + 3 * a * a + 3 * a + 1) / 6;
         w[3] = a * a * a / 6;
     };
-    const int p = std::clamp(static_cast<int>(std::floor(u)), 0, net.rows - 4);
-    const int q = std::clamp(static_cast<int>(std::floor(v)), 0, net.cols - 4);
+    const int p = NearestCellIndex(u, net.rows - 3);
+    const int q = NearestCellIndex(v, net.cols - 3);
     double wu[4], wv[4];
     basis(u - p, wu);
     basis(v - q, wv);
@@ -104,7 +105,9 @@ void AddBoundary(const TrimPolygon& polygon, const PointGrid& net, const Paramet
         const TrimPoint a = closed[k], b = closed[k + 1];
         const double cells =
             std::max(std::fabs(b.x - a.x) * scale.uSteps, std::fabs(b.y - a.y) * scale.vSteps);
-        const int samples = std::clamp(static_cast<int>(std::ceil(cells)), 1, kMaxSamplesPerEdge);
+        // Capped before it becomes an int: a damaged surface's steps make cells any size.
+        const int samples =
+            static_cast<int>(std::clamp(std::ceil(cells), 1.0, double{kMaxSamplesPerEdge}));
         for (int s = 0; s < samples; ++s) {
             const double f = static_cast<double>(s) / samples;
             space.push_back(NetPoint(net, a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/cell_index.h"
 #include "geometry/step_basis.h"
 
 namespace orvane {
@@ -237,8 +238,8 @@ std::vector<Vec3f> PatchCoefficients(const Matrix4f& basis, const Vec3f* net, in
 
 Vec3f OffsetSurfacePoint(const Vec3f* coefficients, int strips, int patchesPerStrip, double u,
                          double v, double distance) {
-    const int strip = std::clamp(static_cast<int>(std::floor(u)), 0, strips - 1);
-    const int patch = std::clamp(static_cast<int>(std::floor(v)), 0, patchesPerStrip - 1);
+    const int strip = NearestCellIndex(u, strips);
+    const int patch = NearestCellIndex(v, patchesPerStrip);
     const double s = u - strip, t = v - patch;
     const double sPow[4] = {1, s, s * s, s * s * s}, tPow[4] = {1, t, t * t, t * t * t};
     const double sDer[4] = {0, 1, 2 * s, 3 * s * s}, tDer[4] = {0, 1, 2 * t, 3 * t * t};

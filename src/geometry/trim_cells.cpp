@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 
+#include "geometry/cell_index.h"
+
 namespace orvane {
 namespace {
 
@@ -73,10 +75,9 @@ int CellOf(TrimPoint a, TrimPoint b, const Grid& grid) {
         i = a.x - (b.y > a.y ? 1 : 0);
     if (a.y == b.y && IsInteger(a.y))
         j = a.y - (b.x > a.x ? 0 : 1);
-    // Compared before they become ints: a point far off the grid, or NaN, lies in no cell.
-    if (!(i >= 0 && j >= 0 && i < grid.cellRows && j < grid.cellCols))
-        return -1;
-    return grid.Index(static_cast<int>(i), static_cast<int>(j));
+    // A point far off the grid, or NaN, lies in no cell.
+    const int row = CellIndex(i, grid.cellRows), column = CellIndex(j, grid.cellCols);
+    return row < 0 || column < 0 ? -1 : grid.Index(row, column);
 }
 
 // Appends the parameters in (0, 1) where a + t (b - a) meets the lines c = k, 0 <= k <= last.
@@ -187,8 +188,8 @@ void CutLoop(const TrimPath& loop, const Grid& grid, std::map<int, std::vector<P
 // The cell a closed loop lies in strictly, or -1.
 int IslandCell(const TrimPath& loop, const Grid& grid) {
     const TrimPoint first = loop.points.front();
-    const int i = static_cast<int>(std::floor(first.x)), j = static_cast<int>(std::floor(first.y));
-    if (i < 0 || j < 0 || i >= grid.cellRows || j >= grid.cellCols)
+    const int i = CellIndex(first.x, grid.cellRows), j = CellIndex(first.y, grid.cellCols);
+    if (i < 0 || j < 0)
         return -1;
     for (const TrimPoint p : loop.points) {
         if (IsInteger(p.x) || IsInteger(p.y) || std::floor(p.x) != i || std::floor(p.y) != j)

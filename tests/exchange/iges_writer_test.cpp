@@ -140,6 +140,31 @@ TEST(IgesWriter, IslandMakesATrimmedSurfaceWithTwoBoundaries) {
     EXPECT_EQ(lines.back().substr(0, 32), "S      1G      2D     16P    119");
 }
 
+// A damaged file's steps make the samples per boundary edge beyond int's range (two patches a
+// side, each of 2^31 - 1 steps); they stay capped at 4096 per edge: four edges and the closing
+// point for the square and for the island.
+TEST(IgesWriter, BoundarySamplesOfHugeStepsStayCapped) {
+    auto sheet = std::make_unique<CSurface>();
+    sheet->m_uCount = sheet->m_vCount = 3;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            sheet->m_points.push_back({0.5f * i, 0.5f * j, 0});
+    sheet->m_basePoints = sheet->m_points;
+    sheet->m_uSteps = sheet->m_vSteps = std::numeric_limits<std::int32_t>::max();
+    const float quarter = 0.5f * static_cast<float>(sheet->m_uSteps);  // of two patches
+    TrimLoop island;
+    island.closed = 1;
+    island.uv = {quarter,     quarter,     3 * quarter, quarter,
+                 3 * quarter, 3 * quarter, quarter,     3 * quarter};
+    sheet->m_trimLoops.push_back(island);
+    const std::string text = IgesText(sheet.get());
+    size_t paths = 0;
+    for (size_t at = text.find("106,2,16385,"); at != std::string::npos;
+         at = text.find("106,2,16385,", at + 1))
+        ++paths;
+    EXPECT_EQ(paths, 2u);
+}
+
 TEST(IgesWriter, OnlySurfacesWithAPatchAreWrittenBodyOperandsIncluded) {
     CCurve curve;
     curve.m_points = {{0, 0, 0}, {1, 1, 1}};

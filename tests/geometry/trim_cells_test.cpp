@@ -237,6 +237,28 @@ TEST(TrimCells, LoopsFarOffTheGridCutNoCell) {
     }
 }
 
+// A damaged file's coordinate beyond int's range, or not a number, in either direction: an
+// island beside it lies in no cell (no cell index is taken from it), a non-finite one is left out.
+TEST(TrimCells, CoordinatesBeyondIntOrNotANumberLieInNoCell) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double values[] = {-3e9, 3e9, std::nan(""), kInf, -kInf};
+    for (const double value : values) {
+        for (const bool alongV : {false, true}) {
+            auto at = [&](double off, double in) {
+                return alongV ? TrimPoint{in, value + off} : TrimPoint{value + off, in};
+            };
+            const std::vector<TrimPath> loops{
+                Closed({at(0.2, 0.2), at(0.8, 0.2), at(0.8, 0.8), at(0.2, 0.8)})};
+            const TrimCellMap map = TrimCells(loops, 3, 3);
+            SCOPED_TRACE(std::to_string(value) + (alongV ? " in v" : " in u"));
+            EXPECT_TRUE(map.cuts.empty());
+            EXPECT_EQ(KindLines(map), (std::vector<std::string>{"WW", "WW"}));
+            EXPECT_EQ(map.leftOutLoops,
+                      std::isfinite(value) ? std::vector<int>{} : std::vector<int>{0});
+        }
+    }
+}
+
 TEST(TrimCells, GridsWithoutCellsGiveAnEmptyMap) {
     const std::vector<TrimPath> loops{Closed({{0.2, 0.2}, {0.2, 0.8}, {0.8, 0.8}})};
     for (const auto& [rows, cols] : {std::pair{1, 5}, std::pair{5, 1}, std::pair{0, 0}}) {

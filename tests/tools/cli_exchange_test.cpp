@@ -29,6 +29,7 @@
 #include "model/gem_library.h"
 #include "model/gem_library_loader.h"
 #include "model/poly_mesh.h"
+#include "model/surface.h"
 #include "shell/program_directory.h"
 #include "shell/resource_ids.h"
 #include "support/view_test.h"
@@ -316,6 +317,37 @@ TEST_F(CliExchangeTest, MinusStreamsAnExportToStandardOutputAndReadsStandardInpu
         }
         ASSERT_EQ(file.err.rfind(named, 0), 0u) << file.err;
         EXPECT_EQ(run.err, "orvane-cli: standard output: " + file.err.substr(named.size())) << what;
+    }
+}
+
+// A trim loop of a damaged file far beyond int's range on either side trims nothing: the faces
+// written are those of the same sheet untrimmed (and no cell index is taken from it).
+TEST_F(CliExchangeTest, TrimLoopsBeyondIntTrimNothingInTheFacetExports) {
+    auto sheet = std::make_unique<CSurface>();
+    sheet->m_uCount = sheet->m_vCount = 2;
+    sheet->m_points = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}};
+    sheet->m_basePoints = sheet->m_points;
+    const std::string plain = m_folder.Path() + "plain.orv";
+    ASSERT_TRUE(WriteDesignFile(plain, sheet.get()));
+    for (const float far : {-3e9f, 3e9f}) {
+        TrimLoop loop;
+        loop.closed = 1;
+        loop.uv = {far, 2, far + 512, 2, far + 512, 6, far, 6};
+        sheet->m_trimLoops = {loop};
+        const std::string design = m_folder.Path() + "far.orv";
+        ASSERT_TRUE(WriteDesignFile(design, sheet.get()));
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"export-stl"}, {"export-dxf", "faces"}}) {
+            std::vector<std::string> trimmed = command, untrimmed = command;
+            trimmed.insert(trimmed.end(), {design, m_folder.Path() + "far.out"});
+            untrimmed.insert(untrimmed.end(), {plain, m_folder.Path() + "plain.out"});
+            const CliRun run = RunCliBesideTheWindow(trimmed);
+            EXPECT_EQ(run.status, cli::kExitOk) << far << " " << command[0] << ": " << run.err;
+            ASSERT_EQ(RunCliBesideTheWindow(untrimmed).status, cli::kExitOk);
+            EXPECT_EQ(FileBytes(m_folder.Path() + "far.out"),
+                      FileBytes(m_folder.Path() + "plain.out"))
+                << far << " " << command[0];
+        }
     }
 }
 

@@ -64,7 +64,7 @@ TEST(CliProgressTest, ExportsAndImportShowTheLineOnlyOnATerminal) {
         for (const bool terminal : {false, true}) {
             std::ostringstream stdOut;
             std::ostringstream stdErr;
-            ASSERT_EQ(cli::RunCli(c.arguments, {stdOut, stdErr, terminal}), cli::kExitOk)
+            ASSERT_EQ(cli::RunCli(c.arguments, {stdOut, stdErr, std::cin, terminal}), cli::kExitOk)
                 << stdErr.str();
             errOf[terminal ? 1 : 0] = stdErr.str();
         }

@@ -99,8 +99,8 @@ void RunImportCommand() {
     CBusyScope busy;
     CWindowProgress progress;
     // The entry chosen picks the reader; a file plainly of the other format is read as such.
-    const ImportResult result = ImportWithContentCheck(
-        format, answer->path, {ObjectList(), PicturePlane::XY}, progress);
+    const ImportResult result =
+        ImportWithContentCheck(format, answer->path, {ObjectList(), PicturePlane::XY}, progress);
     RedrawAll();
     ShowReport(ImportReport(result));
 }

@@ -6,7 +6,7 @@
 #include "display/depth_buffer.h"
 #include "display/draw_device.h"
 #include "display/interrupt.h"
-#include "display/scanline/render_viewport.h"
+#include "display/render_viewport.h"
 #include "display/state_color.h"
 #include "display/surface_wire_cache.h"
 #include "display/viewport_set.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "display/draw_device.h"
 #include "geometry/matrix4f.h"
+#include "solids/clip_rect.h"
 
 namespace orvane {
 

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "display/draw_colours.h"
-#include "display/scanline/lighting.h"
-#include "display/scanline/polygon_source.h"
-#include "display/scanline/scan_types.h"
+#include "solids/lighting.h"
+#include "solids/polygon_source.h"
+#include "solids/rgb.h"
+#include "solids/scan_types.h"
 
 namespace orvane {
 

@@ -1,16 +1,16 @@
 // The Shading and Rendering object pass of one viewport.
-#include "display/scanline/render_viewport.h"
+#include "display/render_viewport.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "display/depth_buffer.h"
 #include "display/interrupt.h"
-#include "display/scanline/lighting.h"
-#include "display/scanline/scan_scene.h"
 #include "display/screen_device.h"
 #include "display/viewport_set.h"
 #include "model/object_list.h"
+#include "solids/lighting.h"
+#include "solids/scan_scene.h"
 
 namespace orvane {
 namespace {

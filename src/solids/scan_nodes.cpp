@@ -1,5 +1,5 @@
 // Solid nodes (pairing of merged crossings) and Boolean nodes (interval combination).
-#include "display/scanline/scan_nodes.h"
+#include "solids/scan_nodes.h"
 
 #include <algorithm>
 

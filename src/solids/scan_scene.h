@@ -9,11 +9,11 @@
 #include <span>
 #include <vector>
 
-#include "display/draw_colours.h"
-#include "display/scanline/lighting.h"
-#include "display/scanline/scan_nodes.h"
-#include "display/scanline/scan_pass.h"
 #include "model/render_material.h"
+#include "solids/lighting.h"
+#include "solids/rgb.h"
+#include "solids/scan_nodes.h"
+#include "solids/scan_pass.h"
 
 namespace orvane {
 

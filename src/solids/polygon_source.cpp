@@ -2,14 +2,14 @@
 // spans of each line. A pixel column c belongs to a span from xLeft to xRight when
 // xLeft <= c < xRight and a line y to a polygon when yTop <= y < yBottom, so polygons that
 // share an edge cover every pixel along it exactly once and closed solids pair up.
-#include "display/scanline/polygon_source.h"
+#include "solids/polygon_source.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "display/scanline/lighting.h"
 #include "model/render_material.h"
+#include "solids/lighting.h"
 
 namespace orvane {
 namespace {

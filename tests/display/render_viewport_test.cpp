@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "display/depth_buffer.h"
-#include "display/scanline/pixel_shading.h"
 #include "interaction/command_registry.h"
 #include "model/curve.h"
 #include "model/light.h"
 #include "model/tline.h"
-#include "scan_fixtures.h"
 #include "shell/resource_ids.h"
+#include "solids/pixel_shading.h"
+#include "solids/scan_fixtures.h"
 #include "support/view_test.h"
 
 namespace orvane {

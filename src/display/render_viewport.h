@@ -2,7 +2,7 @@
 // straight into the view window's picture and the device's depth buffer.
 #pragma once
 
-#include "display/scanline/scan_pass.h"
+#include "solids/scan_pass.h"
 
 namespace orvane {
 

@@ -8,11 +8,11 @@
 #include <span>
 #include <vector>
 
-#include "display/scanline/crossing_buckets.h"
-#include "display/scanline/polygon_source.h"
-#include "display/scanline/scan_types.h"
 #include "model/boolean_body.h"
 #include "model/render_node.h"
+#include "solids/crossing_buckets.h"
+#include "solids/polygon_source.h"
+#include "solids/scan_types.h"
 
 namespace orvane {
 

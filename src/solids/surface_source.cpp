@@ -4,10 +4,10 @@
 // a flat cap through each open border.
 #include <cmath>
 
-#include "display/scanline/solid_sources.h"
 #include "geometry/patch_eval.h"
 #include "geometry/step_basis.h"
 #include "model/surface.h"
+#include "solids/solid_sources.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "display/scanline/depth_intervals.h"
+#include "solids/depth_intervals.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 // and of flat loops (a block's end faces).
 #include <cmath>
 
-#include "display/scanline/solid_sources.h"
 #include "model/poly_mesh.h"
+#include "solids/solid_sources.h"
 
 namespace orvane {
 namespace {

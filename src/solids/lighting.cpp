@@ -1,5 +1,5 @@
 // The fixed Shading lights, the model's lights for a pass, and the Rendering light sums.
-#include "display/scanline/lighting.h"
+#include "solids/lighting.h"
 
 #include <algorithm>
 #include <cmath>

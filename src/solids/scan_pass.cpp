@@ -1,5 +1,5 @@
 // The build state of the scene being built and the materials its nodes take.
-#include "display/scanline/scan_pass.h"
+#include "solids/scan_pass.h"
 
 #include "model/model_object.h"
 #include "model/render_material.h"

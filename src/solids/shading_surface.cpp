@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "display/scanline/scan_nodes.h"
-#include "display/scanline/solid_sources.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
+#include "solids/scan_nodes.h"
+#include "solids/solid_sources.h"
 
 namespace orvane {
 namespace {

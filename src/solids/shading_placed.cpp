@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "display/scanline/scan_nodes.h"
-#include "display/scanline/solid_sources.h"
 #include "geometry/bspline_curve.h"
 #include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
+#include "solids/scan_nodes.h"
+#include "solids/solid_sources.h"
 
 namespace orvane {
 namespace {

@@ -1,14 +1,14 @@
 // Per-pixel colours: interpolation of a face's attributes, texture mapping, picture sampling
 // and the material lighting of Rendering.
-#include "display/scanline/pixel_shading.h"
+#include "solids/pixel_shading.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "display/scanline/polygon_source.h"
 #include "model/bmp_reader.h"
 #include "model/material_file.h"
 #include "model/render_material.h"
+#include "solids/polygon_source.h"
 
 namespace orvane {
 namespace {

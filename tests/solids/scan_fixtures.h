@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "display/scanline/scan_scene.h"
 #include "model/byte_stream.h"
 #include "model/design_file.h"
 #include "model/material_file.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
+#include "solids/scan_scene.h"
 
 namespace orvane::testing {
 

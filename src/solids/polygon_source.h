@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "display/scanline/crossing_buckets.h"
-#include "display/scanline/scan_pass.h"
-#include "display/scanline/scan_types.h"
 #include "geometry/vec3f.h"
+#include "solids/crossing_buckets.h"
+#include "solids/scan_pass.h"
+#include "solids/scan_types.h"
 
 namespace orvane {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "display/scanline/polygon_source.h"
 #include "geometry/bspline_surface.h"
+#include "solids/polygon_source.h"
 
 namespace orvane {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/scanline/scan_types.h"
+#include "solids/scan_types.h"
 
 namespace orvane {
 

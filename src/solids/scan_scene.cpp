@@ -1,10 +1,10 @@
 // Building a scene from the object chain and scanning its lines.
-#include "display/scanline/scan_scene.h"
+#include "solids/scan_scene.h"
 
 #include <algorithm>
 
-#include "display/scanline/pixel_shading.h"
 #include "model/model_object.h"
+#include "solids/pixel_shading.h"
 
 namespace orvane {
 

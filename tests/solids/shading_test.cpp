@@ -6,15 +6,15 @@
 #include <cmath>
 #include <fstream>
 
-#include "display/scanline/lighting.h"
-#include "display/scanline/pixel_shading.h"
-#include "display/scanline/scan_scene.h"
 #include "model/bmp_reader.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
 #include "model/light.h"
 #include "scan_fixtures.h"
+#include "solids/lighting.h"
+#include "solids/pixel_shading.h"
+#include "solids/scan_scene.h"
 
 namespace orvane {
 namespace {
@@ -135,7 +135,7 @@ TEST(Shading, AMissingMaterialLeavesZeroColours) {
     chain.Add(Box({-2, -2, -1}, {2, 2, 1}, "NOWHERE.MTL"));
     for (PassKind pass : {PassKind::Shading, PassKind::Rendering}) {
         const Shaded s = ShadeAt(chain.First(), pass, folder.Path(), 0, 0);
-        EXPECT_EQ(s.colour, kBlack);
+        EXPECT_EQ(s.colour, (Rgb{0, 0, 0}));
         EXPECT_FLOAT_EQ(s.depth, 1.0f);
     }
 }

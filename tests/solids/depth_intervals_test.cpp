@@ -1,15 +1,24 @@
-// Interval lists along one ray combined by union, intersection and subtraction, and the trees
-// of nested bodies. Depth grows towards the viewer, so lists run from high depth to low.
+// Interval lists along one ray combined by union, intersection and subtraction, and the shape
+// of nested bodies' trees. Depth grows towards the viewer, so lists run from high depth to low.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <utility>
 #include <vector>
 
-#include "display/scanline/depth_intervals.h"
+#include "solids/depth_intervals.h"
 
 namespace orvane {
+
+// A crossing that names the solid that made it, so a result shows which walls bound it.
+struct DepthCrossing {
+    float depth = 0.0f;
+    std::int32_t attributes = 0;
+};
+using DepthInterval = BasicInterval<DepthCrossing>;
+using IntervalList = std::vector<DepthInterval>;
 
 bool operator==(const DepthCrossing& a, const DepthCrossing& b) {
     return a.depth == b.depth && a.attributes == b.attributes;
@@ -23,6 +32,71 @@ void PrintTo(const DepthInterval& i, std::ostream* os) {
 }
 
 namespace {
+
+using ListView = std::span<const DepthInterval>;
+
+IntervalList Unite(const IntervalList& a, const IntervalList& b) {
+    IntervalList out;
+    UniteIntervalsInto(ListView(a), ListView(b), out);
+    return out;
+}
+
+// op over the lists of one ray as a body's node combines its operands: a union of all; an
+// intersection of all; the first list less the union of the others.
+IntervalList CombineIntervals(BooleanOperation op, const std::vector<IntervalList>& operands) {
+    if (operands.empty())
+        return {};
+    IntervalList result;
+    if (op == kIntersection) {
+        result = operands.front();
+        for (std::size_t k = 1; k < operands.size(); ++k) {
+            IntervalList next;
+            IntersectIntervalsInto(ListView(result), ListView(operands[k]), next);
+            result = std::move(next);
+        }
+        return result;
+    }
+    IntervalList united;
+    for (std::size_t k = op == kSubtraction ? 1 : 0; k < operands.size(); ++k)
+        united = Unite(united, operands[k]);
+    if (op != kSubtraction)
+        return united;
+    SubtractIntervalsInto(ListView(operands.front()), ListView(united), result);
+    return result;
+}
+
+// A body's tree as CombineOperandNodes shapes it; a leaf names the slot of one solid's list.
+struct CIntervalNode {
+    static std::unique_ptr<CIntervalNode> Leaf(int slot) {
+        auto node = std::make_unique<CIntervalNode>();
+        node->m_slot = slot;
+        return node;
+    }
+    static std::unique_ptr<CIntervalNode> Combine(
+        BooleanOperation op, std::vector<std::unique_ptr<CIntervalNode>> children) {
+        return CombineOperandNodes(
+            op, std::move(children),
+            [](BooleanOperation inner, std::vector<std::unique_ptr<CIntervalNode>> nodes) {
+                auto node = std::make_unique<CIntervalNode>();
+                node->m_operation = inner;
+                node->m_children = std::move(nodes);
+                return node;
+            });
+    }
+    IntervalList Evaluate(const std::vector<IntervalList>& leaves) const {
+        if (m_slot >= 0)
+            return static_cast<std::size_t>(m_slot) < leaves.size() ? leaves[m_slot]
+                                                                    : IntervalList{};
+        std::vector<IntervalList> lists;
+        for (const auto& child : m_children)
+            lists.push_back(child->Evaluate(leaves));
+        return CombineIntervals(m_operation, lists);
+    }
+
+    int m_slot = -1;
+    BooleanOperation m_operation = kUnion;
+    std::vector<std::unique_ptr<CIntervalNode>> m_children;
+};
 
 // Intervals of one solid, every crossing carrying that solid's attributes.
 IntervalList Solid(int attributes, std::vector<std::pair<float, float>> spans) {
@@ -170,8 +244,6 @@ TEST(IntervalTree, OperandsWithoutNodes) {
     ASSERT_EQ(three->m_children.size(), 2u);
     EXPECT_EQ(three->m_children[1]->m_operation, kUnion);
     EXPECT_EQ(three->m_children[1]->m_children.size(), 2u);
-    // A slot beyond the ray's lists yields nothing rather than reading past them.
-    EXPECT_EQ(CIntervalNode::Leaf(7)->Evaluate({Solid(1, {{4, 2}})}), IntervalList{});
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include <limits>
 
-#include "display/scanline/scan_scene.h"
 #include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
 #include "scan_fixtures.h"
+#include "solids/scan_scene.h"
 
 namespace orvane {
 namespace {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
@@ -134,40 +133,5 @@ std::unique_ptr<Node> CombineOperandNodes(BooleanOperation op,
     }
     return makeInner(op, std::move(present));
 }
-
-// The plain form of a crossing, for callers that number surfaces themselves.
-struct DepthCrossing {
-    float depth = 0.0f;
-    // Which surface made the crossing (its polygon's attributes, as the caller numbers them).
-    std::int32_t attributes = 0;
-};
-
-using DepthInterval = BasicInterval<DepthCrossing>;
-using IntervalList = std::vector<DepthInterval>;
-
-IntervalList UniteIntervals(const IntervalList& running, const IntervalList& other);
-IntervalList IntersectIntervals(const IntervalList& running, const IntervalList& other);
-IntervalList SubtractIntervals(const IntervalList& minuend, const IntervalList& subtrahend);
-
-// op over the operands' lists of one ray, in order: a union of all; an intersection of all (any
-// empty list empties it); for a subtraction the first list minus the union of the others.
-IntervalList CombineIntervals(BooleanOperation op, const std::vector<IntervalList>& operands);
-
-// The combination a body stands for, with nested bodies as inner nodes. A leaf names the slot of
-// one solid's list for the ray; operands that yield no node are left out when the tree is built.
-struct CIntervalNode {
-    static std::unique_ptr<CIntervalNode> Leaf(int slot);
-    // CombineOperandNodes over these nodes.
-    static std::unique_ptr<CIntervalNode> Combine(
-        BooleanOperation op, std::vector<std::unique_ptr<CIntervalNode>> children);
-
-    // The node's intervals on one ray; leaves[slot] holds each solid's list there (a slot out of
-    // range yields none).
-    IntervalList Evaluate(const std::vector<IntervalList>& leaves) const;
-
-    int m_slot = -1;  // a leaf's slot; -1 for an inner node
-    BooleanOperation m_operation = kUnion;
-    std::vector<std::unique_ptr<CIntervalNode>> m_children;
-};
 
 }  // namespace orvane

@@ -15,21 +15,6 @@
 namespace orvane::cli {
 namespace {
 
-// The program's gem library, read from beside the program as at start-up, for this export.
-class CExportGems {
-public:
-    CExportGems() {
-        SetCurrentGemLibrary(&m_gems);
-        LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
-    }
-    ~CExportGems() { SetCurrentGemLibrary(nullptr); }
-    CExportGems(const CExportGems&) = delete;
-    CExportGems& operator=(const CExportGems&) = delete;
-
-private:
-    CGemLibrary m_gems;
-};
-
 int ExportDesign(const ExportFormat& format, const std::string& design, const std::string& out,
                  const Matrix4f& view, Streams streams) {
     CObjectChain chain;
@@ -38,8 +23,10 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     const int dropped = chain.m_droppedRecords;
     CObjectList list;
     list.AppendChain(chain.ReleaseChain());  // with the states and materials saved
-    CExportGems gems;
-    const ExportResult result = format.write({list.First(), view}, out);
+    // The program's gem library, read from beside the program as at start-up.
+    CGemLibrary gems;
+    LoadGemLibrary(gems, ProgramDirectory() + kGemLibraryFileName);
+    const ExportResult result = format.write({list.First(), view, gems}, out);
     if (const ExchangeReport report = ExportReport(result); !report.text.empty())
         streams.err << "orvane-cli: " << out << ": " << report.text << '\n';
     if (!result.written)

@@ -8,6 +8,8 @@
 #include "display/interrupt.h"
 #include "display/screen_device.h"
 #include "display/viewport_set.h"
+#include "model/gem_library.h"
+#include "model/light.h"
 #include "model/object_list.h"
 #include "solids/lighting.h"
 #include "solids/scan_scene.h"
@@ -50,10 +52,15 @@ void RenderViewport(CViewportSet& views, PassKind pass) {
     const ClipRect rect = device.Clip();
     if (rect.x1 < rect.x0 || rect.y1 < rect.y0)
         return;
-    const Matrix4f view = device.TopMatrix();
-    std::vector<PreparedLight> lights = PrepareLights(view);
-    CScanScene scene(ObjectList().First(), view, device.Projection(), rect, pass);
-    scene.SetLights(std::move(lights));
+    ScanContext context;
+    context.objects = ObjectList().First();
+    context.gems = &GemLibrary();
+    context.view = device.TopMatrix();
+    context.lights = PrepareLights(LightRing(), context.view);
+    context.projection = device.Projection();
+    context.rect = rect;
+    context.pass = pass;
+    CScanScene scene(context);
     CDepthBuffer& depthBuffer = device.DepthBuffer();
     std::vector<Rgb> pixels(static_cast<std::size_t>(rect.x1 - rect.x0 + 1));
     std::vector<float> depths(pixels.size());

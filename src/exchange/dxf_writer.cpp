@@ -326,12 +326,4 @@ ExportResult ExportCurveLists(const CModelObject* first, const std::string& path
     return WriteCurveLists(first, sink);
 }
 
-ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path) {
-    return ExportDxfFaces(first, path, GemLibrary());
-}
-
-ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path) {
-    return ExportDxfMeshes(first, path, GemLibrary());
-}
-
 }  // namespace orvane

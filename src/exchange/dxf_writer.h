@@ -25,14 +25,12 @@ std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems);
 // Every curve's polyline as a point count and "x y" lines, ended by "-2".
 std::string CurveListsText(const CModelObject* first);
 
-// Stream the same texts into a safe replacement of path, with gems for the jewels (the
-// program's gem library when omitted). Memory stays bounded whatever the file's size.
+// Stream the same texts into a safe replacement of path, with gems for the jewels. Memory
+// stays bounded whatever the file's size.
 ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
                             const CGemLibrary& gems);
 ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
                              const CGemLibrary& gems);
-ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path);
-ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path);
 ExportResult ExportCurveLists(const CModelObject* first, const std::string& path);
 
 }  // namespace orvane

@@ -14,10 +14,10 @@ namespace orvane {
 namespace {
 
 ExportResult WriteDxfFaces(const ExportSource& source, const std::string& path) {
-    return ExportDxfFaces(source.first, path);
+    return ExportDxfFaces(source.first, path, source.gems);
 }
 ExportResult WriteDxfMeshes(const ExportSource& source, const std::string& path) {
-    return ExportDxfMeshes(source.first, path);
+    return ExportDxfMeshes(source.first, path, source.gems);
 }
 ExportResult WriteDxfCurves(const ExportSource& source, const std::string& path) {
     return ExportCurveLists(source.first, path);
@@ -29,7 +29,7 @@ ExportResult WriteRib(const ExportSource& source, const std::string& path) {
     return ExportRib(source.first, path, source.view);
 }
 ExportResult WriteStl(const ExportSource& source, const std::string& path) {
-    return ExportStl(source.first, path);
+    return ExportStl(source.first, path, source.gems);
 }
 
 }  // namespace

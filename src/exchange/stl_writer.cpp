@@ -292,8 +292,4 @@ ExportResult ExportStl(const CModelObject* first, const std::string& path,
     return WriteStl(first, sink, gems);
 }
 
-ExportResult ExportStl(const CModelObject* first, const std::string& path) {
-    return ExportStl(first, path, GemLibrary());
-}
-
 }  // namespace orvane

@@ -57,9 +57,8 @@ private:
 
 // The whole solid of first's chain as text in memory: for tests and small models.
 std::string StlText(const CModelObject* first, const CGemLibrary& gems);
-// Streams the solid of first's chain into a safe replacement of path, with gems for the jewels
-// (the program's gem library when omitted). Memory stays bounded whatever the file's size.
+// Streams the solid of first's chain into a safe replacement of path, with gems for the
+// jewels. Memory stays bounded whatever the file's size.
 ExportResult ExportStl(const CModelObject* first, const std::string& path, const CGemLibrary& gems);
-ExportResult ExportStl(const CModelObject* first, const std::string& path);
 
 }  // namespace orvane

@@ -33,7 +33,8 @@ public:
     void SizeAxesBy(Vec3f factors, int originMode, int whole) override;
     ObjectType TypeTag() const override { return kTypeBoolean; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
-    std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
+    std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
+                                                  const ScanBuild& build) const override;
     std::unique_ptr<CModelObject> Clone() const override;
     bool ReadBody(CByteReader& reader) override;
     void WriteBody(CByteWriter& writer) const override;

@@ -60,11 +60,12 @@ Vec3f ShadingVertexColour(Vec3f normal, Vec3f diffuse) {
             std::min(1.0f, intensity * diffuse.z + highlight)};
 }
 
-std::vector<PreparedLight> PrepareLights(const Matrix4f& view) {
+std::vector<PreparedLight> PrepareLights(LightRingNode& ring, const Matrix4f& view) {
     std::vector<PreparedLight> active;
-    ForEachLight([&](CLight& light) {
+    for (LightRingNode* node = ring.m_nextLight; node != &ring; node = node->m_nextLight) {
+        CLight& light = static_cast<CLight&>(*node);
         if (light.m_state != kStateShown && light.m_state != kStatePicked)
-            return;
+            continue;
         const Matrix4f placed = Multiply(light.m_objectFrame.current, view);
         Vec3f direction{placed(3, 0), placed(3, 1), placed(3, 2)};
         if (LengthSquared(direction) > 1e-10f)
@@ -74,7 +75,7 @@ std::vector<PreparedLight> PrepareLights(const Matrix4f& view) {
                            static_cast<float>(light.m_blue * kByteToUnit)};
         light.m_working = {direction, colour};
         active.push_back({direction, colour, light.m_highlight != 0});
-    });
+    }
     return active;
 }
 

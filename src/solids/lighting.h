@@ -22,11 +22,13 @@ struct PreparedLight {
     bool highlight = true;
 };
 
-// Takes every light of the light ring: a shown or picked light becomes active with its
-// direction the translation part of (its frame's current matrix x view), normalised when its
+struct LightRingNode;
+
+// Takes every light of ring (the program's light ring): a shown or picked light becomes active with
+// its direction the translation part of (its frame's current matrix x view), normalised when its
 // squared length exceeds 1e-10, and its colour its bytes / 255; other lights are inactive.
 // The working values are kept on each light too, and the active ones returned.
-std::vector<PreparedLight> PrepareLights(const Matrix4f& view);
+std::vector<PreparedLight> PrepareLights(LightRingNode& ring, const Matrix4f& view);
 
 struct LightSums {
     Vec3f diffuse;

@@ -10,8 +10,9 @@ namespace {
 
 class CMeshSource final : public CPolygonSource {
 public:
-    CMeshSource(const CPolyMesh& mesh, const Matrix4f& toView, const RenderMaterial* material)
-        : CPolygonSource(material), m_toView(toView) {
+    CMeshSource(const CPolyMesh& mesh, const Matrix4f& toView, const ScanBuild& build,
+                const RenderMaterial* material)
+        : CPolygonSource(build, material), m_toView(toView) {
         const int pointCount = mesh.PointCount();
         std::size_t start = 0;
         for (const std::int32_t size : mesh.m_faceSizes) {
@@ -75,8 +76,8 @@ private:
 class CLoopsSource final : public CPolygonSource {
 public:
     CLoopsSource(std::vector<std::vector<Vec3f>> loops, const Matrix4f& toView,
-                 const RenderMaterial* material)
-        : CPolygonSource(material), m_loops(std::move(loops)) {
+                 const ScanBuild& build, const RenderMaterial* material)
+        : CPolygonSource(build, material), m_loops(std::move(loops)) {
         std::vector<Vec3f> all;
         for (auto& loop : m_loops) {
             for (Vec3f& p : loop) {
@@ -117,17 +118,18 @@ private:
 }  // namespace
 
 std::unique_ptr<CPolygonSource> MakeMeshSource(const CPolyMesh& mesh, const Matrix4f& toView,
+                                               const ScanBuild& build,
                                                const RenderMaterial* material) {
-    auto source = std::make_unique<CMeshSource>(mesh, toView, material);
+    auto source = std::make_unique<CMeshSource>(mesh, toView, build, material);
     if (source->Empty())
         return nullptr;
     return source;
 }
 
 std::unique_ptr<CPolygonSource> MakeLoopsSource(std::vector<std::vector<Vec3f>> loops,
-                                                const Matrix4f& toView,
+                                                const Matrix4f& toView, const ScanBuild& build,
                                                 const RenderMaterial* material) {
-    auto source = std::make_unique<CLoopsSource>(std::move(loops), toView, material);
+    auto source = std::make_unique<CLoopsSource>(std::move(loops), toView, build, material);
     if (source->Empty())
         return nullptr;
     return source;

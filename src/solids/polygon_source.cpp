@@ -61,12 +61,12 @@ void LineRangeOf(float yMin, float yMax, const ClipRect& rect, int& first, int& 
     last = std::min(CeilToInt(hi) - 1, rect.y1);
 }
 
-CPolygonSource::CPolygonSource(const RenderMaterial* material)
+CPolygonSource::CPolygonSource(const ScanBuild& build, const RenderMaterial* material)
     : m_material(material),
-      m_pass(CurrentScanBuild().pass),
-      m_projection(CurrentScanBuild().projection),
-      m_inverseView(CurrentScanBuild().inverseView),
-      m_rect(CurrentScanBuild().rect),
+      m_pass(build.pass),
+      m_projection(build.projection),
+      m_inverseView(build.inverseView),
+      m_rect(build.rect),
       m_stride(AttributeCount(m_pass)) {}
 
 void CPolygonSource::SetLineRangeFrom(const Vec3f* viewPoints, std::size_t count) {

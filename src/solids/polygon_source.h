@@ -31,9 +31,9 @@ struct SourceVertex {
 
 class CPolygonSource {
 public:
-    // Takes the pass, projection and rectangle of the build in progress, and material (not
-    // owned; nullptr in the geometry-only pass).
-    explicit CPolygonSource(const RenderMaterial* material);
+    // Takes the pass, projection and rectangle of build, and material (not owned; nullptr in
+    // the geometry-only pass).
+    CPolygonSource(const ScanBuild& build, const RenderMaterial* material);
     virtual ~CPolygonSource() = default;
     CPolygonSource(const CPolygonSource&) = delete;
     CPolygonSource& operator=(const CPolygonSource&) = delete;

@@ -24,7 +24,7 @@ void PairCrossings(std::span<const ScanCrossing> sorted, std::vector<ScanInterva
     }
 }
 
-CSolidNode::CSolidNode(std::vector<std::unique_ptr<CPolygonSource>> sources) {
+CSolidNode::CSolidNode(std::vector<std::unique_ptr<CPolygonSource>> sources, const ClipRect& rect) {
     for (auto& source : sources) {
         if (!source || source->Empty())
             continue;
@@ -34,7 +34,6 @@ CSolidNode::CSolidNode(std::vector<std::unique_ptr<CPolygonSource>> sources) {
             m_sources.empty() ? source->LastLine() : std::max(m_lastLine, source->LastLine());
         m_sources.push_back(std::move(source));
     }
-    const ClipRect& rect = CurrentScanBuild().rect;
     m_buckets.SetColumns(rect.x0, rect.x1);
 }
 

@@ -49,9 +49,9 @@ protected:
 // paired by their orientation signs.
 class CSolidNode final : public CScanNode {
 public:
-    // Sources that lie off the scanned lines are dropped. The node of no source is empty
-    // (FirstLine > LastLine); callers drop it.
-    explicit CSolidNode(std::vector<std::unique_ptr<CPolygonSource>> sources);
+    // Sources that lie off the scanned lines are dropped; rect is the scanned rectangle. The
+    // node of no source is empty (FirstLine > LastLine); callers drop it.
+    CSolidNode(std::vector<std::unique_ptr<CPolygonSource>> sources, const ClipRect& rect);
 
     void AdvanceToLine(int y) override;
     std::span<const ScanInterval> CrossingsAt(int x) override;

@@ -1,6 +1,6 @@
-// The pass a scene is built for and what every BuildShadingMesh needs to know while the scene
-// is being built: the pass kind, the projection to pixels, the scanned rectangle and the
-// materials of the pass.
+// The pass a scene is built for and what every BuildShadingMesh is handed while the scene is
+// being built: the pass kind, the projection to pixels, the scanned rectangle, the materials
+// and the gem library of the pass.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace orvane {
 
+class CGemLibrary;
 class CModelObject;
 class CRenderMaterialStore;
 struct RenderMaterial;
@@ -26,50 +27,32 @@ struct MaterialChoice {
     Matrix4f inverseMapping;
 };
 
-// The build state of one scene. Objects build their nodes under a matrix that carries their
-// own coordinates into view space; the projection carries view space to pixels and depth.
+// The build state of one scene, handed down by value where an owner changes it. Objects build
+// their nodes under a matrix that carries their own coordinates into view space; the
+// projection carries view space to pixels and depth.
 struct ScanBuild {
     PassKind pass = PassKind::Geometry;
     Matrix4f projection;   // view space to pixels (X, Y) and depth Z
     Matrix4f inverseView;  // view space back to world space (model positions in Rendering)
     ClipRect rect;         // the pixels that are scanned
-    CRenderMaterialStore* materials = nullptr;  // nullptr: every material has zero colours
+    // The scene's materials, filled as nodes are built; nullptr: every material has zero
+    // colours. Only the thread that builds the scene touches it.
+    CRenderMaterialStore* materials = nullptr;
+    const CGemLibrary* gems = nullptr;  // where jewels find their gems; nullptr: none
     // Set by the outermost owner that carries a material name (a Boolean body, a jewel): every
     // node built inside takes that material instead of its own.
     const MaterialChoice* materialOverride = nullptr;
+    int jewelDepth = 0;  // jewels being built inside each other's gems
 };
 
-// The build in progress; outside a scene build, a geometry-only build over everything.
-ScanBuild& CurrentScanBuild();
+// The material object gets in build: the override when one is set, else its own name and
+// mapping. nullptr in the geometry-only pass.
+const RenderMaterial* MaterialOfObject(const CModelObject& object, const ScanBuild& build);
 
-// Installs build for its lifetime and restores the one before.
-class CScanBuildScope {
-public:
-    explicit CScanBuildScope(ScanBuild& build);
-    ~CScanBuildScope();
-    CScanBuildScope(const CScanBuildScope&) = delete;
-    CScanBuildScope& operator=(const CScanBuildScope&) = delete;
-
-private:
-    ScanBuild* m_previous;
-};
-
-// The material object gets in the current build: the override when one is set, else its own
-// name and mapping. nullptr in the geometry-only pass.
-const RenderMaterial* MaterialOfObject(const CModelObject& object);
-
-// Within its lifetime every node built takes choice's material, unless an outer owner has
-// already set one (the outermost name wins). An empty name sets nothing.
-class CMaterialOverrideScope {
-public:
-    explicit CMaterialOverrideScope(const MaterialChoice& choice);
-    ~CMaterialOverrideScope();
-    CMaterialOverrideScope(const CMaterialOverrideScope&) = delete;
-    CMaterialOverrideScope& operator=(const CMaterialOverrideScope&) = delete;
-
-private:
-    bool m_installed = false;
-};
+// build, with choice's material for every node built inside it unless an outer owner has
+// already set one (the outermost name wins) or choice has no name. choice must outlive the
+// result.
+ScanBuild WithMaterialOverride(const ScanBuild& build, const MaterialChoice& choice);
 
 // The name and mapping of object (its mapping frame's current matrix inverted).
 MaterialChoice MaterialChoiceOf(const CModelObject& object);

@@ -8,21 +8,19 @@
 
 namespace orvane {
 
-CScanScene::CScanScene(const CModelObject* first, const Matrix4f& view, const Matrix4f& projection,
-                       const ClipRect& rect, PassKind pass, std::string materialFolder)
-    : m_materials(std::move(materialFolder)) {
-    m_build.pass = pass;
-    m_build.projection = projection;
-    m_build.inverseView = Inverse(view, 4);
-    m_build.rect = rect;
+CScanScene::CScanScene(const ScanContext& context)
+    : m_materials(context.materialFolder), m_lights(context.lights) {
+    m_build.pass = context.pass;
+    m_build.projection = context.projection;
+    m_build.inverseView = Inverse(context.view, 4);
+    m_build.rect = context.rect;
     m_build.materials = &m_materials;
-    const CScanBuildScope scope(m_build);
+    m_build.gems = context.gems;
     std::vector<std::unique_ptr<CScanNode>> nodes;
-    for (const CModelObject* object = first; object != nullptr; object = object->m_next) {
+    for (const CModelObject* object = context.objects; object != nullptr; object = object->m_next) {
         if (object->m_state != kStateShown && object->m_state != kStatePicked)
             continue;
-        // Building reads the object only; the slot is not const because classes may cache.
-        if (auto node = AsScanNode(const_cast<CModelObject*>(object)->BuildShadingMesh(view)))
+        if (auto node = AsScanNode(object->BuildShadingMesh(context.view, m_build)))
             nodes.push_back(std::move(node));
     }
     if (!nodes.empty())

@@ -1,8 +1,9 @@
 // CScanScene: the whole scan-line engine behind one small interface. A scene is built from a
-// chain of model objects (those shown or picked), a view matrix, a projection to pixels, the
-// rectangle to scan and a pass kind; it is then asked for its lines one at a time, in
-// increasing order: either the per-pixel interval lists (every pass, the geometry-only pass
-// for slicing, NC and volume) or finished colours and depths (Shading and Rendering).
+// pass's context (a chain of model objects, its gem library, a view, a projection to pixels,
+// the rectangle to scan, a pass kind, materials and lights); it is then asked for its lines
+// one at a time, in increasing order: either the per-pixel interval lists (every pass, the
+// geometry-only pass for slicing, NC and volume) or finished colours and depths (Shading and
+// Rendering).
 #pragma once
 
 #include <memory>
@@ -12,20 +13,19 @@
 #include "model/render_material.h"
 #include "solids/lighting.h"
 #include "solids/rgb.h"
+#include "solids/scan_context.h"
 #include "solids/scan_nodes.h"
 #include "solids/scan_pass.h"
 
 namespace orvane {
 
-class CModelObject;
-
 class CScanScene {
 public:
-    // Asks every object from first on (following m_next) whose state is 0 or 1 for its node
-    // under view; objects that yield none are not drawn. Materials are read from
-    // materialFolder (Shading: colours only; Rendering: with their pictures).
-    CScanScene(const CModelObject* first, const Matrix4f& view, const Matrix4f& projection,
-               const ClipRect& rect, PassKind pass, std::string materialFolder = MaterialFolder());
+    // Takes every object of the context's chain whose state is 0 or 1; objects that yield no
+    // node are not drawn. Materials are read from the context's folder (Shading: colours
+    // only; Rendering: with their pictures). The scene copies what it needs of context; the
+    // objects and the gem library must outlive it and stay unchanged.
+    explicit CScanScene(const ScanContext& context);
     ~CScanScene();
     CScanScene(const CScanScene&) = delete;
     CScanScene& operator=(const CScanScene&) = delete;
@@ -33,11 +33,9 @@ public:
     bool Empty() const { return m_root == nullptr; }
     const ClipRect& Rect() const { return m_build.rect; }
     PassKind Pass() const { return m_build.pass; }
-    // The lights Rendering uses (PrepareLights); none selects the default lights.
-    void SetLights(std::vector<PreparedLight> lights) { m_lights = std::move(lights); }
 
-    // Brings the scene to line y (y increasing from call to call, inside the rectangle); false
-    // when nothing of the scene lies on it.
+    // Brings the scene to line y (y increasing from call to call, inside the rectangle; lines
+    // may be skipped); false when nothing of the scene lies on it.
     bool BeginLine(int y);
     // The columns of the current line that may have intervals (empty when first > last).
     int FirstColumn() const;
@@ -51,8 +49,8 @@ public:
     void ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths);
 
 private:
-    ScanBuild m_build;
     CRenderMaterialStore m_materials;
+    ScanBuild m_build;
     std::vector<PreparedLight> m_lights;
     std::unique_ptr<CScanNode> m_root;
     bool m_onLine = false;

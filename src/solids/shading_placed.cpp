@@ -32,12 +32,13 @@ std::vector<Vec3f> ClosedLoopOf(const CCurve& curve) {
 
 }  // namespace
 
-std::unique_ptr<CRenderNode> CBlock::BuildShadingMesh(Matrix4f matrix) {
+std::unique_ptr<CRenderNode> CBlock::BuildShadingMesh(Matrix4f matrix,
+                                                      const ScanBuild& build) const {
     const Matrix4f toView = Multiply(m_placement.current, matrix);
-    const RenderMaterial* material = MaterialOfObject(*this);
+    const RenderMaterial* material = MaterialOfObject(*this, build);
     std::vector<std::unique_ptr<CPolygonSource>> sources;
     for (const auto& surface : m_generatedSurfaces) {
-        if (auto source = MakeSurfaceSource(*surface, toView, material, SurfaceCaps::None))
+        if (auto source = MakeSurfaceSource(*surface, toView, build, material, SurfaceCaps::None))
             sources.push_back(std::move(source));
     }
     // End curves come rear, front for each outline. The rear face is walked against the
@@ -57,23 +58,24 @@ std::unique_ptr<CRenderNode> CBlock::BuildShadingMesh(Matrix4f matrix) {
     for (auto* loops : {&rear, &front}) {
         if (loops->empty())
             continue;
-        if (auto source = MakeLoopsSource(std::move(*loops), toView, material))
+        if (auto source = MakeLoopsSource(std::move(*loops), toView, build, material))
             sources.push_back(std::move(source));
     }
-    auto node = std::make_unique<CSolidNode>(std::move(sources));
+    auto node = std::make_unique<CSolidNode>(std::move(sources), build.rect);
     if (node->Empty())
         return nullptr;
     return node;
 }
 
-std::unique_ptr<CRenderNode> CBoolean::BuildShadingMesh(Matrix4f matrix) {
+std::unique_ptr<CRenderNode> CBoolean::BuildShadingMesh(Matrix4f matrix,
+                                                        const ScanBuild& build) const {
     // A body with a material name of its own gives it to every node built inside it.
     const MaterialChoice choice = MaterialChoiceOf(*this);
-    const CMaterialOverrideScope scope(choice);
+    const ScanBuild inner = WithMaterialOverride(build, choice);
     std::vector<std::unique_ptr<CScanNode>> children;
     children.reserve(m_operands.size());
     for (const auto& operand : m_operands)
-        children.push_back(AsScanNode(operand->BuildShadingMesh(matrix)));
+        children.push_back(AsScanNode(operand->BuildShadingMesh(matrix, inner)));
     // An operation a damaged file may hold other than these is taken as a union.
     const BooleanOperation op = m_operation == kIntersection  ? kIntersection
                                 : m_operation == kSubtraction ? kSubtraction
@@ -81,15 +83,16 @@ std::unique_ptr<CRenderNode> CBoolean::BuildShadingMesh(Matrix4f matrix) {
     return CombineScanNodes(op, std::move(children));
 }
 
-std::unique_ptr<CRenderNode> CJewel::BuildShadingMesh(Matrix4f matrix) {
-    const CModelObject* gem = GemLibrary().Gem(m_gemIndex);
+std::unique_ptr<CRenderNode> CJewel::BuildShadingMesh(Matrix4f matrix,
+                                                      const ScanBuild& build) const {
+    const CModelObject* gem = build.gems ? build.gems->Gem(m_gemIndex) : nullptr;
     if (gem == nullptr)
         return nullptr;
     // The gem is shared by every jewel of its cut: it is built in the jewel's material and
     // mapping without being changed.
     const MaterialChoice choice = MaterialChoiceOf(*this);
-    const CMaterialOverrideScope scope(choice);
-    return const_cast<CModelObject*>(gem)->BuildShadingMesh(Multiply(m_placement.current, matrix));
+    return gem->BuildShadingMesh(Multiply(m_placement.current, matrix),
+                                 WithMaterialOverride(build, choice));
 }
 
 }  // namespace orvane

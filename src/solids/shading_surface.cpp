@@ -12,12 +12,13 @@
 namespace orvane {
 namespace {
 
-std::unique_ptr<CRenderNode> SolidOf(std::unique_ptr<CPolygonSource> source) {
+std::unique_ptr<CRenderNode> SolidOf(std::unique_ptr<CPolygonSource> source,
+                                     const ScanBuild& build) {
     if (!source)
         return nullptr;
     std::vector<std::unique_ptr<CPolygonSource>> sources;
     sources.push_back(std::move(source));
-    auto node = std::make_unique<CSolidNode>(std::move(sources));
+    auto node = std::make_unique<CSolidNode>(std::move(sources), build.rect);
     if (node->Empty())
         return nullptr;
     return node;
@@ -25,18 +26,22 @@ std::unique_ptr<CRenderNode> SolidOf(std::unique_ptr<CPolygonSource> source) {
 
 }  // namespace
 
-std::unique_ptr<CRenderNode> CModelObject::BuildShadingMesh(Matrix4f /*matrix*/) {
+std::unique_ptr<CRenderNode> CModelObject::BuildShadingMesh(Matrix4f /*matrix*/,
+                                                            const ScanBuild& /*build*/) const {
     return nullptr;
 }
 
-std::unique_ptr<CRenderNode> CSurface::BuildShadingMesh(Matrix4f matrix) {
+std::unique_ptr<CRenderNode> CSurface::BuildShadingMesh(Matrix4f matrix,
+                                                        const ScanBuild& build) const {
     // Trim loops play no part here: a trimmed surface is scanned over its whole grid.
-    return SolidOf(
-        MakeSurfaceSource(*this, matrix, MaterialOfObject(*this), SurfaceCaps::OpenEnds));
+    return SolidOf(MakeSurfaceSource(*this, matrix, build, MaterialOfObject(*this, build),
+                                     SurfaceCaps::OpenEnds),
+                   build);
 }
 
-std::unique_ptr<CRenderNode> CPolyMesh::BuildShadingMesh(Matrix4f matrix) {
-    return SolidOf(MakeMeshSource(*this, matrix, MaterialOfObject(*this)));
+std::unique_ptr<CRenderNode> CPolyMesh::BuildShadingMesh(Matrix4f matrix,
+                                                         const ScanBuild& build) const {
+    return SolidOf(MakeMeshSource(*this, matrix, build, MaterialOfObject(*this, build)), build);
 }
 
 }  // namespace orvane

@@ -20,17 +20,19 @@ enum class SurfaceCaps { None, OpenEnds };
 // A surface under toView (its coordinates to view space), or nullptr when its net does not
 // match its counts, is too small to evaluate or lies off the scanned lines.
 std::unique_ptr<CPolygonSource> MakeSurfaceSource(const CSurface& surface, const Matrix4f& toView,
+                                                  const ScanBuild& build,
                                                   const RenderMaterial* material, SurfaceCaps caps);
 
 // A polygon mesh under toView; faces whose indices run outside the points, or past the index
 // list, are left out. nullptr when nothing is left or it lies off the scanned lines.
 std::unique_ptr<CPolygonSource> MakeMeshSource(const CPolyMesh& mesh, const Matrix4f& toView,
+                                               const ScanBuild& build,
                                                const RenderMaterial* material);
 
 // One flat polygon with a loop per entry of loops (points in their own coordinates, taken to
 // view space by toView), whose order gives its orientation; a loop inside another is a hole.
 std::unique_ptr<CPolygonSource> MakeLoopsSource(std::vector<std::vector<Vec3f>> loops,
-                                                const Matrix4f& toView,
+                                                const Matrix4f& toView, const ScanBuild& build,
                                                 const RenderMaterial* material);
 
 // The largest grid a surface is evaluated into; finer steps are halved until it fits, so a

@@ -15,8 +15,8 @@ namespace {
 class CSurfaceSource final : public CPolygonSource {
 public:
     CSurfaceSource(PointGrid net, const CSurface& surface, const Matrix4f& toView,
-                   const RenderMaterial* material, SurfaceCaps caps)
-        : CPolygonSource(material),
+                   const ScanBuild& build, const RenderMaterial* material, SurfaceCaps caps)
+        : CPolygonSource(build, material),
           m_net(std::move(net)),
           m_toView(toView),
           m_uSteps(surface.m_uSteps),
@@ -179,12 +179,14 @@ void CSurfaceSource::AddCap(bool alongRow, int line, bool reversed) {
 }  // namespace
 
 std::unique_ptr<CPolygonSource> MakeSurfaceSource(const CSurface& surface, const Matrix4f& toView,
+                                                  const ScanBuild& build,
                                                   const RenderMaterial* material,
                                                   SurfaceCaps caps) {
     PointGrid net = surface.EvalNet();  // empty when the net does not match its counts
     if (net.rows < 4 || net.cols < 4)
         return nullptr;
-    auto source = std::make_unique<CSurfaceSource>(std::move(net), surface, toView, material, caps);
+    auto source =
+        std::make_unique<CSurfaceSource>(std::move(net), surface, toView, build, material, caps);
     if (source->Empty())
         return nullptr;
     return source;

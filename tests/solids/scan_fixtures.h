@@ -32,6 +32,23 @@ inline Matrix4f TestProjection() {
 }
 inline constexpr ClipRect kTestRect{0, 99, 0, 99};
 
+// The context of a pass over first's chain on the test square, one thread.
+inline ScanContext TestContext(const CModelObject* first, PassKind pass,
+                               const Matrix4f& view = Identity(),
+                               const std::string& materialFolder = MaterialFolder(),
+                               const CGemLibrary* gems = nullptr) {
+    ScanContext context;
+    context.objects = first;
+    context.gems = gems;
+    context.materialFolder = materialFolder;
+    context.view = view;
+    context.projection = TestProjection();
+    context.rect = kTestRect;
+    context.pass = pass;
+    context.threads = 1;
+    return context;
+}
+
 // The pixel of view point (x, y).
 inline int PixelX(float x) {
     return static_cast<int>(50.0f + 10.0f * x);

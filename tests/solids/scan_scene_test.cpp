@@ -25,13 +25,15 @@ using testing::PixelX;
 using testing::PixelY;
 using testing::Sheet;
 using testing::Sphere;
+using testing::TestContext;
 using testing::TestProjection;
 
 // The intervals (entry depth, exit depth) of the ray through view point (x, y).
 std::vector<std::pair<float, float>> Ray(const CModelObject* first, float x, float y,
                                          const Matrix4f& view = Identity(),
-                                         PassKind pass = PassKind::Geometry) {
-    CScanScene scene(first, view, TestProjection(), kTestRect, pass);
+                                         PassKind pass = PassKind::Geometry,
+                                         const CGemLibrary* gems = nullptr) {
+    CScanScene scene(TestContext(first, pass, view, MaterialFolder(), gems));
     std::vector<std::pair<float, float>> out;
     const int row = PixelY(y);
     for (int line = kTestRect.y0; line <= row; ++line)
@@ -43,7 +45,7 @@ std::vector<std::pair<float, float>> Ray(const CModelObject* first, float x, flo
 
 // Every pixel the scene covers with at least one interval.
 int CoveredPixels(const CModelObject* first, const Matrix4f& view = Identity()) {
-    CScanScene scene(first, view, TestProjection(), kTestRect, PassKind::Geometry);
+    CScanScene scene(TestContext(first, PassKind::Geometry, view));
     int covered = 0;
     for (int y = kTestRect.y0; y <= kTestRect.y1; ++y) {
         if (!scene.BeginLine(y))
@@ -113,7 +115,7 @@ TEST(ScanScene, SphereCoversItsDiscWithoutHoles) {
     CLinkedObjects chain;
     chain.Add(Sphere(3));
     // Every pixel well inside the projected disc is covered and paired; none outside.
-    CScanScene scene(chain.First(), Identity(), TestProjection(), kTestRect, PassKind::Geometry);
+    CScanScene scene(TestContext(chain.First(), PassKind::Geometry));
     int inside = 0;
     int holes = 0;
     int outside = 0;
@@ -140,8 +142,8 @@ TEST(ScanScene, LinesMaySkipAhead) {
     CLinkedObjects chain;
     chain.Add(Sphere(3));
     chain.Add(Box({-4, -4, -1}, {-2, 4, 1}));
-    CScanScene full(chain.First(), Identity(), TestProjection(), kTestRect, PassKind::Geometry);
-    CScanScene sparse(chain.First(), Identity(), TestProjection(), kTestRect, PassKind::Geometry);
+    CScanScene full(TestContext(chain.First(), PassKind::Geometry));
+    CScanScene sparse(TestContext(chain.First(), PassKind::Geometry));
     for (int y = 0; y < 100; ++y) {
         full.BeginLine(y);
         if (y % 4 != 0)
@@ -238,7 +240,6 @@ TEST(ScanScene, ABlockIsOneClosedSolid) {
 TEST(ScanScene, AJewelIsItsGemUnderItsPlacement) {
     CGemLibrary library;
     library.Add(Box({-1, -1, -1}, {1, 1, 1}));
-    SetCurrentGemLibrary(&library);
     auto jewel = std::make_unique<CJewel>();
     jewel->m_placement.current(3, 0) = 3.0f;  // moved right by 3
     auto lost = std::make_unique<CJewel>();
@@ -246,9 +247,10 @@ TEST(ScanScene, AJewelIsItsGemUnderItsPlacement) {
     CLinkedObjects chain;
     chain.Add(std::move(jewel));
     chain.Add(std::move(lost));
-    EXPECT_EQ(Ray(chain.First(), 3.2f, 0.1f).size(), 1u);
-    EXPECT_TRUE(Ray(chain.First(), 0.1f, 0.1f).empty());
-    SetCurrentGemLibrary(nullptr);
+    EXPECT_EQ(Ray(chain.First(), 3.2f, 0.1f, Identity(), PassKind::Geometry, &library).size(), 1u);
+    EXPECT_TRUE(Ray(chain.First(), 0.1f, 0.1f, Identity(), PassKind::Geometry, &library).empty());
+    // A scene without a gem library shows no jewel.
+    EXPECT_TRUE(Ray(chain.First(), 3.2f, 0.1f).empty());
 }
 
 TEST(ScanScene, DamagedGeometryRendersWhatItCan) {
@@ -300,7 +302,7 @@ TEST(ScanScene, DamagedGeometryRendersWhatItCan) {
         chain.Add(std::move(object));
         chain.Add(Box({3, 3, -1}, {4.5f, 4.5f, 1}));  // a sound object beside it still shows
         for (PassKind pass : {PassKind::Geometry, PassKind::Shading, PassKind::Rendering}) {
-            CScanScene scene(chain.First(), Identity(), TestProjection(), kTestRect, pass);
+            CScanScene scene(TestContext(chain.First(), pass));
             std::vector<Rgb> pixels(100);
             std::vector<float> depths(100);
             bool soundShown = false;

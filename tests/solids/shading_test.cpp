@@ -35,9 +35,10 @@ struct Shaded {
     float depth = -1.0f;
 };
 Shaded ShadeAt(const CModelObject* first, PassKind pass, const std::string& folder, float x,
-               float y, std::vector<PreparedLight> lights = {}) {
-    CScanScene scene(first, Identity(), TestProjection(), kTestRect, pass, folder);
-    scene.SetLights(std::move(lights));
+               float y, std::vector<PreparedLight> lights = {}, const CGemLibrary* gems = nullptr) {
+    ScanContext context = testing::TestContext(first, pass, Identity(), folder, gems);
+    context.lights = std::move(lights);
+    CScanScene scene(context);
     std::vector<Rgb> pixels(100);
     std::vector<float> depths(100);
     for (int line = 0; line <= PixelY(y); ++line)
@@ -92,26 +93,26 @@ TEST(RenderingLights, HiddenLightsLeaveTheDefaults) {
     shown.m_red = 255;
     CLight hidden;
     hidden.m_state = kStateHidden;
-    const std::vector<PreparedLight> lights = PrepareLights(Identity());
+    const std::vector<PreparedLight> lights = PrepareLights(LightRing(), Identity());
     ASSERT_EQ(lights.size(), 1u);
     EXPECT_FLOAT_EQ(lights[0].direction.z, 1.0f);
     EXPECT_FLOAT_EQ(lights[0].colour.x, 1.0f);
     EXPECT_NEAR(lights[0].colour.y, 200.0f / 255.0f, 1e-6);
     shown.m_state = kStateHiddenPicked;
-    EXPECT_TRUE(PrepareLights(Identity()).empty());
+    EXPECT_TRUE(PrepareLights(LightRing(), Identity()).empty());
 
     // In a picture, every light hidden lights the scene like no light at all.
     CMaterialFolder folder;
     folder.Write("RED.MTL", Matte({200, 40, 40}));
     CLinkedObjects chain;
     chain.Add(Box({-2, -2, -1}, {2, 2, 1}, "RED.MTL"));
-    const Shaded byDefaults =
-        ShadeAt(chain.First(), PassKind::Rendering, folder.Path(), 0, 0, PrepareLights(Identity()));
+    const Shaded byDefaults = ShadeAt(chain.First(), PassKind::Rendering, folder.Path(), 0, 0,
+                                      PrepareLights(LightRing(), Identity()));
     const Shaded byNone = ShadeAt(chain.First(), PassKind::Rendering, folder.Path(), 0, 0, {});
     EXPECT_EQ(byDefaults.colour, byNone.colour);
     shown.m_state = kStateShown;
-    const Shaded byLight =
-        ShadeAt(chain.First(), PassKind::Rendering, folder.Path(), 0, 0, PrepareLights(Identity()));
+    const Shaded byLight = ShadeAt(chain.First(), PassKind::Rendering, folder.Path(), 0, 0,
+                                   PrepareLights(LightRing(), Identity()));
     EXPECT_NE(byLight.colour, byNone.colour);
 }
 
@@ -201,7 +202,6 @@ TEST(Shading, JewelsShowTheirOwnMaterialsAndLeaveTheirGemAsItWas) {
     folder.Write("BLUE.MTL", Matte({0, 0, 255}));
     CGemLibrary library;
     library.Add(Box({-1, -1, -1}, {1, 1, 1}, "GEM.MTL"));
-    SetCurrentGemLibrary(&library);
     CLinkedObjects chain;
     for (const auto& [x, material] : {std::pair{-2.0f, "RED.MTL"}, std::pair{2.0f, "BLUE.MTL"}}) {
         auto jewel = std::make_unique<CJewel>();
@@ -210,8 +210,10 @@ TEST(Shading, JewelsShowTheirOwnMaterialsAndLeaveTheirGemAsItWas) {
         jewel->m_mappingKind = 2;
         chain.Add(std::move(jewel));
     }
-    const Rgb left = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), -2, 0).colour;
-    const Rgb right = ShadeAt(chain.First(), PassKind::Shading, folder.Path(), 2, 0).colour;
+    const Rgb left =
+        ShadeAt(chain.First(), PassKind::Shading, folder.Path(), -2, 0, {}, &library).colour;
+    const Rgb right =
+        ShadeAt(chain.First(), PassKind::Shading, folder.Path(), 2, 0, {}, &library).colour;
     EXPECT_GT(left.r, 100);
     EXPECT_EQ(left.b, 0);
     EXPECT_EQ(right.r, 0);
@@ -219,7 +221,6 @@ TEST(Shading, JewelsShowTheirOwnMaterialsAndLeaveTheirGemAsItWas) {
     const CModelObject* gem = library.Gem(0);
     EXPECT_EQ(gem->m_materialName, "GEM.MTL");
     EXPECT_EQ(gem->m_mappingKind, 0);
-    SetCurrentGemLibrary(nullptr);
 }
 
 TEST(Rendering, PicturesAndMappingKinds) {

@@ -14,6 +14,7 @@
 #include "interaction/interaction_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
+#include "model/gem_library.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
 #include "shell/resource_ids.h"
@@ -74,7 +75,7 @@ void RunExportCommand() {
     kept.m_exportType = format.type;
     CBusyScope busy;
     PurgeObjects(-1);
-    const ExportResult result = format.write({ObjectList().First(), ModeViewMatrix()},
+    const ExportResult result = format.write({ObjectList().First(), ModeViewMatrix(), GemLibrary()},
                                              WithDefaultSuffix(answer->path, format.suffix));
     ShowReport(ExportReport(result));
 }

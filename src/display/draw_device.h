@@ -117,6 +117,9 @@ public:
     int HitCount() const { return m_hitCount; }
     const ClipRect& PickRegion() const { return m_pickRegion; }
 
+    // Jewels being drawn inside each other's gems (see kMaxJewelNesting).
+    int& JewelDepth() { return m_jewelDepth; }
+
     // Half the pick square's side in pixels (2 at start; 8 once curve drawing asks for it).
     static int& PickAperture();
 
@@ -169,6 +172,7 @@ private:
     int m_hitCount = 0;
     std::vector<PickName> m_names{0};
     bool m_hitRecorded = false;
+    int m_jewelDepth = 0;
 };
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
+#include "model/jewel_nesting.h"
 #include "solids/scan_nodes.h"
 #include "solids/solid_sources.h"
 
@@ -85,14 +86,15 @@ std::unique_ptr<CRenderNode> CBoolean::BuildShadingMesh(Matrix4f matrix,
 
 std::unique_ptr<CRenderNode> CJewel::BuildShadingMesh(Matrix4f matrix,
                                                       const ScanBuild& build) const {
-    const CModelObject* gem = build.gems ? build.gems->Gem(m_gemIndex) : nullptr;
+    const CModelObject* gem = NestedGem(*this, build.gems, build.jewelDepth);
     if (gem == nullptr)
         return nullptr;
     // The gem is shared by every jewel of its cut: it is built in the jewel's material and
     // mapping without being changed.
     const MaterialChoice choice = MaterialChoiceOf(*this);
-    return gem->BuildShadingMesh(Multiply(m_placement.current, matrix),
-                                 WithMaterialOverride(build, choice));
+    ScanBuild inner = WithMaterialOverride(build, choice);
+    ++inner.jewelDepth;
+    return gem->BuildShadingMesh(Multiply(m_placement.current, matrix), inner);
 }
 
 }  // namespace orvane

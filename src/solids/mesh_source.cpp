@@ -64,6 +64,8 @@ private:
         }
         std::vector<Vec3f>().swap(m_view);
         std::vector<Vec3f>().swap(m_model);
+        std::vector<std::int32_t>().swap(m_faces);
+        std::vector<std::int32_t>().swap(m_corners);
     }
 
     Matrix4f m_toView;

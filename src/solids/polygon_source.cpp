@@ -16,6 +16,9 @@ namespace {
 
 // Determinants below this (in square pixels) belong to polygons seen edge-on.
 constexpr float kMinScreenArea = 1e-6f;
+// A triangle is dropped when no pixel column lies within this of its horizontal range: far
+// more than the rounding of a span's ends, which are computed from the same vertices.
+constexpr float kColumnMargin = 0.01f;
 
 bool Finite(Vec3f p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -182,6 +185,7 @@ void CPolygonSource::Prepare() {
         QueueTriangle(static_cast<int>(k));
     for (std::size_t k = 0; k < m_polygons.size(); ++k)
         QueuePolygon(static_cast<int>(k));
+    KeepQueuedOnly();
     // By first line, in a counting sort over the source's lines.
     const int lines = m_lastLine - m_firstLine + 1;
     auto lineOf = [&](const Pending& p) {
@@ -208,8 +212,53 @@ void CPolygonSource::QueueTriangle(int index) {
     int first = 0;
     int last = 0;
     LineRangeOf(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), m_rect, first, last);
-    if (first <= last)
+    if (first > last)
+        return;
+    // A triangle finer than the pixels often holds no pixel column at all: it would give no
+    // span on any line, so it is not kept.
+    const float lo =
+        std::max(std::min({a.x, b.x, c.x}) - kColumnMargin, static_cast<float>(m_rect.x0) - 1.0f);
+    const float hi =
+        std::min(std::max({a.x, b.x, c.x}) + kColumnMargin, static_cast<float>(m_rect.x1) + 2.0f);
+    if (lo < hi && CeilToInt(lo) < CeilToInt(hi))
         m_pending.push_back({first, last, index});
+}
+
+void CPolygonSource::KeepQueuedOnly() {
+    // Only the polygons queued and the vertices they name are kept, renumbered in the order
+    // they were queued, so the scan meets the same polygons in the same order as before.
+    std::vector<std::int32_t> renumbered(m_pixels.size(), -1);
+    std::vector<Vec3f> pixels;
+    std::vector<float> attributes;
+    const auto keep = [&](std::int32_t& vertex) {
+        std::int32_t& to = renumbered[static_cast<std::size_t>(vertex)];
+        if (to < 0) {
+            to = static_cast<std::int32_t>(pixels.size());
+            pixels.push_back(m_pixels[static_cast<std::size_t>(vertex)]);
+            const float* from = Attributes(vertex);
+            attributes.insert(attributes.end(), from, from + m_stride);
+        }
+        vertex = to;
+    };
+    std::vector<std::array<std::int32_t, 3>> triangles;
+    triangles.reserve(m_pending.size());
+    for (Pending& pending : m_pending) {
+        if (pending.item >= 0) {
+            std::array<std::int32_t, 3> t = m_triangles[static_cast<std::size_t>(pending.item)];
+            for (std::int32_t& vertex : t)
+                keep(vertex);
+            pending.item = static_cast<std::int32_t>(triangles.size());
+            triangles.push_back(t);
+        } else {
+            FlatPolygon& polygon = m_polygons[static_cast<std::size_t>(~pending.item)];
+            keep(polygon.v0);
+            keep(polygon.v1);
+            keep(polygon.v2);
+        }
+    }
+    m_pixels.swap(pixels);
+    m_attributes.swap(attributes);
+    m_triangles.swap(triangles);
 }
 
 void CPolygonSource::QueuePolygon(int index) {
@@ -303,6 +352,8 @@ void CPolygonSource::EmitLine(int y, CCrossingBuckets& buckets) {
         if (m_pending[m_nextPending].lastLine >= y)
             Activate(m_pending[m_nextPending]);
     }
+    if (m_nextPending == m_pending.size() && !m_pending.empty())
+        ReleaseActivated();
     const float fy = static_cast<float>(y);
     for (const ScanFace& face : m_active) {
         if (face.firstEdge < 0)
@@ -348,6 +399,16 @@ void CPolygonSource::EmitSpan(const ScanFace& face, float xLeft, float xRight, f
         return;
     const float x = static_cast<float>(first);
     buckets.AddSpan(first, last, face.DepthAt(x, y), face.zx, face.sign, &face);
+}
+
+void CPolygonSource::ReleaseActivated() {
+    // Once every polygon has joined, the active faces hold all the scan needs of them but
+    // their vertices' attributes and the flat polygons' edges.
+    std::vector<Vec3f>().swap(m_pixels);
+    std::vector<std::array<std::int32_t, 3>>().swap(m_triangles);
+    std::vector<FlatPolygon>().swap(m_polygons);
+    std::vector<Pending>().swap(m_pending);
+    m_nextPending = 0;
 }
 
 void CPolygonSource::Release() {

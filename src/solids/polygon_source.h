@@ -96,6 +96,8 @@ private:
 
     void Prepare();
     void QueueTriangle(int index);
+    void KeepQueuedOnly();
+    void ReleaseActivated();
     void QueuePolygon(int index);
     bool SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const;
     void Activate(const Pending& pending);

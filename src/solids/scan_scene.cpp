@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "model/model_object.h"
+#include "solids/object_node.h"
 #include "solids/pixel_shading.h"
 
 namespace orvane {
 
 CScanScene::CScanScene(const ScanContext& context)
-    : m_materials(context.materialFolder), m_lights(context.lights) {
+    : m_materials(context.materialFolder), m_view(context.view), m_lights(context.lights) {
     m_build.pass = context.pass;
     m_build.projection = context.projection;
     m_build.inverseView = Inverse(context.view, 4);
@@ -20,7 +21,7 @@ CScanScene::CScanScene(const ScanContext& context)
     for (const CModelObject* object = context.objects; object != nullptr; object = object->m_next) {
         if (object->m_state != kStateShown && object->m_state != kStatePicked)
             continue;
-        if (auto node = AsScanNode(object->BuildShadingMesh(context.view, m_build)))
+        if (auto node = CObjectNode::Make(*object, m_view, m_build))
             nodes.push_back(std::move(node));
     }
     if (!nodes.empty())
@@ -33,6 +34,10 @@ CScanScene::~CScanScene() {
 }
 
 bool CScanScene::BeginLine(int y) {
+    if (m_root && y > m_root->LastLine() && !m_passed) {
+        m_root->Release();  // past every object: what was built goes now
+        m_passed = true;
+    }
     m_onLine = m_root && y >= m_root->FirstLine() && y <= m_root->LastLine();
     if (!m_onLine)
         return false;

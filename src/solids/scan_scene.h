@@ -50,10 +50,12 @@ public:
 
 private:
     CRenderMaterialStore m_materials;
-    ScanBuild m_build;
+    Matrix4f m_view;
+    ScanBuild m_build;  // the objects' nodes refer to it and to m_view
     std::vector<PreparedLight> m_lights;
     std::unique_ptr<CScanNode> m_root;
     bool m_onLine = false;
+    bool m_passed = false;  // the scan is past the last line of every object
 };
 
 }  // namespace orvane

@@ -91,6 +91,7 @@ void CSurfaceSource::Tessellate() {
     std::vector<Vec3f>().swap(m_points);
     std::vector<Vec3f>().swap(m_uTangents);
     std::vector<Vec3f>().swap(m_vTangents);
+    m_net = PointGrid{};
 }
 
 void CSurfaceSource::EvaluateGrid(int su, int sv) {

@@ -148,10 +148,10 @@ private:
     std::vector<std::thread> m_workers;
 };
 
-// Bands small enough that every thread gets several, so a slow part of the picture is shared,
-// and large enough that a scene is not rebuilt for every few lines.
+// Two bands a thread: a slow part of the picture is still shared, while each thread meets
+// few objects that another thread also builds (every thread builds what its bands cross).
 int DefaultBandLines(int lines, int threads) {
-    return std::max(8, lines / (threads * 4));
+    return std::max(8, (lines + 2 * threads - 1) / (2 * threads));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -189,5 +190,58 @@ inline MaterialFileRecord Matte(std::array<std::int32_t, 3> d, std::int32_t tran
     record.transparency = transparency;
     return record;
 }
+
+// How many full (not geometry-only) nodes of the counted objects exist right now, and how
+// many were ever made.
+struct Counts {
+    std::atomic<int> alive{0};
+    std::atomic<int> built{0};
+};
+
+// A node that counts itself and passes everything to the node it wraps.
+class CCountedNode final : public CScanNode {
+public:
+    CCountedNode(std::unique_ptr<CScanNode> inner, Counts& counts)
+        : m_inner(std::move(inner)), m_counts(counts) {
+        ++m_counts.alive;
+        ++m_counts.built;
+        m_firstLine = m_inner->FirstLine();
+        m_lastLine = m_inner->LastLine();
+    }
+    ~CCountedNode() override { --m_counts.alive; }
+    void AdvanceToLine(int y) override {
+        m_inner->AdvanceToLine(y);
+        m_firstColumn = m_inner->FirstColumn();
+        m_lastColumn = m_inner->LastColumn();
+    }
+    std::span<const ScanInterval> CrossingsAt(int x) override { return m_inner->CrossingsAt(x); }
+    void Release() override { m_inner->Release(); }
+    void SetMaterial(const RenderMaterial* material) override { m_inner->SetMaterial(material); }
+
+private:
+    std::unique_ptr<CScanNode> m_inner;
+    Counts& m_counts;
+};
+
+// A box whose Shading nodes are counted.
+class CCountedBox final : public CPolyMesh {
+public:
+    CCountedBox(Vec3f lo, Vec3f hi, Counts& counts) : m_counts(counts) {
+        const auto box = Box(lo, hi);
+        SetPoints(box->m_points);
+        m_faceSizes = box->m_faceSizes;
+        m_faceIndices = box->m_faceIndices;
+    }
+    std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
+                                                  const ScanBuild& build) const override {
+        auto node = AsScanNode(CPolyMesh::BuildShadingMesh(matrix, build));
+        if (!node || build.pass == PassKind::Geometry)
+            return node;
+        return std::make_unique<CCountedNode>(std::move(node), m_counts);
+    }
+
+private:
+    Counts& m_counts;
+};
 
 }  // namespace orvane::testing

@@ -1,10 +1,12 @@
 // Shading and Rendering split into bands over several threads: every thread count and band
 // size gives the single-thread picture byte for byte, on designs that exercise each part of
-// the engine (surfaces, meshes, a Boolean body, a block, jewels, transparent materials).
+// the engine (surfaces, meshes, a Boolean body, a block, jewels, transparent materials, and
+// damaged geometry, of which each thread renders what it can).
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -82,6 +84,21 @@ const Design kDesigns[] = {
              chain.Add(std::move(jewel));
          }
      }},
+    {"damaged geometry beside a sound box",
+     [](CLinkedObjects& chain, CGemLibrary&) {
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         auto broken = Cylinder(3, -2, 1);
+         broken->m_points[3] = {nan, 0, 0};
+         chain.Add(std::move(broken));
+         auto mesh = Box({-1, -1, -1}, {1, 1, 1});
+         mesh->m_faceIndices[5] = 1000;  // outside the points
+         mesh->m_points[0] = {1e30f, -1e30f, nan};
+         chain.Add(std::move(mesh));
+         auto counts = Cylinder(2, -1, 2);
+         counts->m_uCount = 5;  // counts that do not match the net
+         chain.Add(std::move(counts));
+         chain.Add(Box({2, 2, -1}, {4.5f, 4.5f, 1}, "RED.MTL"));
+     }},
 };
 
 struct Picture {
@@ -148,11 +165,15 @@ private:
     int m_asked = 0;
 };
 
-TEST(BandIdentity, ACancelledPassKeepsTheLinesItHandedOverInOrder) {
+TEST(BandIdentity, ACancelledPassKeepsTheLinesItHandedOverAndFreesWhatItBuilt) {
     CMaterialFolder folder;
     CLinkedObjects chain;
     CGemLibrary gems;
     kDesigns[1].build(chain, gems);
+    testing::Counts counts;
+    for (float x : {-4.0f, 0.0f, 4.0f})  // boxes down the whole square, still on the lines
+        chain.Add(std::make_unique<testing::CCountedBox>(Vec3f{x, -6, -1}, Vec3f{x + 0.5f, 6, 1},
+                                                         counts));
     const Picture whole = Scan(chain.First(), gems, folder.Path(), PassKind::Shading, 1, 0);
     for (int threads : {1, 4}) {
         SCOPED_TRACE(threads);
@@ -162,7 +183,10 @@ TEST(BandIdentity, ACancelledPassKeepsTheLinesItHandedOverInOrder) {
         context.threads = threads;
         CPictureSink sink(kTestRect);
         CCancelAfter progress(37);
+        counts.built = 0;
         EXPECT_FALSE(RunLinePass(context, sink, progress, 5));
+        EXPECT_GT(counts.built.load(), 0);
+        EXPECT_EQ(counts.alive.load(), 0);
         ASSERT_EQ(sink.Lines().size(), 37u);
         for (int y = 0; y < 37; ++y) {
             EXPECT_EQ(sink.Lines()[static_cast<std::size_t>(y)], y);

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -49,12 +50,20 @@ public:
           m_depths(m_pixels.size()),
           m_done(static_cast<std::size_t>(m_lines), 0) {
         m_workers.reserve(static_cast<std::size_t>(threads));
-        for (int k = 0; k < threads; ++k)
-            m_workers.emplace_back([this] { Work(); });
+        for (int k = 0; k < threads; ++k) {
+            try {
+                m_workers.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                break;  // the system gives no more threads: those started share the bands
+            }
+        }
     }
     ~CBandPass() { Stop(); }
     CBandPass(const CBandPass&) = delete;
     CBandPass& operator=(const CBandPass&) = delete;
+
+    // Whether any worker could be started.
+    bool Started() const { return !m_workers.empty(); }
 
     bool Drive(CImageSink& sink) {
         for (int line = 0; line < m_lines; ++line) {
@@ -166,6 +175,8 @@ bool RunLinePass(const ScanContext& context, CImageSink& sink, CProgress& progre
         return SingleThreadPass(context, sink, progress);
     const int band = bandLines > 0 ? bandLines : DefaultBandLines(lines, threads);
     CBandPass pass(context, progress, std::min(threads, (lines + band - 1) / band), band);
+    if (!pass.Started())
+        return SingleThreadPass(context, sink, progress);
     return pass.Drive(sink);
 }
 

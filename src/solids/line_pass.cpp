@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/render_material.h"
 #include "shell/progress.h"
 #include "solids/image_sink.h"
 #include "solids/pass_threads.h"
@@ -174,7 +175,12 @@ bool RunLinePass(const ScanContext& context, CImageSink& sink, CProgress& progre
     if (threads == 1)
         return SingleThreadPass(context, sink, progress);
     const int band = bandLines > 0 ? bandLines : DefaultBandLines(lines, threads);
-    CBandPass pass(context, progress, std::min(threads, (lines + band - 1) / band), band);
+    // The threads share one store, so each picture a material names is read once a pass.
+    CRenderMaterialStore store(context.materialFolder);
+    ScanContext shared = context;
+    if (shared.materials == nullptr)
+        shared.materials = &store;
+    CBandPass pass(shared, progress, std::min(threads, (lines + band - 1) / band), band);
     if (!pass.Started())
         return SingleThreadPass(context, sink, progress);
     return pass.Drive(sink);

@@ -15,6 +15,7 @@ namespace orvane {
 
 class CGemLibrary;
 class CModelObject;
+class CRenderMaterialStore;
 
 struct ScanContext {
     // The chain to draw, followed through m_next; only shown and picked objects take part.
@@ -22,10 +23,13 @@ struct ScanContext {
     const CModelObject* objects = nullptr;
     const CGemLibrary* gems = nullptr;              // nullptr: jewels draw nothing
     std::string materialFolder = MaterialFolder();  // Shading: colours; Rendering: pictures too
-    std::vector<PreparedLight> lights;              // none: Rendering's default lights
-    Matrix4f view;                                  // world to view space
-    Matrix4f projection;                            // view space to pixels and depth
-    ClipRect rect;                                  // the pixels the pass covers
+    // Where the scenes of the pass keep their materials, when the threads of a pass share one
+    // (it must outlive them); nullptr: each scene keeps its own, read from materialFolder.
+    CRenderMaterialStore* materials = nullptr;
+    std::vector<PreparedLight> lights;  // none: Rendering's default lights
+    Matrix4f view;                      // world to view space
+    Matrix4f projection;                // view space to pixels and depth
+    ClipRect rect;                      // the pixels the pass covers
     PassKind pass = PassKind::Geometry;
     // Threads a pass of lines may use: 0 asks ORVANE_THREADS, else every core; 1 scans every
     // line on the calling thread.

@@ -15,7 +15,7 @@ CScanScene::CScanScene(const ScanContext& context)
     m_build.projection = context.projection;
     m_build.inverseView = Inverse(context.view, 4);
     m_build.rect = context.rect;
-    m_build.materials = &m_materials;
+    m_build.materials = context.materials ? context.materials : &m_materials;
     m_build.gems = context.gems;
     std::vector<std::unique_ptr<CScanNode>> nodes;
     for (const CModelObject* object = context.objects; object != nullptr; object = object->m_next) {
@@ -29,7 +29,7 @@ CScanScene::CScanScene(const ScanContext& context)
 }
 
 CScanScene::~CScanScene() {
-    m_root.reset();  // the nodes refer to the materials
+    m_root.reset();  // the nodes refer to the materials (a shared store is its owner's)
     m_materials.ReleaseRenderMaterials();
 }
 

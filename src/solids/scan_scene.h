@@ -23,8 +23,9 @@ class CScanScene {
 public:
     // Takes every object of the context's chain whose state is 0 or 1; objects that yield no
     // node are not drawn. Materials are read from the context's folder (Shading: colours
-    // only; Rendering: with their pictures). The scene copies what it needs of context; the
-    // objects and the gem library must outlive it and stay unchanged.
+    // only; Rendering: with their pictures) into the context's store, or the scene's own. The scene
+    // copies what it needs of context; the objects and the gem library must outlive it and stay
+    // unchanged.
     explicit CScanScene(const ScanContext& context);
     ~CScanScene();
     CScanScene(const CScanScene&) = delete;

@@ -2,22 +2,23 @@
 # (modelling, manufacturing, exchange, database) include each other in a cycle.
 # Run: cmake -DROOT=<source folder> -P tests/check_layers.cmake
 #
-# Layers from the bottom: geometry and shell (0), model (1), display (2), the siblings (3),
-# interaction (4). A file may include its own layer and the layers below it. A sibling may
+# Layers from the bottom: geometry and shell (0), model (1), the solid engine (2), display (3),
+# the siblings (4), interaction (5). A file may include its own layer and the layers below it. A sibling may
 # include another sibling so that shared tools need not be copied, but the folders' include
 # graph among the siblings must stay free of cycles, so each of them still builds on a
-# smaller set. app/ (5) is the only place for Qt and is checked by check_no_qt.cmake.
+# smaller set. app/ (6) is the only place for Qt and is checked by check_no_qt.cmake.
 cmake_minimum_required(VERSION 3.25)
 set(rank_geometry 0)
 set(rank_shell 0)
 set(rank_model 1)
-set(rank_display 2)
-set(rank_modelling 3)
-set(rank_manufacturing 3)
-set(rank_exchange 3)
-set(rank_database 3)
-set(rank_interaction 4)
-set(rank_app 5)
+set(rank_solids 2)
+set(rank_display 3)
+set(rank_modelling 4)
+set(rank_manufacturing 4)
+set(rank_exchange 4)
+set(rank_database 4)
+set(rank_interaction 5)
+set(rank_app 6)
 set(siblings modelling manufacturing exchange database)
 
 # The layer folder a path inside the source tree belongs to ("" when none).

@@ -16,21 +16,6 @@
 namespace orvane::cli {
 namespace {
 
-// The program's gem library, read from beside the program as at start-up, for this export.
-class CExportGems {
-public:
-    CExportGems() {
-        SetCurrentGemLibrary(&m_gems);
-        LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
-    }
-    ~CExportGems() { SetCurrentGemLibrary(nullptr); }
-    CExportGems(const CExportGems&) = delete;
-    CExportGems& operator=(const CExportGems&) = delete;
-
-private:
-    CGemLibrary m_gems;
-};
-
 int ExportDesign(const ExportFormat& format, const std::string& design, const std::string& out,
                  const Matrix4f& view, Streams streams) {
     CObjectChain chain;
@@ -39,9 +24,11 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     const int dropped = chain.m_droppedRecords;
     CObjectList list;
     list.AppendChain(chain.ReleaseChain());  // with the states and materials saved
-    CExportGems gems;
+    // The program's gem library, read from beside the program as at start-up.
+    CGemLibrary gems;
+    LoadGemLibrary(gems, ProgramDirectory() + kGemLibraryFileName);
     CTerminalProgress progress(streams.err, "orvane-cli: " + out, streams.errIsTerminal);
-    const ExportResult result = format.write({list.First(), view}, out, progress);
+    const ExportResult result = format.write({list.First(), view, gems}, out, progress);
     progress.EndLine();
     if (const ExchangeReport report = ExportReport(result); !report.text.empty())
         streams.err << "orvane-cli: " << ArgumentName(out, "standard output") << ": " << report.text

@@ -10,6 +10,7 @@
 #include "display/draw_colours.h"
 #include "geometry/matrix4f.h"
 #include "geometry/vec3f.h"
+#include "solids/clip_rect.h"
 
 namespace orvane {
 
@@ -20,15 +21,6 @@ enum PrimitiveKind : int { kPoints = 0, kPolyline = 1, kClosedPolyline = 2 };
 
 // Raster modes of SetRasterMode: copy, destination AND NOT pen, destination OR pen, invert.
 enum RasterMode : int { kRasterCopy = 0, kRasterAndNot = 1, kRasterOr = 2, kRasterInvert = 3 };
-
-// Inclusive pixel bounds.
-struct ClipRect {
-    int x0 = -30000;
-    int x1 = 30000;
-    int y0 = -30000;
-    int y1 = 30000;
-    friend constexpr bool operator==(const ClipRect&, const ClipRect&) = default;
-};
 
 // A pick name: an object (its address) or a control-point index. A hit record in the pick
 // buffer is n followed by the n names from the top of the name stack down.
@@ -125,6 +117,9 @@ public:
     int HitCount() const { return m_hitCount; }
     const ClipRect& PickRegion() const { return m_pickRegion; }
 
+    // Jewels being drawn inside each other's gems (see kMaxJewelNesting).
+    int& JewelDepth() { return m_jewelDepth; }
+
     // Half the pick square's side in pixels (2 at start; 8 once curve drawing asks for it).
     static int& PickAperture();
 
@@ -177,6 +172,7 @@ private:
     int m_hitCount = 0;
     std::vector<PickName> m_names{0};
     bool m_hitRecorded = false;
+    int m_jewelDepth = 0;
 };
 
 }  // namespace orvane

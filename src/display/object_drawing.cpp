@@ -11,6 +11,7 @@
 #include "model/curve.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
+#include "model/jewel_nesting.h"
 #include "model/light.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
@@ -63,13 +64,15 @@ void CBoolean::DrawWireframe(CDrawDevice& device, int mode) {
 }
 
 void CJewel::DrawWireframe(CDrawDevice& device, int mode) {
-    const CModelObject* gem = GemLibrary().Gem(m_gemIndex);
+    const CModelObject* gem = NestedGem(*this, &GemLibrary(), device.JewelDepth());
     if (gem == nullptr)
         return;
     device.PushMatrix();
     device.MultMatrix(m_placement.current);
+    ++device.JewelDepth();
     // Drawing reads the gem shape only; the library hands it out as const.
     const_cast<CModelObject*>(gem)->DrawWireframe(device, mode);
+    --device.JewelDepth();
     device.PopMatrix();
 }
 

@@ -6,6 +6,7 @@
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
+#include "model/jewel_nesting.h"
 #include "model/object_cast.h"
 #include "model/point_set_object.h"
 #include "model/tline.h"
@@ -20,9 +21,20 @@ void Enlarge(Vec3f p, Vec3f& min, Vec3f& max) {
     }
 }
 
+void ExtentsAt(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4f& m,
+               int jewelDepth);
+
 }  // namespace
 
 void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4f& m) {
+    ExtentsAt(object, min, max, m, 0);
+}
+
+namespace {
+
+// ObjectExtents inside jewelDepth jewels.
+void ExtentsAt(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4f& m,
+               int jewelDepth) {
     if (object.Category() == kCategoryPointSet) {
         for (Vec3f p : ObjectAs<CPointSetObject>(object).m_points) {
             Enlarge(TransformPoint(m, p), min, max);
@@ -35,21 +47,21 @@ void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Mat
             const auto& block = ObjectAs<CBlock>(object);
             const Matrix4f placed = Multiply(block.m_placement.current, m);
             for (const auto& surface : block.m_generatedSurfaces) {
-                ObjectExtents(*surface, min, max, placed);
+                ExtentsAt(*surface, min, max, placed, jewelDepth);
             }
             return;
         }
         case kTypeJewel: {
             const auto& jewel = ObjectAs<CJewel>(object);
-            const CModelObject* gem = GemLibrary().Gem(jewel.m_gemIndex);
+            const CModelObject* gem = NestedGem(jewel, &GemLibrary(), jewelDepth);
             if (gem != nullptr) {
-                ObjectExtents(*gem, min, max, Multiply(jewel.m_placement.current, m));
+                ExtentsAt(*gem, min, max, Multiply(jewel.m_placement.current, m), jewelDepth + 1);
             }
             return;
         }
         case kTypeBoolean:
             for (const auto& operand : ObjectAs<CBoolean>(object).m_operands) {
-                ObjectExtents(*operand, min, max, Identity());
+                ExtentsAt(*operand, min, max, m, jewelDepth);
             }
             return;
         case kTypeTLine: {
@@ -67,4 +79,5 @@ void ObjectExtents(const CModelObject& object, Vec3f& min, Vec3f& max, const Mat
     }
 }
 
+}  // namespace
 }  // namespace orvane

@@ -6,19 +6,26 @@
 #include "display/depth_buffer.h"
 #include "display/draw_device.h"
 #include "display/interrupt.h"
-#include "display/scanline/render_viewport.h"
+#include "display/render_viewport.h"
 #include "display/state_color.h"
 #include "display/surface_wire_cache.h"
 #include "display/viewport_set.h"
 #include "display/wireframe_cull.h"
 #include "model/model_object.h"
 #include "model/object_list.h"
+#include "shell/progress.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "shell/toolkit.h"
 
 namespace orvane {
 namespace {
+
+// The token of a Shading or Rendering pass: Escape or a click, as InterruptRequested sees them.
+class CInterruptProgress final : public CProgress {
+protected:
+    bool PollCancel() override { return InterruptRequested(); }
+};
 
 // Shading and Rendering draw single objects as Mesh would.
 int WireframeMode(int mode) {
@@ -54,8 +61,10 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
                       LoadResourceString(kStrFrontViewLabel + viewport.m_kind));
     if (m_displayMode >= 100) {
         m_device.DepthBuffer().Clear(m_device.Clip());
+        CInterruptProgress progress;
         RenderViewport(*this,
-                       m_displayMode >= kRenderingMode ? PassKind::Rendering : PassKind::Shading);
+                       m_displayMode >= kRenderingMode ? PassKind::Rendering : PassKind::Shading,
+                       progress);
     } else {
         DrawObjects();
     }

@@ -366,12 +366,4 @@ ExportResult ExportCurveLists(const CModelObject* first, const std::string& path
     return ExportCurveLists(first, path, progress);
 }
 
-ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path) {
-    return ExportDxfFaces(first, path, GemLibrary());
-}
-
-ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path) {
-    return ExportDxfMeshes(first, path, GemLibrary());
-}
-
 }  // namespace orvane

@@ -26,8 +26,7 @@ std::string DxfMeshesText(const CModelObject* first, const CGemLibrary& gems);
 // Every curve's polyline as a point count and "x y" lines, ended by "-2".
 std::string CurveListsText(const CModelObject* first);
 
-// Stream the same texts into a safe replacement of path, with gems for the jewels (the
-// program's gem library when omitted). Memory
+// Stream the same texts into a safe replacement of path, with gems for the jewels. Memory
 // stays bounded whatever the file's size. Each reports to progress before each object; when
 // it asks to stop, nothing is written (the old file stays) and the result says cancelled.
 // Without a token, nothing stops them.
@@ -42,7 +41,5 @@ ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path,
 ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path,
                              const CGemLibrary& gems);
 ExportResult ExportCurveLists(const CModelObject* first, const std::string& path);
-ExportResult ExportDxfFaces(const CModelObject* first, const std::string& path);
-ExportResult ExportDxfMeshes(const CModelObject* first, const std::string& path);
 
 }  // namespace orvane

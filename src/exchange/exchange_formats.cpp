@@ -16,11 +16,11 @@ namespace {
 
 ExportResult WriteDxfFaces(const ExportSource& source, const std::string& path,
                            CProgress& progress) {
-    return ExportDxfFaces(source.first, path, GemLibrary(), progress);
+    return ExportDxfFaces(source.first, path, source.gems, progress);
 }
 ExportResult WriteDxfMeshes(const ExportSource& source, const std::string& path,
                             CProgress& progress) {
-    return ExportDxfMeshes(source.first, path, GemLibrary(), progress);
+    return ExportDxfMeshes(source.first, path, source.gems, progress);
 }
 ExportResult WriteDxfCurves(const ExportSource& source, const std::string& path,
                             CProgress& progress) {
@@ -33,7 +33,7 @@ ExportResult WriteRib(const ExportSource& source, const std::string& path, CProg
     return ExportRib(source.first, path, source.view, progress);
 }
 ExportResult WriteStl(const ExportSource& source, const std::string& path, CProgress& progress) {
-    return ExportStl(source.first, path, progress);
+    return ExportStl(source.first, path, source.gems, progress);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 namespace orvane {
 
+class CGemLibrary;
 class CModelObject;
 class CObjectList;
 class CProgress;
@@ -25,11 +26,12 @@ enum class ExportType : int { DxfFaces = 1, DxfMeshes, DxfCurves, Iges, Rib, Stl
 enum class ImportType : int { Dxf = 1, Bitmap };
 
 // What a writer is given: the chain to write (every object, whatever its state; the caller
-// purges the deleted ones first) and the view the RIB scene is seen through (row-major, as a
-// viewport holds it). The jewels' gems come from the program's gem library.
+// purges the deleted ones first), the view the RIB scene is seen through (row-major, as a
+// viewport holds it) and the gem library the jewels are written from.
 struct ExportSource {
     const CModelObject* first = nullptr;
     Matrix4f view;
+    const CGemLibrary& gems;
 };
 
 struct ExportFormat {

@@ -7,6 +7,7 @@
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
+#include "model/jewel_nesting.h"
 #include "model/object_cast.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
@@ -16,10 +17,6 @@ namespace {
 
 // Far deeper than any real body; only a damaged file nests Boolean bodies this far.
 constexpr int kMaxDepth = 1000;
-// A gem is a stone; a gem that places jewels of its own is already more than any library makes.
-// A few levels bound a library whose gems place each other, which would otherwise multiply
-// the walk by the jewels of each gem at every level.
-constexpr int kMaxJewelNesting = 4;
 
 }  // namespace
 
@@ -113,8 +110,8 @@ void CSolidWalk::ExportObject(const CModelObject& object) {
             break;
         case kTypeJewel: {
             const auto& j = ObjectAs<CJewel>(object);
-            const CModelObject* gem = m_gems.Gem(j.m_gemIndex);
-            if (gem == nullptr || m_jewelDepth >= kMaxJewelNesting)
+            const CModelObject* gem = NestedGem(j, &m_gems, m_jewelDepth);
+            if (gem == nullptr)
                 break;
             m_stack.push_back(Multiply(j.m_placement.current, m_stack.back()));
             ++m_depth;

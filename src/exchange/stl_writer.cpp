@@ -301,8 +301,4 @@ ExportResult ExportStl(const CModelObject* first, const std::string& path,
     return ExportStl(first, path, gems, progress);
 }
 
-ExportResult ExportStl(const CModelObject* first, const std::string& path, CProgress& progress) {
-    return ExportStl(first, path, GemLibrary(), progress);
-}
-
 }  // namespace orvane

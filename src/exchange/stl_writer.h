@@ -58,13 +58,12 @@ private:
 
 // The whole solid of first's chain as text in memory: for tests and small models.
 std::string StlText(const CModelObject* first, const CGemLibrary& gems);
-// Streams the solid of first's chain into a safe replacement of path, with gems for the jewels
-// (the program's gem library when omitted). Memory stays bounded whatever the file's size.
-// Reports to progress before each object; when it asks to stop, nothing is written (the old
-// file stays) and the result says cancelled. Without a token, nothing stops it.
+// Streams the solid of first's chain into a safe replacement of path, with gems for the
+// jewels. Memory stays bounded whatever the file's size. Reports to progress before each
+// object; when it asks to stop, nothing is written (the old file stays) and the result says
+// cancelled. Without a token, nothing stops it.
 ExportResult ExportStl(const CModelObject* first, const std::string& path, const CGemLibrary& gems,
                        CProgress& progress);
 ExportResult ExportStl(const CModelObject* first, const std::string& path, const CGemLibrary& gems);
-ExportResult ExportStl(const CModelObject* first, const std::string& path, CProgress& progress);
 
 }  // namespace orvane

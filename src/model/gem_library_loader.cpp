@@ -7,7 +7,10 @@
 namespace orvane {
 
 int LoadGemLibrary(const std::string& path) {
-    CGemLibrary& library = GemLibrary();
+    return LoadGemLibrary(GemLibrary(), path);
+}
+
+int LoadGemLibrary(CGemLibrary& library, const std::string& path) {
     library.Clear();
     CObjectChain chain;
     if (ReadDesignFile(path, chain).count <= 0)

@@ -11,7 +11,8 @@ public:
     static constexpr ObjectType kType = kTypeJewel;
     ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
-    std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix) override;
+    std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
+                                                  const ScanBuild& build) const override;
     std::unique_ptr<CModelObject> Clone() const override;
     bool ReadBody(CByteReader& reader) override;
     void WriteBody(CByteWriter& writer) const override;

@@ -14,6 +14,7 @@ class CByteWriter;
 class CDrawDevice;
 class ObjectTransform;
 struct CRenderNode;
+struct ScanBuild;
 
 // Objects are linked into one list (or a free chain) through m_prev and m_next; whoever holds
 // the chain owns the objects. Copying goes through Clone; the copy constructors are protected
@@ -25,8 +26,10 @@ public:
 
     // Slot 0: 0 plain, 1 point set, 2 placed.
     virtual int Category() const { return kCategoryPlain; }
-    // Slot 1: the object's shading polygons in the given matrix, or nothing.
-    virtual std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix);
+    // Slot 1: the object's shading polygons in the given matrix (its coordinates to view
+    // space) for the scene build describes, or nothing. Reads the object only.
+    virtual std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
+                                                          const ScanBuild& build) const;
     // Slot 2: point sets make the other flag bank current.
     virtual void SwapPointFlags() {}
     // Slot 3: whole swaps the frames (and placement); point sets always swap points.

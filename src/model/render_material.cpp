@@ -28,6 +28,7 @@ RenderMaterial ConvertMaterial(const MaterialFileRecord& record) {
 
 RenderMaterial& CRenderMaterialStore::LoadRenderMaterial(const std::string& name,
                                                          bool withPictures) {
+    const std::lock_guard lock(m_mutex);
     const std::optional<MaterialFileRecord> record = LoadMaterialFile(name, m_materialFolder);
     RenderMaterial& material = m_materials.emplace_back();
     if (!record)
@@ -37,7 +38,7 @@ RenderMaterial& CRenderMaterialStore::LoadRenderMaterial(const std::string& name
         for (std::size_t i = 0; i < material.maps.size(); ++i) {
             if (!record->maps[i].empty())
                 material.maps[i] =
-                    LoadPicture(ResolveMaterialPath(record->maps[i], m_materialFolder));
+                    LoadPictureLocked(ResolveMaterialPath(record->maps[i], m_materialFolder));
         }
     }
     material.hasBump = material.maps[kBumpMap] != nullptr;
@@ -46,6 +47,16 @@ RenderMaterial& CRenderMaterialStore::LoadRenderMaterial(const std::string& name
 }
 
 const Picture* CRenderMaterialStore::LoadPicture(const std::string& path) {
+    const std::lock_guard lock(m_mutex);
+    return LoadPictureLocked(path);
+}
+
+std::size_t CRenderMaterialStore::PictureCount() const {
+    const std::lock_guard lock(m_mutex);
+    return m_pictures.size();
+}
+
+const Picture* CRenderMaterialStore::LoadPictureLocked(const std::string& path) {
     for (const Picture& picture : m_pictures) {
         if (picture.path == path)
             return &picture;
@@ -57,6 +68,7 @@ const Picture* CRenderMaterialStore::LoadPicture(const std::string& path) {
 }
 
 void CRenderMaterialStore::ReleaseRenderMaterials() {
+    const std::lock_guard lock(m_mutex);
     m_materials.clear();
     m_pictures.clear();
 }

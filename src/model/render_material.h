@@ -5,6 +5,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "geometry/matrix4f.h"
@@ -32,7 +33,8 @@ struct RenderMaterial {
 RenderMaterial ConvertMaterial(const MaterialFileRecord& record);
 
 // Owns the render materials and pictures of one picture being built; Release (or destruction)
-// frees them all together.
+// frees them all together. The threads of one pass may share a store: loading is serialised,
+// each picture is read once, and what a load returns stays where it is until Release.
 class CRenderMaterialStore {
 public:
     explicit CRenderMaterialStore(std::string materialFolder = MaterialFolder())
@@ -48,10 +50,13 @@ public:
     // Frees every render material and every cached picture.
     void ReleaseRenderMaterials();
 
-    std::size_t PictureCount() const { return m_pictures.size(); }
+    std::size_t PictureCount() const;
 
 private:
+    const Picture* LoadPictureLocked(const std::string& path);
+
     std::string m_materialFolder;
+    mutable std::mutex m_mutex;
     std::list<RenderMaterial> m_materials;
     std::list<Picture> m_pictures;
 };

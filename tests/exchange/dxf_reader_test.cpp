@@ -16,6 +16,7 @@
 #include "interaction/program.h"
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
+#include "model/gem_library.h"
 #include "model/object_list.h"
 #include "model/poly_mesh.h"
 #include "support/closed_mesh_checks.h"
@@ -371,8 +372,8 @@ TEST(DxfReader, OwnPolyfaceAndFaceExportsReadBackAsTheSameSolid) {
     testing::CTempFolder folder;
     const std::string meshes = folder.Path() + "meshes.dxf";
     const std::string faces = folder.Path() + "faces.dxf";
-    ASSERT_TRUE(ExportDxfMeshes(mesh.get(), meshes).written);
-    ASSERT_TRUE(ExportDxfFaces(mesh.get(), faces).written);
+    ASSERT_TRUE(ExportDxfMeshes(mesh.get(), meshes, CGemLibrary()).written);
+    ASSERT_TRUE(ExportDxfFaces(mesh.get(), faces, CGemLibrary()).written);
     for (const std::string& path : {meshes, faces}) {
         SCOPED_TRACE(path);
         CObjectList list;

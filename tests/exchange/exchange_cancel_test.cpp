@@ -14,6 +14,7 @@
 #include "interaction/command_registry.h"
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
+#include "model/gem_library.h"
 #include "shell/resource_ids.h"
 #include "support/scripted_progress.h"
 #include "support/view_test.h"
@@ -77,7 +78,7 @@ TEST_F(ExchangeCancelTest, AStoppedExportKeepsTheOldFileAndLeavesNothingBeside) 
         const std::string path = OldFile("model.out");
         testing::CScriptedProgress progress(1);  // stop after the first object
         const ExportResult result =
-            format.write({ObjectList().First(), Identity()}, path, progress);
+            format.write({ObjectList().First(), Identity(), GemLibrary()}, path, progress);
         EXPECT_TRUE(result.cancelled) << format.filterText;
         EXPECT_FALSE(result.written) << format.filterText;
         EXPECT_EQ(FileText(path), kOldContent) << format.filterText;
@@ -91,7 +92,7 @@ TEST_F(ExchangeCancelTest, AnExportRunToItsEndReportsFromNothingToTheWhole) {
         const std::string path = m_folder.Path() + "model.out";
         testing::CScriptedProgress progress;
         const ExportResult result =
-            format.write({ObjectList().First(), Identity()}, path, progress);
+            format.write({ObjectList().First(), Identity(), GemLibrary()}, path, progress);
         ASSERT_TRUE(result.written) << format.filterText;
         EXPECT_FALSE(result.cancelled) << format.filterText;
         ASSERT_GE(progress.fractions.size(), 2u) << format.filterText;

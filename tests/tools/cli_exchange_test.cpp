@@ -59,10 +59,13 @@ protected:
         ASSERT_GT(LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName), 6);
     }
 
-    // orvane-cli installs a gem library of its own for a run; the window's comes back after.
+    // orvane-cli reads a gem library of its own for a run and leaves the window's as it was.
     CliRun RunCliBesideTheWindow(const std::vector<std::string>& arguments) {
+        const CGemLibrary* before = &GemLibrary();
+        const int gems = before->Count();
         const CliRun run = RunCliWith(arguments);
-        SetCurrentGemLibrary(&m_program.m_gems);
+        EXPECT_EQ(&GemLibrary(), before);
+        EXPECT_EQ(GemLibrary().Count(), gems);
         return run;
     }
 };

@@ -16,6 +16,7 @@
 #include "interaction/interaction_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
+#include "model/gem_library.h"
 #include "model/object_list.h"
 #include "shell/prompt.h"
 #include "shell/resource_ids.h"
@@ -78,7 +79,7 @@ void RunExportCommand() {
     PurgeObjects(-1);
     CWindowProgress progress;
     const ExportResult result =
-        format.write({ObjectList().First(), ModeViewMatrix()},
+        format.write({ObjectList().First(), ModeViewMatrix(), GemLibrary()},
                      WithDefaultSuffix(answer->path, format.suffix), progress);
     ShowReport(ExportReport(result));
 }

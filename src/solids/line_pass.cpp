@@ -1,0 +1,189 @@
+// The pass of lines: the single-thread loop and the band driver that spreads lines over a small
+// pool of threads. A band that starts part way down gives the same values its lines have in a
+// pass from the top: a scene may skip lines, every edge and depth on a line is computed from
+// its polygon's vertices rather than stepped from the line before, and the polygons a line
+// meets, and their order, depend only on that line.
+#include "solids/line_pass.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "model/render_material.h"
+#include "shell/progress.h"
+#include "solids/image_sink.h"
+#include "solids/pass_threads.h"
+#include "solids/scan_scene.h"
+
+namespace orvane {
+namespace {
+
+bool SingleThreadPass(const ScanContext& context, CImageSink& sink, CProgress& progress) {
+    const ClipRect& rect = context.rect;
+    CScanScene scene(context);
+    std::vector<Rgb> pixels(static_cast<std::size_t>(rect.x1 - rect.x0 + 1));
+    std::vector<float> depths(pixels.size());
+    for (int y = rect.y0; y <= rect.y1; ++y) {
+        if (progress.Cancelled())
+            return false;  // the lines handed over stay
+        scene.ShadeLine(y, pixels, depths);
+        sink.PutLine(y, pixels, depths);
+    }
+    return true;
+}
+
+// Lines finished by the workers, waiting for the driving thread to hand them over in order.
+class CBandPass {
+public:
+    CBandPass(const ScanContext& context, CProgress& progress, int threads, int bandLines)
+        : m_context(context),
+          m_progress(progress),
+          m_width(static_cast<std::size_t>(context.rect.x1 - context.rect.x0 + 1)),
+          m_lines(context.rect.y1 - context.rect.y0 + 1),
+          m_bandLines(bandLines),
+          m_bands((m_lines + bandLines - 1) / bandLines),
+          m_pixels(m_width * static_cast<std::size_t>(m_lines)),
+          m_depths(m_pixels.size()),
+          m_done(static_cast<std::size_t>(m_lines), 0) {
+        m_workers.reserve(static_cast<std::size_t>(threads));
+        for (int k = 0; k < threads; ++k) {
+            try {
+                m_workers.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                break;  // the system gives no more threads: those started share the bands
+            }
+        }
+    }
+    ~CBandPass() { Stop(); }
+    CBandPass(const CBandPass&) = delete;
+    CBandPass& operator=(const CBandPass&) = delete;
+
+    // Whether any worker could be started.
+    bool Started() const { return !m_workers.empty(); }
+
+    bool Drive(CImageSink& sink) {
+        for (int line = 0; line < m_lines; ++line) {
+            if (m_progress.Cancelled()) {
+                Stop();
+                return false;
+            }
+            const Wait wait = WaitFor(line);
+            if (wait != Wait::Done) {
+                Stop();
+                if (wait == Wait::Failed)
+                    std::rethrow_exception(m_error);
+                return false;
+            }
+            const std::size_t at = static_cast<std::size_t>(line) * m_width;
+            sink.PutLine(m_context.rect.y0 + line, {m_pixels.data() + at, m_width},
+                         {m_depths.data() + at, m_width});
+        }
+        Stop();
+        return true;
+    }
+
+private:
+    // Each worker scans a scene of its own and takes the next band not yet taken, so the bands
+    // of one worker come in increasing order, as a scene needs its lines.
+    void Work() {
+        Scan();
+        // A worker that stops early may leave the line the driving thread waits for undone.
+        const std::lock_guard lock(m_mutex);
+        m_ready.notify_all();
+    }
+
+    void Scan() {
+        try {
+            CScanScene scene(m_context);
+            for (int band = m_nextBand++; band < m_bands; band = m_nextBand++) {
+                const int end = std::min((band + 1) * m_bandLines, m_lines);
+                for (int line = band * m_bandLines; line < end; ++line) {
+                    if (m_stop.load(std::memory_order_relaxed) || m_progress.CancelledFlag())
+                        return;
+                    const std::size_t at = static_cast<std::size_t>(line) * m_width;
+                    scene.ShadeLine(m_context.rect.y0 + line, {m_pixels.data() + at, m_width},
+                                    {m_depths.data() + at, m_width});
+                    const std::lock_guard lock(m_mutex);
+                    m_done[static_cast<std::size_t>(line)] = 1;
+                    m_ready.notify_all();
+                }
+            }
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            if (!m_error)
+                m_error = std::current_exception();
+            m_stop = true;
+            m_ready.notify_all();
+        }
+    }
+
+    enum class Wait { Done, Failed, Cancelled };
+    // Waits until line is finished, a worker has failed or the pass is cancelled.
+    Wait WaitFor(int line) {
+        std::unique_lock lock(m_mutex);
+        const auto done = [&] { return m_done[static_cast<std::size_t>(line)] != 0; };
+        m_ready.wait(lock, [&] { return done() || m_error || m_progress.CancelledFlag(); });
+        if (done())
+            return Wait::Done;
+        return m_error ? Wait::Failed : Wait::Cancelled;
+    }
+
+    void Stop() {
+        m_stop = true;
+        for (std::thread& worker : m_workers) {
+            if (worker.joinable())
+                worker.join();
+        }
+    }
+
+    const ScanContext& m_context;
+    CProgress& m_progress;
+    const std::size_t m_width;
+    const int m_lines;
+    const int m_bandLines;
+    const int m_bands;
+    std::vector<Rgb> m_pixels;  // every line of the rectangle; a worker writes only its lines
+    std::vector<float> m_depths;
+    std::vector<char> m_done;  // guarded by m_mutex
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::exception_ptr m_error;  // guarded by m_mutex
+    std::atomic<int> m_nextBand{0};
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_workers;
+};
+
+// Two bands a thread: a slow part of the picture is still shared, while each thread meets
+// few objects that another thread also builds (every thread builds what its bands cross).
+int DefaultBandLines(int lines, int threads) {
+    return std::max(8, (lines + 2 * threads - 1) / (2 * threads));
+}
+
+}  // namespace
+
+bool RunLinePass(const ScanContext& context, CImageSink& sink, CProgress& progress, int bandLines) {
+    const ClipRect& rect = context.rect;
+    if (rect.x1 < rect.x0 || rect.y1 < rect.y0)
+        return true;
+    const int lines = rect.y1 - rect.y0 + 1;
+    const int threads = PassThreadCount(context.threads, lines);
+    if (threads == 1)
+        return SingleThreadPass(context, sink, progress);
+    const int band = bandLines > 0 ? bandLines : DefaultBandLines(lines, threads);
+    // The threads share one store, so each picture a material names is read once a pass.
+    CRenderMaterialStore store(context.materialFolder);
+    ScanContext shared = context;
+    if (shared.materials == nullptr)
+        shared.materials = &store;
+    CBandPass pass(shared, progress, std::min(threads, (lines + band - 1) / band), band);
+    if (!pass.Started())
+        return SingleThreadPass(context, sink, progress);
+    return pass.Drive(sink);
+}
+
+}  // namespace orvane

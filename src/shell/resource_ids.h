@@ -340,4 +340,11 @@ inline constexpr int kStrBitmapBadSize = 61487;
 inline constexpr int kStrDxfEntityTooLarge = 61488;
 inline constexpr int kStrDxfDrawingTooLarge = 61489;
 
+// Volume / Mass and Measure distance: what stops an estimate, and the rough-estimate note.
+inline constexpr int kStrVolumeBadResolution = 61620;
+inline constexpr int kStrVolumeTooFine = 61621;  // %g resolution, %d x %d samples, %g finest
+inline constexpr int kStrVolumeNoSolid = 61622;
+inline constexpr int kStrVolumeInterrupted = 61623;
+inline constexpr int kStrVolumeRough = 61624;  // %.0f samples, %g resolution for pricing
+
 }  // namespace orvane

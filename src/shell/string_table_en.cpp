@@ -132,6 +132,13 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61540, "%d surface left out (too few points or steps for a patch, or too many steps): %s"},
     {61541, "%d surfaces left out (too few points or steps for a patch, or too many steps): %s"},
     {61542, "object %d"},
+    {61620, "The resolution must be a number above 0!"},
+    {61621, "The resolution %g is too fine for this model (%d x %d samples): use %g or coarser!"},
+    {61622, "There is no solid to measure!"},
+    {61623, "Volume / Mass was interrupted: no estimate!"},
+    {61624,
+     "Rough estimate: only %.0f samples across the smallest extent; use a resolution of %g or "
+     "finer for pricing!"},
 };
 
 }  // namespace

@@ -3,32 +3,15 @@
 #include <optional>
 
 #include "cli_commands.h"
+#include "cli_gems.h"
 #include "cli_view_option.h"
 #include "display/viewport.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_report.h"
-#include "model/gem_library.h"
-#include "model/gem_library_loader.h"
 #include "model/object_list.h"
-#include "shell/program_directory.h"
 
 namespace orvane::cli {
 namespace {
-
-// The program's gem library, read from beside the program as at start-up, for this export.
-class CExportGems {
-public:
-    CExportGems() {
-        SetCurrentGemLibrary(&m_gems);
-        LoadGemLibrary(ProgramDirectory() + kGemLibraryFileName);
-    }
-    ~CExportGems() { SetCurrentGemLibrary(nullptr); }
-    CExportGems(const CExportGems&) = delete;
-    CExportGems& operator=(const CExportGems&) = delete;
-
-private:
-    CGemLibrary m_gems;
-};
 
 int ExportDesign(const ExportFormat& format, const std::string& design, const std::string& out,
                  const Matrix4f& view, Streams streams) {
@@ -38,7 +21,7 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     const int dropped = chain.m_droppedRecords;
     CObjectList list;
     list.AppendChain(chain.ReleaseChain());  // with the states and materials saved
-    CExportGems gems;
+    CCliGems gems;
     const ExportResult result = format.write({list.First(), view}, out);
     if (const ExchangeReport report = ExportReport(result); !report.text.empty())
         streams.err << "orvane-cli: " << out << ": " << report.text << '\n';

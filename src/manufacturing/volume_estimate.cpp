@@ -35,7 +35,10 @@ VolumeGrid PlanVolumeGrid(const SolidBox& box, float r) {
     double counts[3];
     for (int a = 0; a < 3; ++a) {
         extent[a] = std::fabs(static_cast<double>(box.max[a]) - box.min[a]);
-        counts[a] = std::ceil(extent[a] / r);
+        // A thousandth of a step of rounding in the float extents must not add a line: the
+        // scan covers a line that a solid's far side lands on, so an extra line would count a
+        // whole row of samples twice over (a cube of side 10 off the origin gave 1005).
+        counts[a] = std::max(0.0, std::ceil(extent[a] / r - 0.001));
     }
     const double smallest = std::min({extent[0], extent[1], extent[2]});
     grid.samplesAcrossSmallest = smallest / r;

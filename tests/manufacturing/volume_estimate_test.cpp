@@ -61,6 +61,16 @@ TEST(VolumeEstimate, ClosedCubeOfSideTenIsAThousand) {
     EXPECT_NEAR(estimate.volume * 19.3, 19300.0, 19.3);
 }
 
+TEST(VolumeEstimate, ACubeOffTheOriginGetsNoExtraLineFromRounding) {
+    // Its float extents come out a hair above 10, which must not make 201 lines of 0.05.
+    CLinkedObjects chain;
+    chain.Add(Box({0.013f, 0.027f, 0.031f}, {10.013f, 10.027f, 10.031f}));
+    const VolumeEstimate estimate = Estimate(chain, 0.05f);
+    ASSERT_EQ(estimate.status, VolumeStatus::Done);
+    EXPECT_EQ(estimate.grid.lines, 200);
+    EXPECT_NEAR(estimate.volume, 1000.0, 1.0);
+}
+
 TEST(VolumeEstimate, RoundSolidsApproachTheirExactVolumes) {
     struct Case {
         const char* name;

@@ -44,15 +44,13 @@ VolumeGrid PlanVolumeGrid(const SolidBox& box, float r) {
     grid.samplesAcrossSmallest = smallest / r;
     grid.roughLimit = smallest / kRoughVolumeSamples;
     const double side = std::max({counts[0], counts[1], counts[2]});
-    if (!(side <= kMaxVolumeGridSide) || counts[0] * counts[1] > kMaxVolumeGridSamples) {
+    if (!(side <= kMaxVolumeGridSide)) {
         grid.status = VolumeStatus::TooFine;
         grid.columns = static_cast<int>(std::min(counts[0], 2.0e9));
         grid.lines = static_cast<int>(std::min(counts[1], 2.0e9));
-        const double largest = std::max({extent[0], extent[1], extent[2]});
         // A little above the limit, so that the value shown with "%g" is itself allowed.
         grid.finestAllowed =
-            1.0001 * std::max(largest / kMaxVolumeGridSide,
-                              std::sqrt(extent[0] * extent[1] / kMaxVolumeGridSamples));
+            1.0001 * std::max({extent[0], extent[1], extent[2]}) / kMaxVolumeGridSide;
         return grid;
     }
     grid.columns = static_cast<int>(counts[0]);

@@ -16,10 +16,10 @@ struct VolumeSettings {
     float density = 1.0f;      // mass per cubed model unit
 };
 
-// The grid is refused beyond these sizes: columns and lines must stay below the engine's
-// no-column mark, and the samples of one estimate within a few minutes of scanning.
+// The grid is refused beyond this many columns, lines or depth steps: the engine marks a line
+// without spans with column 9999, so columns must stay below it. At that size an estimate
+// scans 81 million samples, a few seconds for a ring, and holds one line at a time.
 inline constexpr int kMaxVolumeGridSide = 9000;
-inline constexpr double kMaxVolumeGridSamples = 4.0e7;
 // Fewer samples than this across the smallest extent make the estimate rough.
 inline constexpr double kRoughVolumeSamples = 20.0;
 
@@ -28,7 +28,7 @@ enum class VolumeStatus {
     Cancelled,      // the progress token asked to stop; no volume
     NoSolid,        // nothing encloses a volume
     BadResolution,  // the resolution is not a number above 0
-    TooFine,        // the grid would exceed the limits above
+    TooFine,        // the grid would exceed kMaxVolumeGridSide
 };
 
 // The grid of one estimate over box at resolution r.
@@ -41,7 +41,7 @@ struct VolumeGrid {
     // kRoughVolumeSamples of them.
     double samplesAcrossSmallest = 0.0;
     double roughLimit = 0.0;
-    // With TooFine: the finest resolution the limits allow for this box.
+    // With TooFine: the finest resolution the limit allows for this box.
     double finestAllowed = 0.0;
 };
 

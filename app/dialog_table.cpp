@@ -19,6 +19,7 @@
 #include "revolve_dialog.h"
 #include "surface_step_dialog.h"
 #include "text_dialog.h"
+#include "volume_dialog.h"
 #include "xform_dialog.h"
 
 namespace orvane {
@@ -53,6 +54,7 @@ constexpr DialogRow kDialogs[] = {
     {CLightRequest::kDialogId, &CLightDialog::Run},
     {CJewelRequest::kDialogId, &CJewelDialog::Run},
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
+    {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
 };
 
 }  // namespace

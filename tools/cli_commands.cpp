@@ -39,6 +39,15 @@ constexpr CliCommand kCommands[] = {
      "      polylines, or the dark areas of a picture as outlines in the plane of that view's\n"
      "      screen (default top, X/Y, where File > Import in the window lays a picture)",
      RunImport},
+    {"volume", "DESIGN.orv [--resolution R] [--density D]",
+     "estimate the volume of the solids and the mass at density D as Misc > Volume / Mass\n"
+     "      does (defaults 0.05 and 1), solids that touch or overlap counted once",
+     RunVolume},
+    {"report", "DESIGN.orv [--resolution R] [--json]",
+     "the metal's volume and its mass in grams for each alloy, the same for each solid\n"
+     "      object (its material's alloy when the name gives one), and each jewel's cut,\n"
+     "      size and estimated carats; the design's unit is the millimetre",
+     RunReport},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {
@@ -62,7 +71,8 @@ void PrintUsage(std::ostream& out) {
            "\nexit status: 0 done, 1 input unreadable or not a design, or nothing in it to\n"
            "import, 2 bad usage, 3 read with damaged records dropped, 4 not enough memory,\n"
            "5 the output file could not be written, 6 written without the facets or lines\n"
-           "whose numbers are not finite\n";
+           "whose numbers are not finite, 7 no estimate (nothing encloses a volume, or the\n"
+           "resolution is too fine for the design)\n";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ inline constexpr int kExitNoMemory = 4;    // the command ran out of memory and 
 inline constexpr int kExitNotWritten = 5;  // the output file could not be written
 // Written, but facets or lines holding numbers that are not finite were left out.
 inline constexpr int kExitNonFinite = 6;
+// No estimate: nothing in the design encloses a volume, or the grid asked for is refused.
+inline constexpr int kExitNoEstimate = 7;
 
 struct Streams {
     std::ostream& out;
@@ -77,5 +79,11 @@ int RunExportRib(std::span<const std::string> arguments, Streams streams);
 // design, saved to OUT; the reader by the input's suffix, a picture laid in the view's plane
 // (front by default). kExitUnreadable when nothing could be imported; OUT is then not written.
 int RunImport(std::span<const std::string> arguments, Streams streams);
+
+// volume DESIGN.orv [--resolution R] [--density D]: Misc > Volume / Mass's message in English.
+int RunVolume(std::span<const std::string> arguments, Streams streams);
+// report DESIGN.orv [--resolution R] [--json]: volume and grams per alloy of the metal and of
+// each solid, size and carats of each jewel.
+int RunReport(std::span<const std::string> arguments, Streams streams);
 
 }  // namespace orvane::cli

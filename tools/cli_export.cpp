@@ -3,15 +3,13 @@
 #include <optional>
 
 #include "cli_commands.h"
+#include "cli_gems.h"
 #include "cli_progress.h"
 #include "cli_view_option.h"
 #include "display/viewport.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_report.h"
-#include "model/gem_library.h"
-#include "model/gem_library_loader.h"
 #include "model/object_list.h"
-#include "shell/program_directory.h"
 
 namespace orvane::cli {
 namespace {
@@ -24,11 +22,9 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     const int dropped = chain.m_droppedRecords;
     CObjectList list;
     list.AppendChain(chain.ReleaseChain());  // with the states and materials saved
-    // The program's gem library, read from beside the program as at start-up.
-    CGemLibrary gems;
-    LoadGemLibrary(gems, ProgramDirectory() + kGemLibraryFileName);
+    const CCliGems gems;
     CTerminalProgress progress(streams.err, "orvane-cli: " + out, streams.errIsTerminal);
-    const ExportResult result = format.write({list.First(), view, gems}, out, progress);
+    const ExportResult result = format.write({list.First(), view, gems.Library()}, out, progress);
     progress.EndLine();
     if (const ExchangeReport report = ExportReport(result); !report.text.empty())
         streams.err << "orvane-cli: " << ArgumentName(out, "standard output") << ": " << report.text

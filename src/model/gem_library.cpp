@@ -1,6 +1,8 @@
 // The gem library of the running program, reached through one installed instance.
 #include "model/gem_library.h"
 
+#include <utility>
+
 #include "shell/invariant.h"
 
 namespace orvane {
@@ -15,8 +17,8 @@ CGemLibrary& GemLibrary() {
     return *g_gemLibrary;
 }
 
-void SetCurrentGemLibrary(CGemLibrary* library) {
-    g_gemLibrary = library;
+CGemLibrary* SetCurrentGemLibrary(CGemLibrary* library) {
+    return std::exchange(g_gemLibrary, library);
 }
 
 }  // namespace orvane

@@ -24,6 +24,7 @@ private:
 
 // The gem library of the running program (installed by the program state object).
 CGemLibrary& GemLibrary();
-void SetCurrentGemLibrary(CGemLibrary* library);
+// Installs library (nullptr: none) and returns the one installed before.
+CGemLibrary* SetCurrentGemLibrary(CGemLibrary* library);
 
 }  // namespace orvane

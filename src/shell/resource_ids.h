@@ -357,4 +357,11 @@ inline constexpr int kStrDxfPaperSpaceKind = 61496;
 // A file read by the other reader than the entry chosen: the one used, the one chosen.
 inline constexpr int kStrImportReadAsOther = 61497;
 
+// Volume / Mass and Measure distance: what stops an estimate, and the rough-estimate note.
+inline constexpr int kStrVolumeBadResolution = 61620;
+inline constexpr int kStrVolumeTooFine = 61621;  // %g resolution, %d x %d samples, %g finest
+inline constexpr int kStrVolumeNoSolid = 61622;
+inline constexpr int kStrVolumeInterrupted = 61623;
+inline constexpr int kStrVolumeRough = 61624;  // %.0f samples, %g resolution for pricing
+
 }  // namespace orvane

@@ -146,6 +146,13 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61569, "%d closed surfaces face inwards; key V turns them: %s"},
     {61570, "Export cancelled: the file was not written."},
     {61571, "Import cancelled: nothing was imported."},
+    {61620, "The resolution must be a number above 0!"},
+    {61621, "The resolution %g is too fine for this model (%d x %d samples): use %g or coarser!"},
+    {61622, "There is no solid to measure!"},
+    {61623, "Volume / Mass was interrupted: no estimate!"},
+    {61624,
+     "Rough estimate: only %.0f samples across the smallest extent; use a resolution of %g or "
+     "finer for pricing!"},
 };
 
 }  // namespace

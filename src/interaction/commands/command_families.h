@@ -23,5 +23,6 @@ void RegisterCopyCommands(CCommandRegistry& registry);       // Copy menu
 void RegisterTextLightCommands(CCommandRegistry& registry);  // Misc: Text, Light, T-Line
 void RegisterExchangeCommands(CCommandRegistry& registry);   // File: Export, Import
 void RegisterBooleanCommands(CCommandRegistry& registry);    // Misc > Boolean
+void RegisterMeasureCommands(CCommandRegistry& registry);    // Misc: Volume / Mass, distance
 
 }  // namespace orvane

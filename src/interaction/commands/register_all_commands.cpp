@@ -23,6 +23,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterTextLightCommands(registry);
     RegisterExchangeCommands(registry);
     RegisterBooleanCommands(registry);
+    RegisterMeasureCommands(registry);
 }
 
 }  // namespace orvane

@@ -1,0 +1,36 @@
+// The options of orvane-cli's measuring commands (volume, report), read strictly.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "cli_commands.h"
+#include "manufacturing/volume_estimate.h"
+#include "model/object_list.h"
+
+namespace orvane::cli {
+
+struct MeasureOptions {
+    std::string design;
+    VolumeSettings settings;  // --resolution R, --density D
+    bool json = false;        // --json
+};
+
+// What a command accepts besides DESIGN.orv.
+struct MeasureOptionSet {
+    bool density = false;
+    bool json = false;
+};
+
+// The options, or nothing after saying on streams.err what is wrong (with the usage line).
+// Numbers must be finite; the resolution must be above 0 and the density not below 0.
+std::optional<MeasureOptions> ReadMeasureOptions(std::span<const std::string> arguments,
+                                                 MeasureOptionSet accepted, const char* usage,
+                                                 Streams streams);
+
+// The design read into a list of its own, as File > Open reads it.
+int ReadDesignInto(const std::string& path, CObjectList& list, int& droppedRecords,
+                   Streams streams);
+
+}  // namespace orvane::cli

@@ -81,13 +81,19 @@ TEST_F(RenderViewportTest, EscapeStopsAfterTheCurrentLineAndKeepsTheLinesDrawn) 
     // Each line handed to the screen takes a while, so the interrupt check of every line
     // reaches the toolkit; Escape waits from the second check of the pass on.
     m_view.Views().m_present = [] { std::this_thread::sleep_for(std::chrono::milliseconds(11)); };
-    m_toolkit.interruptAfter = 2;  // the repaint's own check, then line 1's; line 2 stops
+    // The repaint's own check, then a line's. Whether line 0 asks the toolkit too depends on
+    // how long building the scene took (under a sanitizer it may), so the pass stops after one
+    // or two lines; every line after that keeps the picture it had.
+    m_toolkit.interruptAfter = 2;
     m_view.Views().RedrawAll();
     const CViewport& v = View();
     const int x = v.m_left + v.m_width / 2;
-    EXPECT_EQ(PixelAt(x, v.m_top), kShadeBackground);
-    EXPECT_EQ(PixelAt(x, v.m_top + 1), kShadeBackground);
-    for (int y = v.m_top + 2; y < v.m_top + v.m_height; ++y)
+    int shaded = 0;
+    while (shaded < v.m_height && PixelAt(x, v.m_top + shaded) == kShadeBackground)
+        ++shaded;
+    EXPECT_GE(shaded, 1);
+    EXPECT_LE(shaded, 2);
+    for (int y = v.m_top + shaded; y < v.m_top + v.m_height; ++y)
         ASSERT_EQ(PixelAt(x, y), kBackgroundColour) << y;
     m_view.Views().m_present = nullptr;
 }

@@ -60,29 +60,38 @@ std::unique_ptr<CSurface> Sheet() {
     return s;
 }
 
-class EmptyExports : public ::testing::Test {
-protected:
-    ~EmptyExports() override {
-        for (CModelObject* o : m_chain)
+// Links objects in order for its lifetime and unlinks them before they go, so it is declared
+// after the objects it links.
+class CLinkedChain {
+public:
+    explicit CLinkedChain(std::vector<CModelObject*> objects) : m_objects(std::move(objects)) {
+        for (size_t k = 0; k + 1 < m_objects.size(); ++k)
+            m_objects[k]->m_next = m_objects[k + 1];
+    }
+    ~CLinkedChain() {
+        for (CModelObject* o : m_objects)
             o->m_next = nullptr;
     }
-    // The objects linked in order; the fixture unlinks them again.
-    const CModelObject* Chain(std::vector<CModelObject*> objects) {
-        m_chain = std::move(objects);
-        for (size_t k = 0; k + 1 < m_chain.size(); ++k)
-            m_chain[k]->m_next = m_chain[k + 1];
-        return m_chain.front();
-    }
+    CLinkedChain(const CLinkedChain&) = delete;
+    CLinkedChain& operator=(const CLinkedChain&) = delete;
+    const CModelObject* First() const { return m_objects.front(); }
+
+private:
+    std::vector<CModelObject*> m_objects;
+};
+
+class EmptyExports : public ::testing::Test {
+protected:
     std::string Path() const { return m_folder.Path() + "out"; }
 
     testing::CTempFolder m_folder;
-    std::vector<CModelObject*> m_chain;
 };
 
 TEST_F(EmptyExports, ADesignOfCurvesNamesThemInEverySolidFormat) {
     const auto a = Line(), b = Line();
     CTLine axis;
-    const CModelObject* first = Chain({a.get(), &axis, b.get()});
+    const CLinkedChain chain({a.get(), &axis, b.get()});
+    const CModelObject* first = chain.First();
     for (const Format& format : kFormats) {
         const ExportResult result = format.write(first, Path());
         EXPECT_TRUE(result.written) << format.name;
@@ -93,7 +102,8 @@ TEST_F(EmptyExports, ADesignOfCurvesNamesThemInEverySolidFormat) {
 TEST_F(EmptyExports, CurvesBesideASurfaceThatIsWrittenAreNotNamed) {
     const auto a = Line();
     const auto sheet = Sheet();
-    const CModelObject* first = Chain({a.get(), sheet.get()});
+    const CLinkedChain chain({a.get(), sheet.get()});
+    const CModelObject* first = chain.First();
     for (const Format& format : kFormats)
         EXPECT_EQ(format.write(first, Path()).leftOut, "") << format.name;
 }
@@ -103,7 +113,8 @@ TEST_F(EmptyExports, CurveListsOfADesignWithoutCurvesNameItsSolids) {
     EXPECT_EQ(ExportCurveLists(sheet.get(), Path()).leftOut,
               "1 object has no DXF curves form: 1 surface");
     const auto a = Line();
-    EXPECT_EQ(ExportCurveLists(Chain({sheet.get(), a.get()}), Path()).leftOut, "");
+    const CLinkedChain chain({sheet.get(), a.get()});
+    EXPECT_EQ(ExportCurveLists(chain.First(), Path()).leftOut, "");
 }
 
 }  // namespace

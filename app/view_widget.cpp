@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "display/win_view.h"
 #include "interaction/command_registry.h"
@@ -36,8 +37,8 @@ void PaintText(CPixelBuffer& buffer, int x, int y, const std::string& text, Rgb 
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(text));
 }
 
-// The toolkit flags of an event: the buttons held and the Shift and Ctrl keys.
-int ButtonFlags(const QMouseEvent& event) {
+// The toolkit flags of a mouse or wheel event: the buttons held and the Shift and Ctrl keys.
+int ButtonFlags(const QSinglePointEvent& event) {
     const Qt::MouseButtons buttons = event.buttons();
     int flags = 0;
     if (event.modifiers() & Qt::ShiftModifier)
@@ -140,6 +141,12 @@ void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void CViewWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     RouteMouseMove(ButtonFlags(*event), at.x(), at.y());
+}
+
+void CViewWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    RouteWheel(event->angleDelta().y(), ButtonFlags(*event), at.x(), at.y());
+    event->accept();
 }
 
 }  // namespace orvane

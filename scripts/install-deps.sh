@@ -10,7 +10,7 @@ for need in "$@"; do
         run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
         test) packages+=(fonts-dejavu-core admesh python3-ezdxf desktop-file-utils shared-mime-info
                          libxml2-utils clang-format) ;;
-        bench) packages+=(libbenchmark-dev libsisl-dev valgrind povray) ;;
+        bench) packages+=(libbenchmark-dev libsisl-dev valgrind povray imagemagick python3) ;;
         fuzz) packages+=(clang) ;;
         *) echo "install-deps: unknown set '$need'" >&2; exit 2 ;;
     esac

@@ -28,7 +28,7 @@ constexpr CliCommand kCommands[] = {
     {"import", "DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]",
      "File > Import on an empty design, saved as OUT: the drawing's lines, arcs, circles and\n"
      "      polylines, or the dark areas of a picture as outlines in the plane of that view's\n"
-     "      screen (default front, X/Z; File > Import in the window always uses X/Y, as top)",
+     "      screen (default top, X/Y, where File > Import in the window lays a picture)",
      RunImport},
 };
 

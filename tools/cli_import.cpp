@@ -2,8 +2,6 @@
 // exchange-format table, then the design saved as File > Save writes it.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "cli_commands.h"
@@ -11,6 +9,7 @@
 #include "display/viewport.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_report.h"
+#include "exchange/import_by_content.h"
 #include "model/design_file.h"
 #include "model/object_list.h"
 
@@ -36,7 +35,7 @@ const ImportFormat* ImportFormatOfName(const std::string& path) {
 }  // namespace
 
 int RunImport(std::span<const std::string> arguments, Streams streams) {
-    const std::optional<ViewedArguments> split = SplitViewOption(arguments, kFrontView, false);
+    const std::optional<ViewedArguments> split = SplitViewOption(arguments, kTopView, false);
     if (!split || split->positional.size() != 2) {
         streams.err << "usage: orvane-cli import DRAWING.dxf|PICTURE.bmp OUT.orv "
                        "[--view front|right|top]\n";
@@ -51,19 +50,22 @@ int RunImport(std::span<const std::string> arguments, Streams streams) {
         return kExitUsage;
     }
     CObjectList list;
-    const ImportResult result =
-        format->read(input, {list, PlaneOfView(ResetViewMatrix(split->viewKind))});
+    const ImportResult result = ImportWithContentCheck(
+        *format, input, {list, PlaneOfView(ResetViewMatrix(split->viewKind))});
     const ExchangeReport report = ImportReport(result);
     if (report.failed) {
         streams.err << "orvane-cli: " << input << ": " << report.text << '\n';
         return kExitUnreadable;
     }
-    if (!result.notImported.empty())
-        streams.err << "orvane-cli: " << input << ": " << result.notImported << '\n';
-    errno = 0;
-    if (!WriteDesignFile(out, list.First())) {
+    for (const std::string* said : {&result.readAs, &result.notImported}) {
+        if (!said->empty())
+            streams.err << "orvane-cli: " << input << ": " << *said << '\n';
+    }
+    // The sink keeps the reason of its first failure; errno may be another call's by now.
+    const FileWriteResult written = WriteDesignFile(out, list.First());
+    if (!written) {
         ExportResult failed;
-        failed.error = errno != 0 ? std::strerror(errno) : "";
+        failed.error = written.error;
         streams.err << "orvane-cli: " << out << ": " << ExportReport(failed).text << '\n';
         return kExitNotWritten;
     }

@@ -7,6 +7,7 @@
 #include "model/design_file.h"
 #include "model/jewel.h"
 #include "model/light.h"
+#include "model/object_cast.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "model/tline.h"
@@ -33,35 +34,35 @@ const char* OperationName(std::int16_t operation) {
 void DescribeClass(const CModelObject& object, std::ostream& out) {
     switch (object.TypeTag()) {
         case kTypeCurve: {
-            const auto& curve = static_cast<const CCurve&>(object);
+            const auto& curve = ObjectAs<CCurve>(object);
             out << "Curve points " << curve.PointCount() << (curve.m_closed ? " closed" : " open");
             break;
         }
         case kTypeSurface: {
-            const auto& surface = static_cast<const CSurface&>(object);
+            const auto& surface = ObjectAs<CSurface>(object);
             out << "Surface points " << surface.PointCount() << " (" << surface.m_uCount << " x "
                 << surface.m_vCount << ") trim-loops " << surface.m_trimLoops.size();
             break;
         }
         case kTypePolyMesh: {
-            const auto& mesh = static_cast<const CPolyMesh&>(object);
+            const auto& mesh = ObjectAs<CPolyMesh>(object);
             out << "PolyMesh points " << mesh.PointCount() << " faces " << mesh.FaceCount();
             break;
         }
         case kTypeBlock: {
-            const auto& block = static_cast<const CBlock&>(object);
+            const auto& block = ObjectAs<CBlock>(object);
             out << "Block outlines " << block.OutlineCount() << " points "
                 << block.m_outlinePoints.size();
             break;
         }
         case kTypeBoolean: {
-            const auto& body = static_cast<const CBoolean&>(object);
+            const auto& body = ObjectAs<CBoolean>(object);
             out << "Boolean " << OperationName(body.m_operation) << " operands "
                 << body.m_operands.size();
             break;
         }
         case kTypeTLine: {
-            const int axis = static_cast<const CTLine&>(object).m_axis;
+            const int axis = ObjectAs<CTLine>(object).m_axis;
             out << "TLine axis ";
             if (axis >= 0 && axis <= 2)
                 out << "XYZ"[axis];
@@ -70,10 +71,10 @@ void DescribeClass(const CModelObject& object, std::ostream& out) {
             break;
         }
         case kTypeJewel:
-            out << "Jewel gem " << static_cast<const CJewel&>(object).m_gemIndex;
+            out << "Jewel gem " << ObjectAs<CJewel>(object).m_gemIndex;
             break;
         case kTypeLight: {
-            const auto& light = static_cast<const CLight&>(object);
+            const auto& light = ObjectAs<CLight>(object);
             out << "Light colour " << light.m_red << ' ' << light.m_green << ' ' << light.m_blue
                 << " highlight " << light.m_highlight;
             break;

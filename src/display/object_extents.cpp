@@ -7,6 +7,7 @@
 #include "model/gem_library.h"
 #include "model/jewel.h"
 #include "model/jewel_nesting.h"
+#include "model/object_cast.h"
 #include "model/point_set_object.h"
 #include "model/tline.h"
 
@@ -35,7 +36,7 @@ namespace {
 void ExtentsAt(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4f& m,
                int jewelDepth) {
     if (object.Category() == kCategoryPointSet) {
-        for (Vec3f p : static_cast<const CPointSetObject&>(object).m_points) {
+        for (Vec3f p : ObjectAs<CPointSetObject>(object).m_points) {
             Enlarge(TransformPoint(m, p), min, max);
         }
         return;
@@ -43,7 +44,7 @@ void ExtentsAt(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4
     const Matrix4f& frame = object.m_objectFrame.current;
     switch (object.TypeTag()) {
         case kTypeBlock: {
-            const auto& block = static_cast<const CBlock&>(object);
+            const auto& block = ObjectAs<CBlock>(object);
             const Matrix4f placed = Multiply(block.m_placement.current, m);
             for (const auto& surface : block.m_generatedSurfaces) {
                 ExtentsAt(*surface, min, max, placed, jewelDepth);
@@ -51,7 +52,7 @@ void ExtentsAt(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4
             return;
         }
         case kTypeJewel: {
-            const auto& jewel = static_cast<const CJewel&>(object);
+            const auto& jewel = ObjectAs<CJewel>(object);
             const CModelObject* gem = NestedGem(jewel, &GemLibrary(), jewelDepth);
             if (gem != nullptr) {
                 ExtentsAt(*gem, min, max, Multiply(jewel.m_placement.current, m), jewelDepth + 1);
@@ -59,12 +60,12 @@ void ExtentsAt(const CModelObject& object, Vec3f& min, Vec3f& max, const Matrix4
             return;
         }
         case kTypeBoolean:
-            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands) {
+            for (const auto& operand : ObjectAs<CBoolean>(object).m_operands) {
                 ExtentsAt(*operand, min, max, m, jewelDepth);
             }
             return;
         case kTypeTLine: {
-            const int axis = static_cast<const CTLine&>(object).m_axis;
+            const int axis = ObjectAs<CTLine>(object).m_axis;
             if (axis < 0 || axis > 2)
                 return;
             const float c = frame(3, axis);

@@ -117,17 +117,21 @@ void CViewportSet::LayOut() {
     PrepareViewport();
 }
 
-bool CViewportSet::ActivateAt(int x, int y) {
+int CViewportSet::ViewportAt(int x, int y) const {
     for (int k = 0; k < 4; ++k) {
-        if (!IsShown(k) || !At(k).Contains(x, y))
-            continue;
-        if (k != m_activeIndex) {
-            DrawFrame(Active(), false);
-            m_activeIndex = k;
-            DrawFrame(Active(), true);
-            Present();
-        }
-        break;
+        if (IsShown(k) && m_viewports[static_cast<size_t>(k)].Contains(x, y))
+            return k;
+    }
+    return -1;
+}
+
+bool CViewportSet::ActivateAt(int x, int y) {
+    const int k = ViewportAt(x, y);
+    if (k >= 0 && k != m_activeIndex) {
+        DrawFrame(Active(), false);
+        m_activeIndex = k;
+        DrawFrame(Active(), true);
+        Present();
     }
     PrepareViewport();
     return Active().Contains(x, y);

@@ -42,6 +42,8 @@ public:
     // Makes the shown viewport under the pixel active; true when it lies in the active one.
     // Prepares the device for the active viewport either way.
     bool ActivateAt(int x, int y);
+    // The shown viewport whose rectangle holds the pixel, in viewport order; -1 for none.
+    int ViewportAt(int x, int y) const;
     // Clip rectangle, projection and matrix stack top of the active viewport.
     void PrepareViewport();
     // As PrepareViewport for any viewport (the active one is left as it is).
@@ -66,6 +68,16 @@ public:
     void ZoomAll();
     // The zoom box's result: pixel (x0, y0) to the centre, then zoom by factor k.
     void ZoomBoxTo(int x0, int y0, float k);
+
+    // Mouse navigation of viewport index; each is one redraw of the views it changes and none
+    // is a command. Zooms by steps of Zoom In (negative: Zoom Out) with the model point under
+    // pixel (x, y) kept there: the 3D view alone, or the three orthographic views together.
+    void ZoomAbout(int index, int x, int y, int steps);
+    // Moves the picture by (dx, dy) pixels, the linked orthographic views along (as Pan).
+    void PanByPixels(int index, int dx, int dy);
+    // Turns the 3D view about its centre as a drag of (dx, dy) pixels across it: the near side
+    // follows the pointer, half a turn per viewport height.
+    void TurnByPixels(int dx, int dy);
     // A display-mode command: does nothing when mode is already in force, else redraws.
     void SetDisplayMode(int mode);
     // Snap: toggles the snap factor between 1.0 and 0.1 and shows the prompt.
@@ -120,6 +132,13 @@ private:
     // Runs change with every redraw flag cleared, then redraws the viewports it names.
     void RedrawOnly(std::initializer_list<int> changed);
     void PanLinked(int index, int dx, int dy);
+    // Adds (dx, dy) view units to the translation of viewport index and, for an orthographic
+    // view, the shared component to the linked views.
+    void ShiftLinked(int index, float dx, float dy);
+    // The zoom change of a view command in viewport index: the 3D view alone or all three
+    // orthographic views; then the redraw of just those.
+    void ZoomViewsOf(int index, float factor);
+    void RedrawViewsOf(int index);
     void DrawGridAndAxes(CViewport& viewport);
     void DrawObjects();
 

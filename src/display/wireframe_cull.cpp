@@ -10,6 +10,7 @@
 #include "display/viewport_set.h"
 #include "display/wireframe_strokes.h"
 #include "model/curve.h"
+#include "model/object_cast.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 
@@ -81,16 +82,15 @@ bool OutOfView(CDrawDevice& device, const CModelObject& object, int mode) {
     mode = WireframeMode(mode);
     switch (object.TypeTag()) {
         case kTypeSurface:
-            return BoxOutOfView(device, SurfaceWireBounds(static_cast<const CSurface&>(object)),
+            return BoxOutOfView(device, SurfaceWireBounds(ObjectAs<CSurface>(object)),
                                 kMarkerMargin);
         case kTypeCurve: {
             const bool labelled = mode != kQuickMode && mode != kMeshMode;
-            return BoxOutOfView(device, CurveBox(static_cast<const CCurve&>(object)),
+            return BoxOutOfView(device, CurveBox(ObjectAs<CCurve>(object)),
                                 labelled ? kLabelMargin : kMarkerMargin);
         }
         case kTypePolyMesh:
-            return BoxOutOfView(device, MeshBox(static_cast<const CPolyMesh&>(object)),
-                                kMarkerMargin);
+            return BoxOutOfView(device, MeshBox(ObjectAs<CPolyMesh>(object)), kMarkerMargin);
         default:
             return false;
     }

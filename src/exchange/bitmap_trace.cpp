@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "exchange/exchange_report.h"
 #include "model/bmp_reader.h"
 #include "model/curve.h"
 #include "model/object_list.h"
@@ -117,7 +118,8 @@ std::vector<std::vector<Vec3f>> TraceDarkOutlines(const Picture& picture) {
     return CEdgeField(picture).Loops();
 }
 
-std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path) {
+std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path,
+                               const std::string& reason) {
     std::vector<char> text(path.size() + 256);
     const auto format = [&](int id, long first = 0, long second = 0) {
         std::snprintf(text.data(), text.size(), LoadResourceString(id), static_cast<int>(first),
@@ -128,9 +130,7 @@ std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path
         case BitmapFault::None:
             return {};
         case BitmapFault::CannotOpen:
-            std::snprintf(text.data(), text.size(), LoadResourceString(kStrImportCannotRead),
-                          path.c_str());
-            return text.data();
+            return CannotReadText(path, reason);
         case BitmapFault::NotBitmap:
             return format(kStrBitmapNotBitmap);
         case BitmapFault::Unsupported:
@@ -156,9 +156,10 @@ std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path
 ImportResult ImportBitmap(const std::string& path, CObjectList& list, PicturePlane plane) {
     ImportResult result;
     BitmapFault fault;
-    const std::optional<Picture> picture = ReadBitmapFile(path, &fault);
+    std::string reason;
+    const std::optional<Picture> picture = ReadBitmapFile(path, &fault, &reason);
     if (!picture || picture->height <= 0) {
-        result.error = BitmapFaultMessage(fault, path);
+        result.error = BitmapFaultMessage(fault, path, reason);
         return result;
     }
     const float w = static_cast<float>(picture->width);

@@ -28,8 +28,9 @@ std::vector<std::vector<Vec3f>> TraceDarkOutlines(const Picture& picture);
 ImportResult ImportBitmap(const std::string& path, CObjectList& list,
                           PicturePlane plane = PicturePlane::XY);
 
-// The message for the user of why a bitmap was not read (empty for no fault); path names the
-// file when it could not be opened.
-std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path);
+// The message for the user of why a bitmap was not read (empty for no fault); path and the
+// system's reason name the file and why when it could not be opened.
+std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path,
+                               const std::string& reason = {});
 
 }  // namespace orvane

@@ -128,9 +128,17 @@ void CDxfCollector::Tally(const std::string& kind) {
 }
 
 void CDxfCollector::Damaged(std::string_view type) {
-    char kind[96];
-    std::snprintf(kind, sizeof kind, LoadResourceString(kStrDxfDamagedKind),
-                  PrintableKind(type).c_str());
+    TallyAs(kStrDxfDamagedKind, type);
+}
+
+void CDxfCollector::InPaperSpace(std::string_view type) {
+    TallyAs(kStrDxfPaperSpaceKind, type);
+}
+
+// The kind named by the text of kindTextId around the type, "LINE (damaged)".
+void CDxfCollector::TallyAs(int kindTextId, std::string_view type) {
+    char kind[128];
+    std::snprintf(kind, sizeof kind, LoadResourceString(kindTextId), PrintableKind(type).c_str());
     Tally(kind);
 }
 

@@ -36,6 +36,8 @@ public:
     void NotTaken(std::string_view type);
     // An entity of a type it takes whose values are broken.
     void Damaged(std::string_view type);
+    // An entity of a sheet layout (group 67 = 1), which is not part of the model.
+    void InPaperSpace(std::string_view type);
     // Mesh faces left out because their corners are not points of their mesh.
     void BadFaces(int count) { m_badFaces += count; }
 
@@ -50,6 +52,7 @@ public:
 private:
     struct LayerMesh;
     void Tally(const std::string& kind);
+    void TallyAs(int kindTextId, std::string_view type);
     std::string Summary() const;
 
     std::vector<std::unique_ptr<CModelObject>> m_objects;

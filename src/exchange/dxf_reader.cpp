@@ -10,6 +10,7 @@
 #include "exchange/dxf_entities.h"
 #include "exchange/dxf_groups.h"
 #include "exchange/dxf_polyline.h"
+#include "exchange/exchange_report.h"
 #include "model/design_file.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
@@ -42,6 +43,12 @@ std::string FaultMessage(const CDxfGroupReader& groups) {
             break;
     }
     return {};
+}
+
+// Group 67 = 1 places an entity on a sheet layout (paper space) rather than in the model.
+bool InPaperSpace(const DxfEntity& entity) {
+    const std::optional<double> space = ParseDxfNumber(CDxfValues(entity).Text(67));
+    return space && *space == 1.0;
 }
 
 void ReadEntity(const DxfEntity& entity, CDxfCollector& out) {
@@ -88,9 +95,14 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
                 }
                 vertices.push_back(entity);
             }
-            ReadDxfPolyline(header, vertices, out);
+            if (InPaperSpace(header))
+                out.InPaperSpace(header.type);
+            else
+                ReadDxfPolyline(header, vertices, out);
             if (have && entity.type != "SEQEND")
                 continue;
+        } else if (InPaperSpace(entity)) {
+            out.InPaperSpace(entity.type);
         } else {
             ReadEntity(entity, out);
         }
@@ -111,13 +123,11 @@ ImportResult ImportDxfText(std::string_view text, CObjectList& list) {
 }
 
 ImportResult ImportDxf(const std::string& path, CObjectList& list) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    std::string reason;
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, &reason);
     if (!bytes) {
-        std::vector<char> text(path.size() + 200);
-        std::snprintf(text.data(), text.size(), LoadResourceString(kStrImportCannotRead),
-                      path.c_str());
         ImportResult refused;
-        refused.error = text.data();
+        refused.error = CannotReadText(path, reason);
         return refused;
     }
     return ImportDxfText(

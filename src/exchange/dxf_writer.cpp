@@ -20,6 +20,7 @@
 #include "geometry/matrix4f.h"
 #include "model/curve.h"
 #include "model/gem_library.h"
+#include "model/object_cast.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
@@ -236,7 +237,7 @@ ExportResult WriteCurveLists(const CModelObject* first, CFileSink& sink) {
     for (const CModelObject* o = first; o != nullptr; o = o->m_next) {
         if (o->TypeTag() != kTypeCurve)
             continue;
-        const auto& curve = static_cast<const CCurve&>(*o);
+        const auto& curve = ObjectAs<CCurve>(*o);
         const std::vector<Vec3f> e =
             BuildCurveEvalPoints(curve.m_points.data(), static_cast<int>(curve.m_points.size()), 1,
                                  {curve.m_startFree, curve.m_endFree, curve.m_closed});

@@ -2,6 +2,7 @@
 #include "exchange/exchange_report.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
@@ -17,8 +18,7 @@ std::string WithNumber(int id, Number number) {
     return n > 0 ? std::string(text) : std::string();
 }
 
-std::string WithReason(int id, const std::string& reason) {
-    std::string text = LoadResourceString(id);
+std::string WithReason(std::string text, const std::string& reason) {
     if (!reason.empty())
         text += " (" + reason + ")";
     return text;
@@ -34,9 +34,15 @@ void AppendSentence(std::string& text, const std::string& sentence) {
 
 }  // namespace
 
+std::string CannotReadText(const std::string& path, const std::string& reason) {
+    std::vector<char> text(path.size() + 200);
+    std::snprintf(text.data(), text.size(), LoadResourceString(kStrImportCannotRead), path.c_str());
+    return WithReason(text.data(), reason);
+}
+
 ExchangeReport ExportReport(const ExportResult& result) {
     if (!result.written)
-        return {WithReason(kStrCannotWrite, result.error), true};
+        return {WithReason(LoadResourceString(kStrCannotWrite), result.error), true};
     ExchangeReport report;
     if (result.skippedNonFinite > 0)
         report.text = WithNumber(kStrExportNonFinite, result.skippedNonFinite);
@@ -45,12 +51,14 @@ ExchangeReport ExportReport(const ExportResult& result) {
 }
 
 ExchangeReport ImportReport(const ImportResult& result) {
+    ExchangeReport report{result.readAs, result.appended <= 0};
     if (result.appended <= 0) {
-        if (!result.error.empty())
-            return {result.error, true};
-        return {LoadResourceString(kStrNothingImported), true};
+        AppendSentence(report.text, !result.error.empty()
+                                        ? result.error
+                                        : std::string(LoadResourceString(kStrNothingImported)));
+        return report;
     }
-    ExchangeReport report{WithNumber(kStrObjectsImported, result.appended), false};
+    AppendSentence(report.text, WithNumber(kStrObjectsImported, result.appended));
     AppendSentence(report.text, result.notImported);
     return report;
 }

@@ -8,6 +8,7 @@
 #include "exchange/iges_surface_entities.h"
 #include "exchange/left_out_objects.h"
 #include "model/boolean_body.h"
+#include "model/object_cast.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
 
@@ -24,9 +25,9 @@ void ForEachSurface(const CModelObject& object, int number, int depth, Visit& vi
     if (depth > kMaxDepth)
         return;
     if (object.TypeTag() == kTypeSurface) {
-        visit(static_cast<const CSurface&>(object), number);
+        visit(ObjectAs<CSurface>(object), number);
     } else if (object.TypeTag() == kTypeBoolean) {
-        for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
+        for (const auto& operand : ObjectAs<CBoolean>(object).m_operands)
             ForEachSurface(*operand, number, depth + 1, visit);
     }
 }

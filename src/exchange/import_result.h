@@ -15,6 +15,9 @@ struct ImportResult {
     // What the file held that was not imported, as one line for the user, for example
     // "12 entities of 3 kinds were not imported: SPLINE, HATCH, TEXT"; empty when all was taken.
     std::string notImported;
+    // Set when the file was read by another reader than the one asked for, because its bytes
+    // are that format's: one sentence that says so, put first in the report.
+    std::string readAs;
 };
 
 }  // namespace orvane

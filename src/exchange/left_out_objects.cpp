@@ -7,6 +7,7 @@
 
 #include "model/boolean_body.h"
 #include "model/model_object.h"
+#include "model/object_cast.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
@@ -50,7 +51,7 @@ bool HasForm(const CModelObject& object, const ExportForms& forms, int depth) {
         case kTypeBoolean:
             if (depth > kMaxDepth)
                 return false;
-            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands) {
+            for (const auto& operand : ObjectAs<CBoolean>(object).m_operands) {
                 if (!HasForm(*operand, forms, depth + 1))
                     return false;
             }

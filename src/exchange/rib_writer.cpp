@@ -11,6 +11,7 @@
 #include "exchange/trim_polygons.h"
 #include "geometry/bspline_surface.h"
 #include "model/boolean_body.h"
+#include "model/object_cast.h"
 #include "model/surface.h"
 #include "shell/file_sink.h"
 
@@ -159,9 +160,9 @@ private:
         Line("AttributeBegin");
         if (depth <= kMaxDepth) {
             if (object.TypeTag() == kTypeSurface) {
-                PutSurface(static_cast<const CSurface&>(object));
+                PutSurface(ObjectAs<CSurface>(object));
             } else if (object.TypeTag() == kTypeBoolean) {
-                for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
+                for (const auto& operand : ObjectAs<CBoolean>(object).m_operands)
                     PutObject(*operand, depth + 1);
             }
         }

@@ -4,6 +4,7 @@
 #include "model/gem_library.h"
 #include "model/jewel.h"
 #include "model/jewel_nesting.h"
+#include "model/object_cast.h"
 #include "model/poly_mesh.h"
 #include "model/surface.h"
 
@@ -54,19 +55,19 @@ void CSolidWalk::ExportObject(const CModelObject& object) {
         return;
     switch (object.TypeTag()) {
         case kTypeSurface:
-            ExportSurface(static_cast<const CSurface&>(object));
+            ExportSurface(ObjectAs<CSurface>(object));
             break;
         case kTypePolyMesh:
-            ExportMesh(static_cast<const CPolyMesh&>(object));
+            ExportMesh(ObjectAs<CPolyMesh>(object));
             break;
         case kTypeBoolean:
             ++m_depth;
-            for (const auto& operand : static_cast<const CBoolean&>(object).m_operands)
+            for (const auto& operand : ObjectAs<CBoolean>(object).m_operands)
                 ExportObject(*operand);
             --m_depth;
             break;
         case kTypeJewel: {
-            const auto& j = static_cast<const CJewel&>(object);
+            const auto& j = ObjectAs<CJewel>(object);
             const CModelObject* gem = NestedGem(j, &m_gems, m_jewelDepth);
             if (gem == nullptr)
                 break;

@@ -27,6 +27,11 @@ public:
     virtual void Redo() {}
     virtual void DrawOverlay() {}
 
+    // Whether the mode gives the middle button work of its own. While it does not (the middle
+    // slots do nothing, as here), the middle button and the wheel navigate the views instead
+    // (interaction/view_navigation.h); a mode that overrides a middle slot returns true.
+    virtual bool UsesMiddleButton() const { return false; }
+
     // The viewport of the last button press (set before every press is delivered).
     CViewport* m_viewport = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "interaction/command_registry.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
+#include "interaction/view_navigation.h"
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 
@@ -39,12 +40,15 @@ void ButtonDown(MouseButton button, int flags, int x, int y) {
     }
     switch (button) {
         case MouseButton::Left:
+            EndViewNavigation();  // the drag is the mode's from now on
             mode->OnLeftDown(flags, x, y);
             break;
         case MouseButton::Middle:
             mode->OnMiddleDown(flags, x, y);
+            BeginViewNavigation(flags, x, y);
             break;
         case MouseButton::Right:
+            EndViewNavigation();
             mode->OnRightDown(flags, x, y);
             break;
     }
@@ -61,6 +65,7 @@ void ButtonUp(MouseButton button, int flags, int x, int y) {
             break;
         case MouseButton::Middle:
             mode->OnMiddleUp(flags, x, y);
+            EndViewNavigation();
             break;
         case MouseButton::Right:
             mode->OnRightUp(flags, x, y);
@@ -117,8 +122,16 @@ void RouteDoubleClick(MouseButton button, int flags, int x, int y) {
 
 void RouteMouseMove(int flags, int x, int y) {
     const MouseRoutingState& state = MouseRouting();
-    if (state.tracking && state.capturing)
-        RunModeEvent([&] { CurrentMode()->OnDrag(flags, x, y); });
+    if (state.tracking && state.capturing) {
+        RunModeEvent([&] {
+            if (!ContinueViewNavigation(flags, x, y))
+                CurrentMode()->OnDrag(flags, x, y);
+        });
+    }
+}
+
+void RouteWheel(int eighths, int flags, int x, int y) {
+    RunModeEvent([&] { WheelZoom(eighths, flags, x, y); });
 }
 
 }  // namespace orvane

@@ -19,6 +19,12 @@ inline constexpr int kControlKeyFlag = 8;
 struct MouseRoutingState {
     bool tracking = false;
     bool capturing = false;
+    // A middle-button drag that navigates the views, and where the pointer last was.
+    bool navigating = false;
+    int lastX = 0;
+    int lastY = 0;
+    // Wheel turns not yet a whole zoom step, in the toolkit's eighths of a degree.
+    int wheelEighths = 0;
 };
 
 // What the view window must do with the pointer after an event.
@@ -36,8 +42,12 @@ MouseRoutingResult RouteButtonDown(MouseButton button, int flags, int x, int y);
 MouseRoutingResult RouteButtonUp(MouseButton button, int flags, int x, int y);
 // A double click goes straight to the mode without activating a viewport.
 void RouteDoubleClick(MouseButton button, int flags, int x, int y);
-// The pointer moved; delivered to the mode's OnDrag only while tracking with the capture.
+// The pointer moved; delivered to the mode's OnDrag only while tracking with the capture, and
+// not while a middle-button drag navigates the views.
 void RouteMouseMove(int flags, int x, int y);
+// The wheel turned by eighths of a degree (120 a notch, positive away from the user) with the
+// pointer at (x, y) and flags held: zooms the views there (interaction/view_navigation.h).
+void RouteWheel(int eighths, int flags, int x, int y);
 
 // The program's routing flags.
 MouseRoutingState& MouseRouting();

@@ -77,7 +77,10 @@ void CUndoRing::LoadSnapshot(int slot) {
     if (!bytes)
         return;
     CObjectChain chain;
-    DecodeSnapshot(*bytes, chain);
+    // A snapshot whose write was cut short (a full disk, a killed copy) holds only part of its
+    // model: showing it would drop the rest, so it counts as unreadable.
+    if (!DecodeSnapshot(*bytes, chain).whole)
+        return;
     // Every object goes, whatever its state; the current mode stays and no backup is written.
     PurgeObjects(1 << 30);
     ObjectList().AppendChain(chain.ReleaseChain());

@@ -28,7 +28,8 @@ public:
     // Records the model as the newest snapshot, discarding the steps ahead of it. A file that
     // cannot be written leaves a gap; the counters advance all the same.
     void WriteSnapshot();
-    // One step back / forward; at the end of the history a complaint and no change.
+    // One step back / forward; at the end of the history a complaint and no change. A snapshot
+    // that cannot be read whole leaves the model as it is while the counters move.
     void UndoStep();
     void RedoStep();
     // The model shown becomes the newest snapshot; the steps ahead of it are forgotten.

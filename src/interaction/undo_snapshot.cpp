@@ -17,19 +17,21 @@ std::vector<std::uint8_t> EncodeSnapshot(const CModelObject* first) {
     return writer.TakeBytes();
 }
 
-int DecodeSnapshot(std::span<const std::uint8_t> bytes, CObjectChain& chain) {
+SnapshotDecode DecodeSnapshot(std::span<const std::uint8_t> bytes, CObjectChain& chain) {
     CByteReader reader(bytes);
-    int count = 0;
+    SnapshotDecode decode;
     std::uint8_t mark = 0;
     while (reader.ReadByte(mark)) {
-        if (mark == kEndMark || mark == kLegacyEndMark)
+        if (mark == kEndMark || mark == kLegacyEndMark) {
+            decode.whole = true;
             break;
+        }
         if (mark != kSnapshotRecordMark)
             continue;
         ReadObjectResult record = ReadObject(reader);
         if (record.object) {
             chain.Append(std::move(record.object));
-            ++count;
+            ++decode.count;
             continue;
         }
         ++chain.m_droppedRecords;
@@ -37,7 +39,7 @@ int DecodeSnapshot(std::span<const std::uint8_t> bytes, CObjectChain& chain) {
         if (record.status == RecordStatus::kBad)
             break;
     }
-    return count;
+    return decode;
 }
 
 }  // namespace orvane

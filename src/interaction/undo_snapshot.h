@@ -18,9 +18,17 @@ inline constexpr std::uint8_t kSnapshotRecordMark = 0;
 // the byte 0 and its WriteBody; then '#'.
 std::vector<std::uint8_t> EncodeSnapshot(const CModelObject* first);
 
+struct SnapshotDecode {
+    int count = 0;  // objects read into the chain
+    // The snapshot read to its end mark without a bad or cut-short record. A snapshot that is
+    // not whole (its write was cut short) must not stand for the model.
+    bool whole = false;
+};
+
 // Reads records until '#', 0xFF or the end into chain, in order. Bytes between records that
 // are not 0 are skipped; an unknown type yields no object and reading goes on after its tag;
-// a bad or cut-short record ends the list. Returns the number of objects read.
-int DecodeSnapshot(std::span<const std::uint8_t> bytes, CObjectChain& chain);
+// a bad or cut-short record ends the list, and so does the end of the bytes without an end mark:
+// the chain then holds what came before and the decode is not whole.
+SnapshotDecode DecodeSnapshot(std::span<const std::uint8_t> bytes, CObjectChain& chain);
 
 }  // namespace orvane

@@ -16,7 +16,8 @@ enum BlockEndKind : std::int32_t { kEndSharp = 0, kEndFillet = 1, kEndChamfer = 
 class CBlock : public CPlacedObject {
 public:
     CBlock() = default;
-    ObjectType TypeTag() const override { return kTypeBlock; }
+    static constexpr ObjectType kType = kTypeBlock;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
                                                   const ScanBuild& build) const override;

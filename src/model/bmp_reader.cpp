@@ -208,12 +208,13 @@ std::optional<Picture> DecodeBitmap(std::span<const std::uint8_t> bytes, BitmapF
     return picture;
 }
 
-std::optional<Picture> ReadBitmapFile(const std::string& path, BitmapFault* fault) {
+std::optional<Picture> ReadBitmapFile(const std::string& path, BitmapFault* fault,
+                                      std::string* reason) {
     if (fault != nullptr)
         *fault = {BitmapFault::CannotOpen};
     if (path.empty())
         return std::nullopt;
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, reason);
     if (!bytes)
         return std::nullopt;
     std::optional<Picture> picture = DecodeBitmap(*bytes, fault);

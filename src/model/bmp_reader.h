@@ -59,7 +59,9 @@ struct BitmapFault {
 std::optional<Picture> DecodeBitmap(std::span<const std::uint8_t> bytes,
                                     BitmapFault* fault = nullptr);
 // DecodeBitmap of the file at path (an empty path or an unreadable file gives nothing); the
-// picture's path is path.
-std::optional<Picture> ReadBitmapFile(const std::string& path, BitmapFault* fault = nullptr);
+// picture's path is path. When the file cannot be read, reason (if given) gets the system's
+// reason ("Is a directory"), as ReadWholeFile gives it.
+std::optional<Picture> ReadBitmapFile(const std::string& path, BitmapFault* fault = nullptr,
+                                      std::string* reason = nullptr);
 
 }  // namespace orvane

@@ -39,46 +39,46 @@ void CBoolean::WalkNested(BodyFn bodyFn, LeafFn leafFn) {
     }
 }
 
-void CBoolean::Swap(int whole) {
+void CBoolean::Swap(bool whole) {
     WalkNested([whole](CBoolean& body) { body.CPlacedObject::Swap(whole); },
                [whole](CModelObject& leaf) { leaf.Swap(whole); });
 }
 
-void CBoolean::Commit(int whole) {
+void CBoolean::Commit(bool whole) {
     WalkNested([whole](CBoolean& body) { body.CPlacedObject::Commit(whole); },
                [whole](CModelObject& leaf) { leaf.Commit(whole); });
 }
 
-void CBoolean::ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) {
+void CBoolean::ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) {
     TransformBody(ObjectTransform::FromMatrix(matrix, originMode, m_objectFrame.base), whole);
 }
 
-void CBoolean::MoveBy(Vec3f offset, int originMode, int whole) {
+void CBoolean::MoveBy(Vec3f offset, int originMode, bool whole) {
     TransformBody(ObjectTransform::FromOffset(offset, originMode, m_objectFrame.base), whole);
 }
 
-void CBoolean::SizeBy(double factor, int originMode, int whole) {
+void CBoolean::SizeBy(double factor, int originMode, bool whole) {
     TransformBody(ObjectTransform::FromFactor(factor, originMode, m_objectFrame.base), whole);
 }
 
-void CBoolean::SizeAxesBy(Vec3f factors, int originMode, int whole) {
+void CBoolean::SizeAxesBy(Vec3f factors, int originMode, bool whole) {
     TransformBody(ObjectTransform::FromFactors(factors, originMode, m_objectFrame.base), whole);
 }
 
-Matrix4f CBoolean::TransformOwn(const ObjectTransform& transform, int whole) {
+Matrix4f CBoolean::TransformOwn(const ObjectTransform& transform, bool whole) {
     MatrixPair placement = m_placement;
     transform.MapPair(placement);
     // Row vectors: D takes a point from where the base placement put it to where the new one
     // puts it.
     const Matrix4f carry = Multiply(Inverse(placement.base, 4), placement.current);
-    if (whole != 0) {
+    if (whole) {
         TransformFrames(transform, whole);
         m_placement = placement;
     }
     return carry;
 }
 
-void CBoolean::TransformBody(const ObjectTransform& transform, int whole) {
+void CBoolean::TransformBody(const ObjectTransform& transform, bool whole) {
     std::vector<std::pair<CBoolean*, Matrix4f>> pending;
     pending.emplace_back(this, TransformOwn(transform, whole));
     while (!pending.empty()) {

@@ -24,14 +24,15 @@ inline constexpr std::size_t kMaxBooleanNesting = 1000;
 class CBoolean : public CPlacedObject {
 public:
     ~CBoolean() override;
-    // The body's frames and placement (whole != 0), then every operand with the same whole.
-    void Swap(int whole) override;
-    void Commit(int whole) override;
-    void ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) override;
-    void MoveBy(Vec3f offset, int originMode, int whole) override;
-    void SizeBy(double factor, int originMode, int whole) override;
-    void SizeAxesBy(Vec3f factors, int originMode, int whole) override;
-    ObjectType TypeTag() const override { return kTypeBoolean; }
+    // The body's frames and placement (when whole), then every operand with the same whole.
+    void Swap(bool whole) override;
+    void Commit(bool whole) override;
+    void ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) override;
+    void MoveBy(Vec3f offset, int originMode, bool whole) override;
+    void SizeBy(double factor, int originMode, bool whole) override;
+    void SizeAxesBy(Vec3f factors, int originMode, bool whole) override;
+    static constexpr ObjectType kType = kTypeBoolean;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
                                                   const ScanBuild& build) const override;
@@ -54,11 +55,11 @@ public:
 private:
     // A body with this body's fields and no operands.
     std::unique_ptr<CBoolean> CloneFields() const;
-    // Applies transform to this body alone (frames and placement only when whole != 0) and
+    // Applies transform to this body alone (frames and placement only when whole) and
     // returns the matrix its operands must follow.
-    Matrix4f TransformOwn(const ObjectTransform& transform, int whole);
+    Matrix4f TransformOwn(const ObjectTransform& transform, bool whole);
     // TransformOwn, then every operand of every nested body, without recursion.
-    void TransformBody(const ObjectTransform& transform, int whole);
+    void TransformBody(const ObjectTransform& transform, bool whole);
     // bodyFn on this body and every nested body, leafFn on every other operand.
     template <typename BodyFn, typename LeafFn>
     void WalkNested(BodyFn bodyFn, LeafFn leafFn);

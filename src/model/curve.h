@@ -8,7 +8,8 @@ namespace orvane {
 class CCurve : public CPointSetObject {
 public:
     CCurve() = default;
-    ObjectType TypeTag() const override { return kTypeCurve; }
+    static constexpr ObjectType kType = kTypeCurve;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CModelObject> Clone() const override;
     bool ReadBody(CByteReader& reader) override;

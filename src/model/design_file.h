@@ -73,8 +73,11 @@ int ReadDesign(CByteReader& reader, CObjectChain& chain);
 void WriteDesign(CByteWriter& writer, const CModelObject* first);
 
 // The whole content of the regular file at path; nothing when it cannot be opened or read, is
-// not a regular file (a folder, a device, a pipe) or is larger than kMaxReadableFile.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+// not a regular file (a folder, a device, a pipe) or is larger than kMaxReadableFile. A refusal
+// leaves its error number in errno and, when reason is given, its text there ("Is a
+// directory", "Permission denied"). A pipe is refused before it is opened, so it never blocks.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
+                                                       std::string* reason = nullptr);
 inline constexpr std::uint64_t kMaxReadableFile = std::uint64_t{1} << 31;
 
 struct DesignFileRead {

@@ -7,28 +7,50 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace orvane {
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+namespace {
+
+// Why a path cannot be read whole, from what stat says of it; 0 when it may be.
+int RefusalOf(const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    if (!S_ISREG(info.st_mode))
+        return EINVAL;
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxReadableFile)
+        return EFBIG;
+    return 0;
+}
+
+std::nullopt_t Refuse(int error, const struct stat* info, std::string* reason) {
+    if (reason != nullptr) {
+        const bool special = error == EINVAL && info != nullptr && !S_ISREG(info->st_mode);
+        *reason = special ? "Not a regular file" : std::strerror(error != 0 ? error : EIO);
+    }
+    errno = error;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
+                                                       std::string* reason) {
+    // The type is looked at before opening: opening a pipe for reading would wait for a writer.
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return Refuse(errno, nullptr, reason);
+    if (const int refusal = RefusalOf(info))
+        return Refuse(refusal, &info, reason);
+    // Non-blocking all the same, for a file replaced by a pipe in between.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return std::nullopt;
-    // A refusal leaves its reason in errno for the callers that show one.
-    struct stat info {};
-    int reason = 0;
-    if (fstat(fd, &info) != 0)
-        reason = errno;
-    else if (S_ISDIR(info.st_mode))
-        reason = EISDIR;
-    else if (!S_ISREG(info.st_mode))
-        reason = EINVAL;
-    else if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxReadableFile)
-        reason = EFBIG;
-    if (reason != 0) {
+        return Refuse(errno, nullptr, reason);
+    int refusal = fstat(fd, &info) != 0 ? errno : RefusalOf(info);
+    if (refusal != 0) {
         close(fd);
-        errno = reason;
-        return std::nullopt;
+        return Refuse(refusal, &info, reason);
     }
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -38,8 +60,9 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > kMaxReadableFile) {
+            refusal = got < 0 ? errno : EFBIG;
             close(fd);
-            return std::nullopt;
+            return Refuse(refusal, nullptr, reason);
         }
         if (got == 0)
             break;

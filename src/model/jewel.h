@@ -8,7 +8,8 @@ namespace orvane {
 class CJewel : public CPlacedObject {
 public:
     CJewel() = default;
-    ObjectType TypeTag() const override { return kTypeJewel; }
+    static constexpr ObjectType kType = kTypeJewel;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
                                                   const ScanBuild& build) const override;

@@ -24,7 +24,8 @@ public:
     // Unlinks the light from the ring.
     ~CLight() override;
 
-    ObjectType TypeTag() const override { return kTypeLight; }
+    static constexpr ObjectType kType = kTypeLight;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CModelObject> Clone() const override;
     bool ReadBody(CByteReader& reader) override;

@@ -7,33 +7,33 @@ namespace orvane {
 
 CModelObject::~CModelObject() = default;
 
-void CModelObject::Swap(int whole) {
-    if (whole == 0)
+void CModelObject::Swap(bool whole) {
+    if (!whole)
         return;
     orvane::Swap(m_objectFrame);
     orvane::Swap(m_mappingFrame);
 }
 
-void CModelObject::Commit(int whole) {
-    if (whole == 0)
+void CModelObject::Commit(bool whole) {
+    if (!whole)
         return;
     orvane::Commit(m_objectFrame);
     orvane::Commit(m_mappingFrame);
 }
 
-void CModelObject::ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) {
+void CModelObject::ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) {
     TransformFrames(ObjectTransform::FromMatrix(matrix, originMode, m_objectFrame.base), whole);
 }
 
-void CModelObject::MoveBy(Vec3f offset, int originMode, int whole) {
+void CModelObject::MoveBy(Vec3f offset, int originMode, bool whole) {
     TransformFrames(ObjectTransform::FromOffset(offset, originMode, m_objectFrame.base), whole);
 }
 
-void CModelObject::SizeBy(double factor, int originMode, int whole) {
+void CModelObject::SizeBy(double factor, int originMode, bool whole) {
     TransformFrames(ObjectTransform::FromFactor(factor, originMode, m_objectFrame.base), whole);
 }
 
-void CModelObject::SizeAxesBy(Vec3f factors, int originMode, int whole) {
+void CModelObject::SizeAxesBy(Vec3f factors, int originMode, bool whole) {
     TransformFrames(ObjectTransform::FromFactors(factors, originMode, m_objectFrame.base), whole);
 }
 
@@ -53,8 +53,8 @@ void CModelObject::CopyHeaderFrom(const CModelObject& source) {
     m_materialName = source.m_materialName;
 }
 
-void CModelObject::TransformFrames(const ObjectTransform& transform, int whole) {
-    if (whole == 0)
+void CModelObject::TransformFrames(const ObjectTransform& transform, bool whole) {
+    if (!whole)
         return;
     // The mapping frame moves with the object; both are measured in the object frame's base.
     transform.MapPair(m_mappingFrame);

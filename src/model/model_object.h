@@ -32,15 +32,15 @@ public:
                                                           const ScanBuild& build) const;
     // Slot 2: point sets make the other flag bank current.
     virtual void SwapPointFlags() {}
-    // Slot 3: whole != 0 swaps the frames (and placement); point sets always swap points.
-    virtual void Swap(int whole);
-    // Slot 4: whole != 0 commits the frames (and placement); point sets always commit points.
-    virtual void Commit(int whole);
+    // Slot 3: whole swaps the frames (and placement); point sets always swap points.
+    virtual void Swap(bool whole);
+    // Slot 4: whole commits the frames (and placement); point sets always commit points.
+    virtual void Commit(bool whole);
     // Slots 5-8 compute current from base and never touch base.
-    virtual void ApplyMatrix(const Matrix4f& matrix, int originMode, int whole);
-    virtual void MoveBy(Vec3f offset, int originMode, int whole);
-    virtual void SizeBy(double factor, int originMode, int whole);
-    virtual void SizeAxesBy(Vec3f factors, int originMode, int whole);
+    virtual void ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole);
+    virtual void MoveBy(Vec3f offset, int originMode, bool whole);
+    virtual void SizeBy(double factor, int originMode, bool whole);
+    virtual void SizeAxesBy(Vec3f factors, int originMode, bool whole);
     // Slot 9: releases what the object owns.
     virtual ~CModelObject();
     // Slot 10: the ObjectType.
@@ -68,8 +68,8 @@ protected:
     CModelObject(const CModelObject& source);
     // Copies the header fields except the links (for a Clone that cannot copy-construct).
     void CopyHeaderFrom(const CModelObject& source);
-    // whole != 0: current of the object frame and the mapping frame from their base.
-    void TransformFrames(const ObjectTransform& transform, int whole);
+    // whole: current of the object frame and the mapping frame from their base.
+    void TransformFrames(const ObjectTransform& transform, bool whole);
 };
 
 }  // namespace orvane

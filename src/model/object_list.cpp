@@ -122,13 +122,13 @@ void CObjectList::PopDeleteLevels() {
 void CObjectList::CommitAll() {
     for (CModelObject* object = m_sentinel.m_next; object; object = object->m_next)
         if (object->m_state >= 0)
-            object->Commit(object->m_state);
+            object->Commit(object->m_state != kStateShown);
 }
 
 void CObjectList::SwapAll() {
     for (CModelObject* object = m_sentinel.m_next; object; object = object->m_next)
         if (object->m_state >= 0)
-            object->Swap(object->m_state);
+            object->Swap(object->m_state != kStateShown);
 }
 
 void CObjectList::PurgeObjects(int level) {

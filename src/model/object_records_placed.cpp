@@ -7,6 +7,7 @@
 #include "model/design_file.h"
 #include "model/jewel.h"
 #include "model/light.h"
+#include "model/object_cast.h"
 #include "model/record_sections.h"
 #include "model/tline.h"
 
@@ -119,7 +120,7 @@ bool CBoolean::ReadBody(CByteReader& reader) {
         if (!operand)
             continue;  // unknown class: skip to the next mark
         if (tag == kTypeBoolean) {
-            auto* nested = static_cast<CBoolean*>(operand.get());
+            auto* nested = &ObjectAs<CBoolean>(*operand);
             if (!ReadBooleanOpening(reader, *nested))
                 return false;
             body->m_operands.push_back(std::move(operand));

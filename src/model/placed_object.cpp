@@ -5,31 +5,31 @@
 
 namespace orvane {
 
-void CPlacedObject::Swap(int whole) {
+void CPlacedObject::Swap(bool whole) {
     CModelObject::Swap(whole);
-    if (whole != 0)
+    if (whole)
         orvane::Swap(m_placement);
 }
 
-void CPlacedObject::Commit(int whole) {
+void CPlacedObject::Commit(bool whole) {
     CModelObject::Commit(whole);
-    if (whole != 0)
+    if (whole)
         orvane::Commit(m_placement);
 }
 
-void CPlacedObject::ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) {
+void CPlacedObject::ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) {
     TransformPlacement(ObjectTransform::FromMatrix(matrix, originMode, m_objectFrame.base), whole);
 }
 
-void CPlacedObject::MoveBy(Vec3f offset, int originMode, int whole) {
+void CPlacedObject::MoveBy(Vec3f offset, int originMode, bool whole) {
     TransformPlacement(ObjectTransform::FromOffset(offset, originMode, m_objectFrame.base), whole);
 }
 
-void CPlacedObject::SizeBy(double factor, int originMode, int whole) {
+void CPlacedObject::SizeBy(double factor, int originMode, bool whole) {
     TransformPlacement(ObjectTransform::FromFactor(factor, originMode, m_objectFrame.base), whole);
 }
 
-void CPlacedObject::SizeAxesBy(Vec3f factors, int originMode, int whole) {
+void CPlacedObject::SizeAxesBy(Vec3f factors, int originMode, bool whole) {
     TransformPlacement(ObjectTransform::FromFactors(factors, originMode, m_objectFrame.base),
                        whole);
 }
@@ -39,9 +39,9 @@ void CPlacedObject::CopyPlacedFrom(const CPlacedObject& source) {
     m_placement = source.m_placement;
 }
 
-void CPlacedObject::TransformPlacement(const ObjectTransform& transform, int whole) {
+void CPlacedObject::TransformPlacement(const ObjectTransform& transform, bool whole) {
     TransformFrames(transform, whole);
-    if (whole != 0)
+    if (whole)
         transform.MapPair(m_placement);
 }
 

@@ -8,13 +8,14 @@ namespace orvane {
 class CPlacedObject : public CModelObject {
 public:
     CPlacedObject() = default;
-    int Category() const override { return kCategoryPlaced; }
-    void Swap(int whole) override;
-    void Commit(int whole) override;
-    void ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) override;
-    void MoveBy(Vec3f offset, int originMode, int whole) override;
-    void SizeBy(double factor, int originMode, int whole) override;
-    void SizeAxesBy(Vec3f factors, int originMode, int whole) override;
+    static constexpr ObjectCategory kCategory = kCategoryPlaced;
+    int Category() const override { return kCategory; }
+    void Swap(bool whole) override;
+    void Commit(bool whole) override;
+    void ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) override;
+    void MoveBy(Vec3f offset, int originMode, bool whole) override;
+    void SizeBy(double factor, int originMode, bool whole) override;
+    void SizeAxesBy(Vec3f factors, int originMode, bool whole) override;
 
     // Applied to the contents when they are drawn, tessellated or exported.
     MatrixPair m_placement;
@@ -22,8 +23,8 @@ public:
 protected:
     CPlacedObject(const CPlacedObject& source) = default;
     void CopyPlacedFrom(const CPlacedObject& source);
-    // whole != 0: the frames and the placement from their base; whole == 0 changes nothing.
-    void TransformPlacement(const ObjectTransform& transform, int whole);
+    // whole: the frames and the placement from their base; !whole changes nothing.
+    void TransformPlacement(const ObjectTransform& transform, bool whole);
 };
 
 }  // namespace orvane

@@ -12,29 +12,29 @@ void CPointSetObject::SwapPointFlags() {
     m_currentBank ^= 1;
 }
 
-void CPointSetObject::Swap(int whole) {
+void CPointSetObject::Swap(bool whole) {
     CModelObject::Swap(whole);
     std::swap(m_points, m_basePoints);
 }
 
-void CPointSetObject::Commit(int whole) {
+void CPointSetObject::Commit(bool whole) {
     CModelObject::Commit(whole);
     m_basePoints = m_points;
 }
 
-void CPointSetObject::ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) {
+void CPointSetObject::ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) {
     TransformPoints(ObjectTransform::FromMatrix(matrix, originMode, m_objectFrame.base), whole);
 }
 
-void CPointSetObject::MoveBy(Vec3f offset, int originMode, int whole) {
+void CPointSetObject::MoveBy(Vec3f offset, int originMode, bool whole) {
     TransformPoints(ObjectTransform::FromOffset(offset, originMode, m_objectFrame.base), whole);
 }
 
-void CPointSetObject::SizeBy(double factor, int originMode, int whole) {
+void CPointSetObject::SizeBy(double factor, int originMode, bool whole) {
     TransformPoints(ObjectTransform::FromFactor(factor, originMode, m_objectFrame.base), whole);
 }
 
-void CPointSetObject::SizeAxesBy(Vec3f factors, int originMode, int whole) {
+void CPointSetObject::SizeAxesBy(Vec3f factors, int originMode, bool whole) {
     TransformPoints(ObjectTransform::FromFactors(factors, originMode, m_objectFrame.base), whole);
 }
 
@@ -61,13 +61,13 @@ CPointSetObject::CPointSetObject(const CPointSetObject& source)
       m_basePoints(source.m_points),
       m_cvsHidden(source.m_cvsHidden) {}
 
-void CPointSetObject::TransformPoints(const ObjectTransform& transform, int whole) {
+void CPointSetObject::TransformPoints(const ObjectTransform& transform, bool whole) {
     TransformFrames(transform, whole);
     const std::vector<std::int32_t>& flags = Flags();
     const size_t count = std::min(m_points.size(), m_basePoints.size());
     for (size_t i = 0; i < count; ++i) {
         const bool picked = i < flags.size() && flags[i] == 1;
-        if (whole != 0 || picked)
+        if (whole || picked)
             m_points[i] = transform.MapPoint(m_basePoints[i]);
     }
 }

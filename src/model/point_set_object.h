@@ -11,14 +11,15 @@ namespace orvane {
 class CPointSetObject : public CModelObject {
 public:
     CPointSetObject() = default;
-    int Category() const override { return kCategoryPointSet; }
+    static constexpr ObjectCategory kCategory = kCategoryPointSet;
+    int Category() const override { return kCategory; }
     void SwapPointFlags() override;
-    void Swap(int whole) override;
-    void Commit(int whole) override;
-    void ApplyMatrix(const Matrix4f& matrix, int originMode, int whole) override;
-    void MoveBy(Vec3f offset, int originMode, int whole) override;
-    void SizeBy(double factor, int originMode, int whole) override;
-    void SizeAxesBy(Vec3f factors, int originMode, int whole) override;
+    void Swap(bool whole) override;
+    void Commit(bool whole) override;
+    void ApplyMatrix(const Matrix4f& matrix, int originMode, bool whole) override;
+    void MoveBy(Vec3f offset, int originMode, bool whole) override;
+    void SizeBy(double factor, int originMode, bool whole) override;
+    void SizeAxesBy(Vec3f factors, int originMode, bool whole) override;
 
     int PointCount() const { return static_cast<int>(m_points.size()); }
     // Resizes points, base points and both flag banks to n (new entries zero).
@@ -39,8 +40,8 @@ protected:
     // The header and the points as Clone copies them: base = current, both flag banks from the
     // current bank.
     CPointSetObject(const CPointSetObject& source);
-    // The frames when whole != 0, and every point whose flag is 1 (all when whole != 0).
-    void TransformPoints(const ObjectTransform& transform, int whole);
+    // The frames when whole, and every point whose flag is 1 (all when whole).
+    void TransformPoints(const ObjectTransform& transform, bool whole);
 };
 
 }  // namespace orvane

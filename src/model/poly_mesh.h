@@ -13,7 +13,8 @@ namespace orvane {
 class CPolyMesh : public CPointSetObject {
 public:
     CPolyMesh() = default;
-    ObjectType TypeTag() const override { return kTypePolyMesh; }
+    static constexpr ObjectType kType = kTypePolyMesh;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
                                                   const ScanBuild& build) const override;

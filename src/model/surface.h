@@ -18,7 +18,8 @@ struct TrimLoop {
 class CSurface : public CPointSetObject {
 public:
     CSurface() = default;
-    ObjectType TypeTag() const override { return kTypeSurface; }
+    static constexpr ObjectType kType = kTypeSurface;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CRenderNode> BuildShadingMesh(Matrix4f matrix,
                                                   const ScanBuild& build) const override;

@@ -8,7 +8,8 @@ namespace orvane {
 class CTLine : public CModelObject {
 public:
     CTLine() = default;
-    ObjectType TypeTag() const override { return kTypeTLine; }
+    static constexpr ObjectType kType = kTypeTLine;
+    ObjectType TypeTag() const override { return kType; }
     void DrawWireframe(CDrawDevice& device, int mode) override;
     std::unique_ptr<CModelObject> Clone() const override;
     bool ReadBody(CByteReader& reader) override;

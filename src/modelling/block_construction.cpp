@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/block.h"
+#include "model/object_cast.h"
 #include "model/object_list.h"
 #include "modelling/curve_shapes.h"
 
@@ -40,7 +41,7 @@ BlockBuilt BuildBlockFromPickedCurves(CObjectList& list, const BlockSettings& se
     const int consumed = list.ForEachObject(
         [&](CModelObject& object) {
             object.m_state = kStateDeleted;
-            const auto& curve = static_cast<const CCurve&>(object);
+            const auto& curve = ObjectAs<CCurve>(object);
             if (curve.PointCount() < 3)
                 return;
             block->m_outlinePoints.insert(block->m_outlinePoints.end(), curve.m_points.begin(),

@@ -2,6 +2,7 @@
 #include "modelling/copy_operations.h"
 
 #include "model/boolean_body.h"
+#include "model/object_cast.h"
 #include "model/surface.h"
 #include "modelling/curve_shapes.h"
 #include "modelling/xform_math.h"
@@ -57,11 +58,10 @@ std::vector<CopyTransform> Flip90Copies(const Matrix4f& view, int column, int si
 
 void NegateOrientation(CModelObject& object) {
     if (object.TypeTag() == kTypeSurface) {
-        auto& surface = static_cast<CSurface&>(object);
+        auto& surface = ObjectAs<CSurface>(object);
         surface.m_orientation = -surface.m_orientation;
     } else if (object.TypeTag() == kTypeBoolean) {
-        for (const std::unique_ptr<CModelObject>& operand :
-             static_cast<CBoolean&>(object).m_operands)
+        for (const std::unique_ptr<CModelObject>& operand : ObjectAs<CBoolean>(object).m_operands)
             NegateOrientation(*operand);
     }
 }
@@ -75,8 +75,8 @@ std::vector<CModelObject*> MakeTransformedCopies(CObjectList& list,
         [&](CModelObject& source) {
             for (const CopyTransform& transform : transforms) {
                 CModelObject* copy = list.CopyObject(source);
-                copy->Swap(1);
-                copy->ApplyMatrix(transform.matrix, kOriginWorld, 1);
+                copy->Swap(true);
+                copy->ApplyMatrix(transform.matrix, kOriginWorld, true);
                 if (transform.mirrored)
                     NegateOrientation(*copy);
                 copies.push_back(copy);
@@ -94,7 +94,7 @@ std::vector<std::unique_ptr<CModelObject>> CutPicked(CObjectList& list) {
     list.ForEachObject(
         [&](CModelObject& object) {
             object.m_state = kStateDeleted;
-            object.Commit(1);
+            object.Commit(true);
             // Clone carries the material name, mapping kind and mapping frame with the header.
             std::unique_ptr<CModelObject> clone = object.Clone();
             clone->m_state = kStateDissolved;
@@ -111,7 +111,7 @@ std::vector<CModelObject*> PasteSet(CObjectList& list,
     for (const std::unique_ptr<CModelObject>& clone : clones) {
         CModelObject* copy = list.CopyObject(*clone);
         copy->m_state = kStatePlacing;
-        copy->MoveBy(offset, kOriginWorld, 1);
+        copy->MoveBy(offset, kOriginWorld, true);
         placed.push_back(copy);
     }
     return placed;
@@ -119,8 +119,8 @@ std::vector<CModelObject*> PasteSet(CObjectList& list,
 
 int MovePlacing(CObjectList& list, Vec3f offset) {
     return list.ForEachObject(
-        [offset](CModelObject& object) { object.MoveBy(offset, kOriginWorld, 1); }, kStatePlacing,
-        0);
+        [offset](CModelObject& object) { object.MoveBy(offset, kOriginWorld, true); },
+        kStatePlacing, 0);
 }
 
 std::vector<CModelObject*> FinishPlacing(CObjectList& list) {

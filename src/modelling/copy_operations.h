@@ -38,7 +38,7 @@ std::vector<CopyTransform> Flip90Copies(const Matrix4f& view, int column, int si
 // bodies included); other objects are left as they are.
 void NegateOrientation(CModelObject& object);
 
-// For every object picked when the call starts, one copy per transform: CopyObject, Swap(1),
+// For every object picked when the call starts, one copy per transform: CopyObject, Swap(true),
 // ApplyMatrix(transform, world origin, whole), orientation negated when mirrored. The copies
 // are picked and returned in the order made.
 std::vector<CModelObject*> MakeTransformedCopies(CObjectList& list,

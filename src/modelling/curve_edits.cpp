@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "model/object_cast.h"
+
 namespace orvane {
 namespace {
 
@@ -50,7 +52,7 @@ std::vector<Vec3f> DividedCurvePoints(const CCurve& curve, int parts) {
 }
 
 int ForEachPickedCurve(CObjectList& list, const std::function<void(CCurve&)>& edit) {
-    return list.ForEachObject([&](CModelObject& object) { edit(static_cast<CCurve&>(object)); },
+    return list.ForEachObject([&](CModelObject& object) { edit(ObjectAs<CCurve>(object)); },
                               kStatePicked, kTypeCurve);
 }
 

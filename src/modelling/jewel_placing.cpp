@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "model/object_cast.h"
+
 namespace orvane {
 
 CJewel& PlaceNewJewel(CObjectList& list, int gemIndex) {
@@ -16,7 +18,7 @@ CJewel& PlaceNewJewel(CObjectList& list, int gemIndex) {
 
 int SetPickedJewelsCut(CObjectList& list, int gemIndex) {
     return list.ForEachObject(
-        [gemIndex](CModelObject& object) { static_cast<CJewel&>(object).m_gemIndex = gemIndex; },
+        [gemIndex](CModelObject& object) { ObjectAs<CJewel>(object).m_gemIndex = gemIndex; },
         kStatePicked, kTypeJewel);
 }
 

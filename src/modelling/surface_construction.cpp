@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/object_cast.h"
 #include "model/object_list.h"
 
 namespace orvane {
@@ -126,7 +127,7 @@ std::unique_ptr<CSurface> LoftSurface(const std::vector<const CModelObject*>& it
     std::vector<Vec3f> net;
     int rows = 0;
     for (const CModelObject* item : items) {
-        const auto& points = static_cast<const CPointSetObject*>(item)->m_points;
+        const auto& points = ObjectAs<CPointSetObject>(*item).m_points;
         net.insert(net.end(), points.begin(), points.end());
         if (const auto* surface = dynamic_cast<const CSurface*>(item))
             rows += surface->m_uCount;
@@ -140,7 +141,7 @@ std::unique_ptr<CSurface> LoftSurface(const std::vector<const CModelObject*>& it
     if (const auto* curve = dynamic_cast<const CCurve*>(items.front())) {
         CopyVFrom(*surface, *curve);
     } else {
-        const auto& first = static_cast<const CSurface&>(*items.front());
+        const auto& first = ObjectAs<CSurface>(*items.front());
         surface->m_vClosed = first.m_vClosed;
         surface->m_vStartFree = first.m_vStartFree;
         surface->m_vEndFree = first.m_vEndFree;
@@ -196,7 +197,7 @@ std::vector<CSurface*> ConstructFromPickedCurves(
         [&](CModelObject& object) {
             if (&object == except)
                 return;
-            std::unique_ptr<CSurface> surface = make(static_cast<const CCurve&>(object));
+            std::unique_ptr<CSurface> surface = make(ObjectAs<CCurve>(object));
             if (!surface)
                 return;
             built.push_back(static_cast<CSurface*>(list.AppendObject(std::move(surface))));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/boolean_body.h"
+#include "model/object_cast.h"
 #include "modelling/curve_edits.h"
 
 namespace orvane {
@@ -132,7 +133,7 @@ int DividePickedSurfaces(CObjectList& list, int parts, SurfaceDivision division)
     int divided = 0;
     list.ForEachObject(
         [&](CModelObject& object) {
-            auto& surface = static_cast<CSurface&>(object);
+            auto& surface = ObjectAs<CSurface>(object);
             DividedNet net = DivideSurfaceNet(surface, parts, division);
             if (net.points.empty())
                 return;
@@ -189,16 +190,14 @@ void ApplyStepChange(CSurface& surface, const SurfaceStepChange& change) {
 
 int ForEachPickedSurface(CObjectList& list, bool insideBodies,
                          const std::function<void(CSurface&)>& edit) {
-    int edited =
-        list.ForEachObject([&](CModelObject& object) { edit(static_cast<CSurface&>(object)); },
-                           kStatePicked, kTypeSurface);
+    int edited = list.ForEachObject([&](CModelObject& object) { edit(ObjectAs<CSurface>(object)); },
+                                    kStatePicked, kTypeSurface);
     if (!insideBodies)
         return edited;
     // Bodies nest to any depth; an explicit stack keeps deep nesting off the call stack.
     std::vector<CBoolean*> bodies;
-    list.ForEachObject(
-        [&](CModelObject& object) { bodies.push_back(static_cast<CBoolean*>(&object)); },
-        kStatePicked, kTypeBoolean);
+    list.ForEachObject([&](CModelObject& object) { bodies.push_back(&ObjectAs<CBoolean>(object)); },
+                       kStatePicked, kTypeBoolean);
     while (!bodies.empty()) {
         CBoolean* body = bodies.back();
         bodies.pop_back();
@@ -206,10 +205,10 @@ int ForEachPickedSurface(CObjectList& list, bool insideBodies,
             if (!operand)
                 continue;
             if (operand->TypeTag() == kTypeSurface) {
-                edit(static_cast<CSurface&>(*operand));
+                edit(ObjectAs<CSurface>(*operand));
                 ++edited;
             } else if (operand->TypeTag() == kTypeBoolean) {
-                bodies.push_back(static_cast<CBoolean*>(operand.get()));
+                bodies.push_back(&ObjectAs<CBoolean>(*operand));
             }
         }
     }

@@ -339,5 +339,8 @@ inline constexpr int kStrBitmapBadRunLength = 61486;
 inline constexpr int kStrBitmapBadSize = 61487;
 inline constexpr int kStrDxfEntityTooLarge = 61488;
 inline constexpr int kStrDxfDrawingTooLarge = 61489;
+inline constexpr int kStrDxfPaperSpaceKind = 61496;
+// A file read by the other reader than the entry chosen: the one used, the one chosen.
+inline constexpr int kStrImportReadAsOther = 61497;
 
 }  // namespace orvane

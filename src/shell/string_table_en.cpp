@@ -125,6 +125,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61490, "%ld facet(s) or line(s) with numbers that are not finite were left out!"},
     {61492, "Nothing in the file could be imported!"},
     {61493, "%d object(s) imported."},
+    {61496, "%s (in paper space)"},
+    {61497, "Read as %s, which the file is, not as %s."},
     {61510, "Not enough memory for %s: it was stopped and the program goes on!"},
     {61511, "this edit"},
     {61512, "Untitled"},

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <memory>
 
 #include "display/viewport_set.h"
@@ -82,6 +83,26 @@ private slots:
         QTest::mouseClick(View(), Qt::RightButton, {}, QPoint(front.m_left + 10, front.m_top + 10));
         QCOMPARE(Views().ActiveIndex(), int(kFrontView));
         QCOMPARE(Shown(front.m_left - 2, front.m_top - 2), QColor(255, 0, 0));
+    }
+
+    // The widget hands the wheel and the middle button with Shift to the core's navigation.
+    void theWheelAndAShiftedMiddleDragNavigate() {
+        m_frame->CommandAction(kCmdView3D)->trigger();
+        const CViewport& view = Views().Active();
+        const QPoint centre(view.m_left + view.m_width / 2, view.m_top + view.m_height / 2);
+        QWheelEvent notch(centre, View()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View(), &notch);
+        QCOMPARE(view.m_zoom, 1.1f);
+        const Matrix4f turned = view.m_viewMatrix;
+        QTest::mousePress(View(), Qt::MiddleButton, Qt::ShiftModifier, centre);
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre + QPoint(30, 0)),
+                         View()->mapToGlobal(QPointF(centre + QPoint(30, 0))), Qt::NoButton,
+                         Qt::MiddleButton, Qt::ShiftModifier);
+        QApplication::sendEvent(View(), &move);
+        QTest::mouseRelease(View(), Qt::MiddleButton, Qt::ShiftModifier, centre + QPoint(30, 0));
+        QCOMPARE(view.m_viewMatrix(0, 0), turned(0, 0));  // panned, not turned
+        QVERIFY(view.m_viewMatrix(3, 0) > turned(3, 0));
     }
 
     void resizingLaysTheViewportsOutAgain() {

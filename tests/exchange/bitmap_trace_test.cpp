@@ -172,7 +172,8 @@ TEST(BitmapTrace, UnreadableFilesSayWhyAndImportNothing) {
         EXPECT_EQ(result.error, c.error);
     }
     const std::string missing = folder.Path() + "missing.bmp";
-    EXPECT_EQ(ImportBitmap(missing, ObjectList()).error, "Cannot read the file " + missing + "!");
+    EXPECT_EQ(ImportBitmap(missing, ObjectList()).error,
+              "Cannot read the file " + missing + "! (No such file or directory)");
     EXPECT_EQ(ObjectList().First(), nullptr);
 }
 

@@ -280,6 +280,35 @@ TEST(DxfReader, WhatIsNotImportedIsCountedAndNamed) {
               "KIND1003, KIND1004, KIND1005, KIND1006, ...");
 }
 
+// Group 67 = 1 puts an entity on a sheet layout, not in the model: it is left out and
+// counted, a POLYLINE with its vertices as one entity; 67 = 0 is model space as without it.
+TEST(DxfReader, PaperSpaceEntitiesAreLeftOutAndCounted) {
+    const struct {
+        std::string text;
+        int appended;
+        const char* notImported;
+    } cases[] = {
+        {Dxf("0 LINE 67 1 10 0 11 1 0 LINE 67 0 10 0 11 2 0 LINE 10 0 11 3"), 2,
+         "1 entity was not imported: LINE (in paper space)"},
+        {Dxf("0 SECTION 2 ENTITIES 0 CIRCLE 67 1 40 1 0 ARC 67 1 40 1 51 90"
+             " 0 POLYLINE 67 1 0 VERTEX 67 1 10 0 0 VERTEX 67 1 10 1 0 SEQEND 67 1"
+             " 0 LWPOLYLINE 90 2 10 0 20 0 10 3 20 0 0 SPLINE 67 1 0 ENDSEC 0 EOF"),
+         1,
+         "4 entities of 4 kinds were not imported: ARC (in paper space), CIRCLE (in paper "
+         "space), POLYLINE (in paper space), SPLINE (in paper space)"},
+        {Dxf("0 3DFACE 67 1 10 0 11 1 12 1 22 1 13 0 23 1 0 3DFACE 67 1 10 0 11 1 12 1 22 1"), 0,
+         "2 entities of 1 kind were not imported: 3DFACE (in paper space)"},
+    };
+    for (const auto& c : cases) {
+        CObjectList list;
+        const ImportResult result = ImportDxfText(c.text, list);
+        EXPECT_EQ(result.appended, c.appended) << c.text;
+        EXPECT_EQ(result.notImported, c.notImported) << c.text;
+        for (const CCurve* curve : Curves(list))  // only the model-space line lengths 2 and 3
+            EXPECT_GE(Distance(curve->m_points.front(), curve->m_points.back()), 2.0f);
+    }
+}
+
 std::string Fixture(const std::string& name) {
     std::ifstream in(std::string(ORVANE_TEST_DATA_DIR) + "/dxf/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -506,7 +535,8 @@ TEST(DxfReader, MissingFileSaysSoAndImportsNothing) {
     CObjectList list;
     const ImportResult result = ImportDxf("no/such/drawing.dxf", list);
     EXPECT_EQ(result.appended, 0);
-    EXPECT_EQ(result.error, "Cannot read the file no/such/drawing.dxf!");
+    EXPECT_EQ(result.error,
+              "Cannot read the file no/such/drawing.dxf! (No such file or directory)");
     EXPECT_EQ(list.First(), nullptr);
 }
 

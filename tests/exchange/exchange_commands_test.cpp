@@ -1,6 +1,8 @@
 // File > Export and Import through dispatch: the dialogs, the purge, the chosen filter entry
 // picking the writer or reader, the remembered entries and what the prompt line says.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -187,6 +189,59 @@ TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicks
     EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 2);
 }
 
+// The chosen entry's reader goes first; a file it finds nothing in that plainly is the other
+// format (a bitmap's "BM", DXF groups) is read as that, and the prompt line says so.
+TEST_F(ExchangeCommandsTest, AFileOfTheOtherFormatIsReadAsWhatItIsAndSaidSo) {
+    const std::string pictureAsDxf = m_folder.Path() + "square.dxf";
+    std::ofstream(pictureAsDxf, std::ios::binary) << FileText(ExchangeFixture("square.bmp"));
+    const std::string notes = m_folder.Path() + "notes.bmp";
+    std::ofstream(notes) << "0 rings, 2 pearls\n";
+    const struct {
+        std::string path;
+        int entry;
+        int added;
+        std::string said;
+        int beeps;
+    } cases[] = {
+        {ExchangeFixture("square.bmp"), 1, 1,
+         "Read as Windows BMP (*.bmp), which the file is, not as DXF (*.dxf). 1 object(s) "
+         "imported.",
+         0},
+        {pictureAsDxf, 1, 1,
+         "Read as Windows BMP (*.bmp), which the file is, not as DXF (*.dxf). 1 object(s) "
+         "imported.",
+         0},
+        {ExchangeFixture("drawing.dxf"), 2, 2,
+         "Read as DXF (*.dxf), which the file is, not as Windows BMP (*.bmp). 2 object(s) "
+         "imported.",
+         0},
+        {ExchangeFixture("broken.bmp"), 1, 0,
+         "Read as Windows BMP (*.bmp), which the file is, not as DXF (*.dxf). The bitmap is "
+         "damaged: its pixel data is cut short!",
+         1},
+        // Text that only starts with a number is no drawing: the chosen reader's word stands.
+        {notes, 2, 0, "This is not a Windows bitmap file!", 1},
+    };
+    for (const auto& c : cases) {
+        const int before = ObjectCount();
+        const int beeps = m_toolkit.beeps;
+        Import(c.path, c.entry);
+        EXPECT_EQ(m_toolkit.LastStatus(), c.said) << c.path;
+        EXPECT_EQ(ObjectCount() - before, c.added) << c.path;
+        EXPECT_EQ(m_toolkit.beeps - beeps, c.beeps) << c.path;
+    }
+    // The chosen entry stays the remembered one.
+    m_toolkit.fileAnswers.push_back(std::nullopt);
+    ASSERT_TRUE(DispatchCommand(kCmdFileImport));
+    EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, 2);
+
+    SetLanguage(Language::TraditionalChinese);
+    Import(ExchangeFixture("square.bmp"), 1);
+    SetLanguage(Language::English);
+    EXPECT_EQ(m_toolkit.LastStatus().rfind("此檔案是 Windows BMP (*.bmp) 而非 DXF (*.dxf)", 0), 0u)
+        << m_toolkit.LastStatus();
+}
+
 // File > Import lays a picture in the X/Y plane whatever view it runs in.
 TEST_F(ExchangeCommandsTest, APictureIsLaidInTheXYPlaneInEveryView) {
     const struct {
@@ -216,13 +271,20 @@ TEST_F(ExchangeCommandsTest, AnImportThatGivesNothingSaysWhyAndKeepsTheModel) {
     AddTriangle(kStateShown);
     const std::string notDxf = m_folder.Path() + "notes.dxf";
     std::ofstream(notDxf) << "shopping list: gold wire, 2 pearls\n";
+    // A pipe nobody writes to: reading it must neither hang nor pass for an empty file.
+    const std::string pipe = m_folder.Path() + "pipe.dxf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string cannotRead = "Cannot read the file " + m_folder.Path();
     const struct {
         std::string path;
         int entry;
         std::string said;
     } cases[] = {
-        {m_folder.Path(), 1, "Cannot read the file " + m_folder.Path() + "!"},
-        {m_folder.Path() + "gone.bmp", 2, "Cannot read the file " + m_folder.Path() + "gone.bmp!"},
+        {m_folder.Path(), 1, cannotRead + "! (Is a directory)"},
+        {m_folder.Path(), 2, cannotRead + "! (Is a directory)"},
+        {pipe, 1, cannotRead + "pipe.dxf! (Not a regular file)"},
+        {pipe, 2, cannotRead + "pipe.dxf! (Not a regular file)"},
+        {m_folder.Path() + "gone.bmp", 2, cannotRead + "gone.bmp! (No such file or directory)"},
         {notDxf, 1, "Nothing in the file could be imported!"},
         {ExchangeFixture("broken.bmp"), 2, "The bitmap is damaged: its pixel data is cut short!"},
     };
@@ -232,6 +294,14 @@ TEST_F(ExchangeCommandsTest, AnImportThatGivesNothingSaysWhyAndKeepsTheModel) {
         EXPECT_EQ(m_toolkit.LastStatus(), c.said) << c.path;
         EXPECT_EQ(m_toolkit.beeps, beeps + 1) << c.path;
         EXPECT_EQ(ObjectCount(), 1) << c.path;
+    }
+    // A file that may not be read says so (the superuser reads every file, so not there).
+    const std::string locked = m_folder.Path() + "locked.dxf";
+    std::ofstream(locked) << "0\nLINE\n0\nEOF\n";
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    if (access(locked.c_str(), R_OK) != 0) {
+        Import(locked, 1);
+        EXPECT_EQ(m_toolkit.LastStatus(), cannotRead + "locked.dxf! (Permission denied)");
     }
     SetLanguage(Language::TraditionalChinese);
     Import(notDxf, 1);

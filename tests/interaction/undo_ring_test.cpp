@@ -151,6 +151,24 @@ TEST_F(UndoHistory, UnreadableSnapshotLeavesTheModelWhileTheCountersMove) {
     EXPECT_TRUE(ObjectList().Empty());
 }
 
+// A snapshot whose write was cut short must not replace the model with the part it holds.
+TEST_F(UndoHistory, ASnapshotCutShortLeavesTheModelWhileTheCountersMove) {
+    AddCurve(1);
+    AddCurve(2);
+    AddCurve(3);
+    const std::string second = Ring().SnapshotPath(2);  // the model of curves 1 and 2
+    std::filesystem::resize_file(second, std::filesystem::file_size(second) / 2 + 3);
+    DispatchCommand(kCmdEditUndo);
+    EXPECT_EQ(CurveMarks(), (std::vector<float>{1, 2, 3}));
+    DispatchCommand(kCmdEditUndo);
+    EXPECT_EQ(CurveMarks(), std::vector<float>{1});
+    DispatchCommand(kCmdEditRedo);
+    EXPECT_EQ(CurveMarks(), std::vector<float>{1});
+    DispatchCommand(kCmdEditRedo);
+    EXPECT_EQ(CurveMarks(), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(m_toolkit.beeps, 0);
+}
+
 TEST_F(UndoHistory, RestoreTwiceShowsTheTwoModelsAlternately) {
     AddCurve(1);
     NewDocument();  // curve 1 becomes the backup
@@ -246,16 +264,27 @@ TEST(UndoSnapshot, KeepsEveryStateAndSkipsStrayBytesAndUnknownRecords) {
     // A stray byte and a record of an unknown type before the end mark.
     bytes.insert(bytes.end() - 1, {'x', 0, 77, 0, 0, 0});
     CObjectChain chain;
-    EXPECT_EQ(DecodeSnapshot(bytes, chain), 5);
+    const SnapshotDecode decode = DecodeSnapshot(bytes, chain);
+    EXPECT_EQ(decode.count, 5);
+    EXPECT_TRUE(decode.whole);
     std::vector<int> states;
     for (const auto& object : chain.Objects())
         states.push_back(object->m_state);
     EXPECT_EQ(states, (std::vector<int>{0, 1, 3, -2, -99}));
 
-    // A record cut short ends the list there.
-    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + bytes.size() / 2);
-    CObjectChain partial;
-    EXPECT_LT(DecodeSnapshot(cut, partial), 5);
+    // A record cut short ends the list there; a cut after the last record still lacks the end
+    // mark. Neither reads whole.
+    const struct {
+        std::size_t keep;
+        int count;
+    } cuts[] = {{bytes.size() / 2, 2}, {bytes.size() - 1, 5}};
+    for (const auto& c : cuts) {
+        std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(c.keep));
+        CObjectChain partial;
+        const SnapshotDecode shortened = DecodeSnapshot(cut, partial);
+        EXPECT_LE(shortened.count, c.count) << c.keep;
+        EXPECT_FALSE(shortened.whole) << c.keep;
+    }
 }
 
 TEST(StateFolder, RunFilesGoToTheUserStateFolderWhenTheProgramFolderIsNotWritable) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -107,8 +108,8 @@ TEST_F(CliExchangeTest, EveryExportWritesTheBytesOfFileExport) {
     }
 }
 
-// A drawing, and a picture laid in the X/Y plane (--view top), give the design File > Import
-// makes; the window lays every picture there.
+// A drawing, and a picture laid in the X/Y plane (the default, or --view top), give the design
+// File > Import makes; the window lays every picture there, whatever view is active.
 TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
     const struct {
         std::string input;
@@ -116,6 +117,7 @@ TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
         int view;
     } cases[] = {
         {ExchangeFixture("drawing.dxf"), {}, kFrontView},
+        {ExchangeFixture("square.bmp"), {}, kFrontView},
         {ExchangeFixture("square.bmp"), {"--view", "top"}, kFrontView},
         {ExchangeFixture("square.bmp"), {"--view", "top"}, kRightView},
     };
@@ -139,14 +141,14 @@ TEST_F(CliExchangeTest, ImportSavesWhatFileImportAppends) {
     }
 }
 
-// --view lays a picture in the plane of that view's screen: front X/Z (the default), right Y/Z,
-// top X/Y.
+// --view lays a picture in the plane of that view's screen: front X/Z, right Y/Z, top X/Y (the
+// default, as File > Import lays it).
 TEST_F(CliExchangeTest, ImportLaysAPictureInThePlaneOfItsView) {
     const struct {
         std::vector<std::string> options;
         int across;  // the world axis of the picture's x
         int up;      // the world axis of its rows
-    } cases[] = {{{}, 0, 2},
+    } cases[] = {{{}, 0, 1},
                  {{"--view", "front"}, 0, 2},
                  {{"--view", "right"}, 1, 2},
                  {{"--view", "top"}, 0, 1}};
@@ -170,6 +172,20 @@ TEST_F(CliExchangeTest, ImportLaysAPictureInThePlaneOfItsView) {
     }
 }
 
+// A picture under a drawing's name is read as the picture it is, and standard error says so.
+TEST_F(CliExchangeTest, ImportReadsAFileAsWhatItIsAndSaysSo) {
+    const std::string picture = m_folder.Path() + "square.dxf";
+    std::filesystem::copy_file(ExchangeFixture("square.bmp"), picture);
+    const std::string headless = m_folder.Path() + "headless.orv";
+    const CliRun run = RunCliBesideTheWindow({"import", picture, headless});
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_EQ(run.err, "orvane-cli: " + picture +
+                           ": Read as Windows BMP (*.bmp), which the file is, not as DXF "
+                           "(*.dxf).\n");
+    CObjectChain chain;
+    EXPECT_EQ(ReadDesignFile(headless, chain).count, 1);
+}
+
 TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
     const std::string design = testing::DesignFixturePath("every_class.orv");
     const std::string notDxf = m_folder.Path() + "notes.dxf";
@@ -178,7 +194,7 @@ TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
     const struct {
         std::vector<std::string> arguments;
         int status;
-        const char* said;
+        std::string said;
     } cases[] = {
         {{"export-stl", design, m_folder.Path() + "no/such/folder/ring.stl"},
          cli::kExitNotWritten,
@@ -186,7 +202,8 @@ TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
         {{"export-iges", design, m_folder.Path()}, cli::kExitNotWritten, "Cannot write to file!!!"},
         {{"import", m_folder.Path() + "gone.dxf", out},
          cli::kExitUnreadable,
-         "gone.dxf: Cannot read the file"},
+         "gone.dxf: Cannot read the file " + m_folder.Path() +
+             "gone.dxf! (No such file or directory)"},
         {{"import", notDxf, out}, cli::kExitUnreadable, "Nothing in the file could be imported!"},
         {{"import", ExchangeFixture("broken.bmp"), out},
          cli::kExitUnreadable,
@@ -194,6 +211,9 @@ TEST_F(CliExchangeTest, WhatCannotBeReadOrWrittenEndsWithItsMessageAndCode) {
         {{"import", ExchangeFixture("drawing.dxf"), m_folder.Path() + "no/such/folder/out.orv"},
          cli::kExitNotWritten,
          "Cannot write to file!!! (No such file or directory)"},
+        {{"import", ExchangeFixture("drawing.dxf"), m_folder.Path() + "."},
+         cli::kExitNotWritten,
+         "Cannot write to file!!! (Is a directory)"},
         {{"import", design, out}, cli::kExitUsage, "name a .dxf drawing or a .bmp picture"},
         {{"import", notDxf, out, "--view", "3d"}, cli::kExitUsage, "usage: orvane-cli import"},
         {{"export-rib", design, out, "--view", "side"}, cli::kExitUsage, "usage: orvane-cli"},

@@ -34,8 +34,8 @@ void Flip90(int column, int sign) {
     const Matrix4f turn = Flip90Matrix(Views().Active().m_viewMatrix, column, sign);
     const int picked = ForEachObject(
         [&turn](CModelObject& object) {
-            object.Commit(1);
-            object.ApplyMatrix(turn, 0, 1);
+            object.Commit(true);
+            object.ApplyMatrix(turn, 0, true);
         },
         kStatePicked, 0);
     if (picked > 0)

@@ -8,6 +8,7 @@
 #include "display/viewport_set.h"
 #include "exchange/exchange_formats.h"
 #include "exchange/exchange_report.h"
+#include "exchange/import_by_content.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/exchange_dialogs.h"
@@ -94,7 +95,9 @@ void RunImportCommand() {
     const ImportFormat& format = chosen != nullptr ? *chosen : remembered;
     kept.m_importType = format.type;
     CBusyScope busy;
-    const ImportResult result = format.read(answer->path, {ObjectList(), PicturePlane::XY});
+    // The entry chosen picks the reader; a file plainly of the other format is read as such.
+    const ImportResult result =
+        ImportWithContentCheck(format, answer->path, {ObjectList(), PicturePlane::XY});
     RedrawAll();
     ShowReport(ImportReport(result));
 }

@@ -15,6 +15,7 @@
 #include "interaction/placement/tline_mode.h"
 #include "interaction/program.h"
 #include "model/light.h"
+#include "model/object_cast.h"
 #include "model/object_list.h"
 #include "modelling/curve_shapes.h"
 #include "modelling/text_curves.h"
@@ -66,9 +67,7 @@ void EditLights() {
         WriteSnapshot();
     } else if (code == CLightRequest::kEditButton) {
         const int edited = ForEachObject(
-            [&](CModelObject& object) {
-                ApplyLightSettings(request, static_cast<CLight&>(object));
-            },
+            [&](CModelObject& object) { ApplyLightSettings(request, ObjectAs<CLight>(object)); },
             kStatePicked, kTypeLight);
         if (edited > 0)
             WriteSnapshot();

@@ -251,7 +251,7 @@ void CXformTool::Apply() const {
         [&](CModelObject& object) {
             if (object.m_state != kStateShown && object.m_state != kStatePicked)
                 return;
-            const int whole = object.m_state;
+            const bool whole = object.m_state == kStatePicked;
             switch (op) {
                 case XformOp::Move:
                     object.MoveBy(current, mode, whole);

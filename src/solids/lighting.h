@@ -3,6 +3,8 @@
 // (with three white default lights when no light of the model is on).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "geometry/matrix4f.h"
@@ -35,16 +37,76 @@ struct LightSums {
     Vec3f specular;
 };
 
-// The diffuse and specular sums at view-space normal n for glossiness g; the three white
-// default lights when lights is empty.
-LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f normal, float glossiness);
-
 // screen(a, b) = a + b - a b per channel.
 constexpr float Screen(float a, float b) {
     return a + b - a * b;
 }
 constexpr Vec3f ScreenColour(Vec3f a, Vec3f b) {
     return {Screen(a.x, b.x), Screen(a.y, b.y), Screen(a.z, b.z)};
+}
+
+// The light sums run once for every layer of every lit pixel, so they are inline here.
+namespace lighting_detail {
+
+// The three white default lights of Rendering, built once and kept between passes.
+inline const Vec3f kDefaultLights[3] = {
+    Scale(Vec3f{2.0f, 2.0f, 1.0f}, 1.0f / 3.0f),
+    Scale(Vec3f{-2.0f, -1.0f, 0.0f}, static_cast<float>(0.9 / std::sqrt(5.0))),
+    Vec3f{0.0f, 0.0f, 0.5f},
+};
+
+// The sharpening factor of glossiness g.
+inline float GlossFactor(float g) {
+    return 1.0f - g >= 0.001f ? 1.0f / (1.0f - g) : 0.0f;
+}
+
+// The specular factor of one light: r is the reflected direction seen along the view axis.
+// The gloss factor's division is only made for the few normals a highlight reaches.
+inline float Highlight(float nl, Vec3f n, Vec3f l, float g, bool squared) {
+    const float r = 2.0f * nl * n.z - l.z;
+    if (r < 0.0f || r - g < 0.0f)
+        return 0.0f;
+    if (r >= 1.0f && squared)
+        return 1.0f;
+    const float s = (r - g) * GlossFactor(g);
+    return std::clamp(squared ? s * s : s, 0.0f, 1.0f);
+}
+
+}  // namespace lighting_detail
+
+// The diffuse and specular sums at view-space normal n for glossiness g; the three white
+// default lights when lights is empty.
+inline LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f normal,
+                           float glossiness) {
+    using lighting_detail::Highlight;
+    const Vec3f n = Normalize(normal.z < 0.0f ? -normal : normal);  // turned to the viewer
+    const float g = glossiness;
+    LightSums sums;
+    if (lights.empty()) {
+        // White lights: the three channels of each sum are the same number.
+        float diffuse = 0.0f;
+        float specular = 0.0f;
+        for (const Vec3f& l : lighting_detail::kDefaultLights) {
+            const float nl = Dot(n, l);
+            diffuse = Screen(diffuse, std::clamp(nl, 0.0f, 1.0f));
+            specular = Screen(specular, Highlight(nl, n, l, g, false));
+        }
+        sums.diffuse = {diffuse, diffuse, diffuse};
+        sums.specular = {specular, specular, specular};
+        return sums;
+    }
+    for (const PreparedLight& light : lights) {
+        const float nl = Dot(n, light.direction);
+        const float d = std::clamp(nl, 0.0f, 1.0f);
+        const float s = light.highlight ? Highlight(nl, n, light.direction, g, true) : 0.0f;
+        const Vec3f c = light.colour;
+        // A light's highlight is its colour lifted towards white.
+        const Vec3f highlightColour{std::min(c.x + 0.2f, 1.0f), std::min(c.y + 0.2f, 1.0f),
+                                    std::min(c.z + 0.2f, 1.0f)};
+        sums.diffuse = ScreenColour(sums.diffuse, c * d);
+        sums.specular = ScreenColour(sums.specular, highlightColour * s);
+    }
+    return sums;
 }
 
 }  // namespace orvane

@@ -16,6 +16,20 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 
+// b / 255 for every byte, looked up rather than divided for every pixel.
+struct ByteUnits {
+    float value[256];
+    ByteUnits() {
+        for (int b = 0; b < 256; ++b)
+            value[b] = static_cast<float>(b) / 255.0f;
+    }
+};
+const ByteUnits kByteUnits;
+
+float ByteUnit(std::uint8_t b) {
+    return kByteUnits.value[b];
+}
+
 // What a surface without a material is lit as.
 const RenderMaterial kNoMaterial;
 
@@ -111,14 +125,6 @@ Vec3f SurfaceColour(const ScanHit& hit, float x, float y, Vec3f behind,
 
 }  // namespace
 
-std::size_t FirstVisibleCrossing(std::span<const ScanInterval> list, std::size_t start) {
-    const std::size_t n = list.size() * 2;
-    std::size_t i = start;
-    while (i + 1 < n && CrossingOf(list, i).depth - CrossingOf(list, i + 1).depth < kThinInterval)
-        i += 2;
-    return std::min(i, n);
-}
-
 float InterpolatedAttribute(const ScanHit& hit, float x, float y, int slot) {
     float value = 0.0f;
     InterpolateAttributes(hit, x, y, slot, 1, &value);
@@ -140,7 +146,7 @@ Rgb ShadePixel(std::span<const ScanInterval> list, int x, int y, Rgb background,
             break;
         i = FirstVisibleCrossing(list, i + 1);
     }
-    Vec3f colour{background.r / 255.0f, background.g / 255.0f, background.b / 255.0f};
+    Vec3f colour{ByteUnit(background.r), ByteUnit(background.g), ByteUnit(background.b)};
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     while (count > 0) {

@@ -31,19 +31,6 @@ std::vector<Vec3f> ClosedLoopOf(const CCurve& curve) {
     return loop;
 }
 
-// The matrix that takes an owner's own points into view, placement first. A view keeps its
-// perspective term k in element 11, and TransformPoint divides by k (k - z') + 1 with z' the
-// view depth it has made. The product's columns 0..2 take a point through the placement and
-// then the view, but its element 11 is the placement's row 2 times the view's column
-// (0, 0, k, 1): k times the placement's Z-to-Z element (its Z scale, and the cosine of any
-// tilt), which moves a stretched or tilted stone. Keeping the view's own term lands every
-// point where the placement and the view, applied one after the other, land it.
-Matrix4f PlacedView(const Matrix4f& placement, const Matrix4f& view) {
-    Matrix4f placed = Multiply(placement, view);
-    placed[11] = view[11];
-    return placed;
-}
-
 }  // namespace
 
 std::unique_ptr<CRenderNode> CBlock::BuildShadingMesh(Matrix4f matrix,

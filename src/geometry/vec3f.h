@@ -54,13 +54,10 @@ inline bool IsFinite(Vec3f v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// v scaled to unit length; v itself when its squared length is 1e-10 or less. Inline because
-// every lit pixel normalises its normal; a vector of squared length exactly 1 would come back
-// unchanged from the division (its length and reciprocal are exactly 1), so it skips it.
+// v scaled to unit length; v itself when its squared length is 1e-10 or less. Inline: every
+// lit pixel normalises its normal.
 inline Vec3f Normalize(Vec3f v) {
     const float lengthSquared = LengthSquared(v);
-    if (lengthSquared == 1.0f)
-        return v;
     if (!(lengthSquared > 1e-10f))
         return v;
     return Divide(v, std::sqrt(lengthSquared));

@@ -55,6 +55,17 @@ inline const Vec3f kDefaultLights[3] = {
     Vec3f{0.0f, 0.0f, 0.5f},
 };
 
+// Normalize of a normal that is already of unit length or nearly. A squared length of 1, or of
+// the float just above 1, has the square root 1, and dividing by 1 leaves the vector as it
+// is: most normals of unit length skip the square root and the division.
+inline Vec3f Renormalize(Vec3f v) {
+    constexpr float kJustAboveOne = 1.0f + 1.0f / 8388608.0f;  // 1 + 2^-23
+    const float lengthSquared = LengthSquared(v);
+    if (lengthSquared == 1.0f || lengthSquared == kJustAboveOne)
+        return v;
+    return Normalize(v);
+}
+
 // The sharpening factor of glossiness g.
 inline float GlossFactor(float g) {
     return 1.0f - g >= 0.001f ? 1.0f / (1.0f - g) : 0.0f;
@@ -79,7 +90,7 @@ inline float Highlight(float nl, Vec3f n, Vec3f l, float g, bool squared) {
 inline LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f normal,
                            float glossiness) {
     using lighting_detail::Highlight;
-    const Vec3f n = Normalize(normal.z < 0.0f ? -normal : normal);  // turned to the viewer
+    const Vec3f n = lighting_detail::Renormalize(normal.z < 0.0f ? -normal : normal);  // facing
     const float g = glossiness;
     LightSums sums;
     if (lights.empty()) {

@@ -83,6 +83,19 @@ inline float Highlight(float nl, Vec3f n, Vec3f l, float g, bool squared) {
     return std::clamp(squared ? s * s : s, 0.0f, 1.0f);
 }
 
+// The three channels of a colour side by side in one register: each lane does the scalar
+// operation of its channel (the same rounding), three at once. The fourth lane is unused.
+using ColourLanes = float __attribute__((vector_size(16)));
+
+inline ColourLanes Lanes(Vec3f c) {
+    return ColourLanes{c.x, c.y, c.z, 0.0f};
+}
+
+// Screen per lane, in the order Screen takes.
+inline ColourLanes ScreenLanes(ColourLanes a, ColourLanes b) {
+    return a + b - a * b;
+}
+
 }  // namespace lighting_detail
 
 // The diffuse and specular sums at view-space normal n for glossiness g; the three white
@@ -106,17 +119,23 @@ inline LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f norma
         sums.specular = {specular, specular, specular};
         return sums;
     }
+    using lighting_detail::ColourLanes;
+    const ColourLanes one{1.0f, 1.0f, 1.0f, 1.0f};
+    ColourLanes diffuse{};
+    ColourLanes specular{};
     for (const PreparedLight& light : lights) {
         const float nl = Dot(n, light.direction);
         const float d = std::clamp(nl, 0.0f, 1.0f);
         const float s = light.highlight ? Highlight(nl, n, light.direction, g, true) : 0.0f;
-        const Vec3f c = light.colour;
-        // A light's highlight is its colour lifted towards white.
-        const Vec3f highlightColour{std::min(c.x + 0.2f, 1.0f), std::min(c.y + 0.2f, 1.0f),
-                                    std::min(c.z + 0.2f, 1.0f)};
-        sums.diffuse = ScreenColour(sums.diffuse, c * d);
-        sums.specular = ScreenColour(sums.specular, highlightColour * s);
+        const ColourLanes c = lighting_detail::Lanes(light.colour);
+        // A light's highlight is its colour lifted towards white: min(c + 0.2, 1) per channel.
+        const ColourLanes lifted = c + 0.2f;
+        const ColourLanes highlightColour = one < lifted ? one : lifted;
+        diffuse = lighting_detail::ScreenLanes(diffuse, c * d);
+        specular = lighting_detail::ScreenLanes(specular, highlightColour * s);
     }
+    sums.diffuse = {diffuse[0], diffuse[1], diffuse[2]};
+    sums.specular = {specular[0], specular[1], specular[2]};
     return sums;
 }
 

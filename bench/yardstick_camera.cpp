@@ -130,7 +130,7 @@ PicturePoint CameraPicturePoint(const PinholeCamera& camera, Vec3f p) {
 }
 
 PicturePoint ViewportPicturePoint(const CViewport& viewport, Vec3f p, const Matrix4f& placement) {
-    const Matrix4f toView = Multiply(placement, viewport.m_viewMatrix);
+    const Matrix4f toView = PlacedView(placement, viewport.m_viewMatrix);
     const Vec3f pixel = TransformPoint(viewport.ProjectionMatrix(), TransformPoint(toView, p));
     return {static_cast<double>(pixel.x) - viewport.m_left,
             static_cast<double>(pixel.y) - viewport.m_top};

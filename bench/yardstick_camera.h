@@ -42,7 +42,7 @@ PicturePoint CameraPicturePoint(const PinholeCamera& camera, Vec3f p);
 
 // Where a viewport shows a point of an object placed by placement (the identity for surfaces),
 // relative to the viewport's top-left corner, through the transforms the scan-line renderer
-// applies: TransformPoint by placement x view matrix, then by the projection.
+// applies: TransformPoint by PlacedView(placement, view matrix), then by the projection.
 PicturePoint ViewportPicturePoint(const CViewport& viewport, Vec3f p,
                                   const Matrix4f& placement = Identity());
 

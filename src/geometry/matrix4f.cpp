@@ -68,6 +68,12 @@ Matrix4f Multiply(const Matrix4f& a, const Matrix4f& b) {
     return c;
 }
 
+Matrix4f PlacedView(const Matrix4f& placement, const Matrix4f& view) {
+    Matrix4f placed = Multiply(placement, view);
+    placed[11] = view[11];
+    return placed;
+}
+
 Matrix4f Inverse(const Matrix4f& matrix, int size) {
     const Block block = LeadingBlock(matrix, size);
     const double determinant = Determinant(block);

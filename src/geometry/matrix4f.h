@@ -33,6 +33,14 @@ Matrix4f Inverse(const Matrix4f& matrix, int size);
 // Right-handed rotation about world axis 0 (x), 1 (y) or 2 (z); angle in radians.
 Matrix4f RotationAboutAxis(int axis, double angle);
 
+// The matrix that takes an owner's own points into view, placement first: placement x view
+// with the view's own perspective term. TransformPoint divides by k (k - z') + 1 with z' the
+// depth it has made, while the plain product's element 11 is the placement's row 2 times the
+// view's column (0, 0, k, 1), k times the placement's Z-to-Z element (its Z scale, and the
+// cosine of any tilt). With the view's term a point lands where the placement and the view,
+// applied one after the other, land it.
+Matrix4f PlacedView(const Matrix4f& placement, const Matrix4f& view);
+
 // (x, y, z, 1) x M over columns 0..2, then divided by k*(k - z') + 1 when k = element 11 != 0.
 Vec3f TransformPoint(const Matrix4f& matrix, Vec3f p);
 

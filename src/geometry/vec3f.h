@@ -54,8 +54,14 @@ inline bool IsFinite(Vec3f v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// v scaled to unit length; v itself when its squared length is 1e-10 or less.
-Vec3f Normalize(Vec3f v);
+// v scaled to unit length; v itself when its squared length is 1e-10 or less. Inline: every
+// lit pixel normalises its normal.
+inline Vec3f Normalize(Vec3f v) {
+    const float lengthSquared = LengthSquared(v);
+    if (!(lengthSquared > 1e-10f))
+        return v;
+    return Divide(v, std::sqrt(lengthSquared));
+}
 
 constexpr Vec3f operator+(Vec3f a, Vec3f b) {
     return Add(a, b);

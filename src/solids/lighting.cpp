@@ -17,35 +17,10 @@ const Vec3f kShadingLightA =
 const Vec3f kShadingLightB =
     Scale(Vec3f{-2.0f, -1.0f, -1.0f}, static_cast<float>(0.9 / std::sqrt(6.0)));
 
-struct DefaultLights {
-    Vec3f direction[3];
-};
-
-// Built once and kept between passes.
-const DefaultLights& Defaults() {
-    static const DefaultLights table = {{
-        Scale(Vec3f{2.0f, 2.0f, 1.0f}, 1.0f / 3.0f),
-        Scale(Vec3f{-2.0f, -1.0f, 0.0f}, static_cast<float>(0.9 / std::sqrt(5.0))),
-        Vec3f{0.0f, 0.0f, 0.5f},
-    }};
-    return table;
-}
-
 Vec3f Facing(Vec3f n, float threshold) {
     if (n.z < threshold)
         n = -n;
     return Normalize(n);
-}
-
-// The specular factor of one light: r is the reflected direction seen along the view axis.
-float Highlight(float nl, Vec3f n, Vec3f l, float g, float q, bool squared) {
-    const float r = 2.0f * nl * n.z - l.z;
-    if (r < 0.0f || r - g < 0.0f)
-        return 0.0f;
-    if (r >= 1.0f && squared)
-        return 1.0f;
-    const float s = (r - g) * q;
-    return std::clamp(squared ? s * s : s, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -77,35 +52,6 @@ std::vector<PreparedLight> PrepareLights(LightRingNode& ring, const Matrix4f& vi
         active.push_back({direction, colour, light.m_highlight != 0});
     }
     return active;
-}
-
-LightSums SumLights(const std::vector<PreparedLight>& lights, Vec3f normal, float glossiness) {
-    const Vec3f n = Facing(normal, 0.0f);
-    const float g = glossiness;
-    const float q = 1.0f - g >= 0.001f ? 1.0f / (1.0f - g) : 0.0f;
-    LightSums sums;
-    if (lights.empty()) {
-        for (const Vec3f& l : Defaults().direction) {
-            const float nl = Dot(n, l);
-            const float d = std::clamp(nl, 0.0f, 1.0f);
-            const float s = Highlight(nl, n, l, g, q, false);
-            sums.diffuse = ScreenColour(sums.diffuse, {d, d, d});
-            sums.specular = ScreenColour(sums.specular, {s, s, s});
-        }
-        return sums;
-    }
-    for (const PreparedLight& light : lights) {
-        const float nl = Dot(n, light.direction);
-        const float d = std::clamp(nl, 0.0f, 1.0f);
-        const float s = light.highlight ? Highlight(nl, n, light.direction, g, q, true) : 0.0f;
-        const Vec3f c = light.colour;
-        // A light's highlight is its colour lifted towards white.
-        const Vec3f highlightColour{std::min(c.x + 0.2f, 1.0f), std::min(c.y + 0.2f, 1.0f),
-                                    std::min(c.z + 0.2f, 1.0f)};
-        sums.diffuse = ScreenColour(sums.diffuse, c * d);
-        sums.specular = ScreenColour(sums.specular, highlightColour * s);
-    }
-    return sums;
 }
 
 }  // namespace orvane

@@ -16,6 +16,23 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 
+// b / 255 for every byte, looked up rather than divided for every pixel.
+struct ByteUnits {
+    float value[256];
+    ByteUnits() {
+        for (int b = 0; b < 256; ++b)
+            value[b] = static_cast<float>(b) / 255.0f;
+    }
+};
+const ByteUnits kByteUnits;
+
+float ByteUnit(std::uint8_t b) {
+    return kByteUnits.value[b];
+}
+
+// What a surface without a material is lit as.
+const RenderMaterial kNoMaterial;
+
 Vec3f Attribute3(const ScanHit& hit, float x, float y, int slot) {
     float v[3];
     InterpolateAttributes(hit, x, y, slot, 3, v);
@@ -30,9 +47,16 @@ Vec3f Unit(const std::array<float, 3>& c) {
     return {c[0], c[1], c[2]};
 }
 
+// floor(0.5 + 255 c) held to 0..255, 0 for not a number. Between 0 and 255 the integer
+// conversion is that floor, and the rest is held anyway, so no call into the maths library
+// (which the baseline instruction set needs for floor) is made.
 std::uint8_t RoundedByte(float c) {
-    const float v = std::floor(0.5f + 255.0f * c);
-    return static_cast<std::uint8_t>(std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 255.0f));
+    const float v = 0.5f + 255.0f * c;
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 255.0f)
+        return 255;
+    return static_cast<std::uint8_t>(static_cast<int>(v));
 }
 
 float Brightness(const Picture& picture, float s, float t) {
@@ -57,8 +81,7 @@ Vec3f Bumped(const Picture& bump, Vec3f n, Vec3f tu, Vec3f tv, float s, float t)
 Vec3f SurfaceColour(const ScanHit& hit, float x, float y, Vec3f behind,
                     const std::vector<PreparedLight>& lights) {
     const RenderMaterial* material = hit.face->source->Material();
-    static const RenderMaterial kNone;
-    const RenderMaterial& m = material ? *material : kNone;
+    const RenderMaterial& m = material ? *material : kNoMaterial;
     Vec3f n = Attribute3(hit, x, y, kNormal);
     if (LengthSquared(n) > 1e-10f)
         n = Normalize(n);
@@ -102,14 +125,6 @@ Vec3f SurfaceColour(const ScanHit& hit, float x, float y, Vec3f behind,
 
 }  // namespace
 
-std::size_t FirstVisibleCrossing(std::span<const ScanInterval> list, std::size_t start) {
-    const std::size_t n = list.size() * 2;
-    std::size_t i = start;
-    while (i + 1 < n && CrossingOf(list, i).depth - CrossingOf(list, i + 1).depth < kThinInterval)
-        i += 2;
-    return std::min(i, n);
-}
-
 float InterpolatedAttribute(const ScanHit& hit, float x, float y, int slot) {
     float value = 0.0f;
     InterpolateAttributes(hit, x, y, slot, 1, &value);
@@ -131,7 +146,7 @@ Rgb ShadePixel(std::span<const ScanInterval> list, int x, int y, Rgb background,
             break;
         i = FirstVisibleCrossing(list, i + 1);
     }
-    Vec3f colour{background.r / 255.0f, background.g / 255.0f, background.b / 255.0f};
+    Vec3f colour{ByteUnit(background.r), ByteUnit(background.g), ByteUnit(background.b)};
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     while (count > 0) {

@@ -3,6 +3,7 @@
 // what lies behind them.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,13 @@ inline const ScanHit& CrossingOf(std::span<const ScanInterval> list, std::size_t
 
 // The index (in that sequence) of the first crossing from start on after skipping leading
 // pairs thinner than kThinInterval; 2 x list size when none is left.
-std::size_t FirstVisibleCrossing(std::span<const ScanInterval> list, std::size_t start = 0);
+inline std::size_t FirstVisibleCrossing(std::span<const ScanInterval> list, std::size_t start = 0) {
+    const std::size_t n = list.size() * 2;
+    std::size_t i = start;
+    while (i + 1 < n && CrossingOf(list, i).depth - CrossingOf(list, i + 1).depth < kThinInterval)
+        i += 2;
+    return std::min(i, n);
+}
 
 // The attribute slot of hit's face at pixel (x, y), interpolated across the face.
 float InterpolatedAttribute(const ScanHit& hit, float x, float y, int slot);

@@ -31,6 +31,18 @@ inline int CeilToInt(float v) {
     return i + (static_cast<float>(i) < v ? 1 : 0);
 }
 
+// Three points by Y, top first, keeping the order of equal ones (the order a stable sort gives,
+// and the one an insertion sort of three leaves), without a call per comparison.
+inline void SortByY(std::array<Vec3f, 3>& p) {
+    if (p[1].y < p[0].y)
+        std::swap(p[0], p[1]);
+    if (p[2].y < p[1].y) {
+        std::swap(p[1], p[2]);
+        if (p[1].y < p[0].y)
+            std::swap(p[0], p[1]);
+    }
+}
+
 int AttributeCount(PassKind pass) {
     switch (pass) {
         case PassKind::Shading:
@@ -278,7 +290,7 @@ void CPolygonSource::Activate(const Pending& pending) {
         if (!SetUpPlanes(face, t[0], t[1], t[2]))
             return;
         std::array<Vec3f, 3> p = {PixelOf(t[0]), PixelOf(t[1]), PixelOf(t[2])};
-        std::sort(p.begin(), p.end(), [](Vec3f l, Vec3f r) { return l.y < r.y; });
+        SortByY(p);
         face.xa = p[0].x;
         face.ya = p[0].y;
         face.xb = p[1].x;

@@ -119,6 +119,8 @@ CBooleanScanNode::CBooleanScanNode(BooleanOperation op,
 void CBooleanScanNode::AdvanceToLine(int y) {
     m_firstColumn = kNoColumn;
     m_lastColumn = -kNoColumn;
+    m_coverFrom = kNoColumn;  // the children over a column are found afresh on each line
+    m_coverTo = -kNoColumn;
     if (m_operation == kUnion) {
         while (m_nextChild < m_children.size() && m_children[m_nextChild]->FirstLine() <= y)
             m_onLine.push_back(m_children[m_nextChild++].get());
@@ -177,12 +179,30 @@ std::span<const ScanInterval> CBooleanScanNode::CrossingsAt(int x) {
     }
 }
 
+void CBooleanScanNode::FindCovering(int x) {
+    // The children over x, in their order, and the last column up to which they stay the same:
+    // no child that covers x ends and no later one begins before it.
+    m_covering.clear();
+    m_coverFrom = x;
+    m_coverTo = kNoColumn;
+    for (CScanNode* child : m_withColumns) {
+        if (child->Covers(x)) {
+            m_covering.push_back(child);
+            m_coverTo = std::min(m_coverTo, child->LastColumn());
+        } else if (child->FirstColumn() > x) {
+            m_coverTo = std::min(m_coverTo, child->FirstColumn() - 1);
+        }
+    }
+}
+
 std::span<const ScanInterval> CBooleanScanNode::UnionAt(int x) {
+    // A line's children cover it in a few runs of columns, so the children over a column are
+    // found again only where a run changes.
+    if (x < m_coverFrom || x > m_coverTo)
+        FindCovering(x);
     // Results alternate between the two buffers, so no combination reads what it writes.
     std::span<const ScanInterval> running;
-    for (CScanNode* child : m_withColumns) {
-        if (!child->Covers(x))
-            continue;
+    for (CScanNode* child : m_covering) {
         const std::span<const ScanInterval> list = child->CrossingsAt(x);
         if (list.empty())
             continue;
@@ -241,6 +261,9 @@ void CBooleanScanNode::Release() {
         child->Release();
     m_onLine.clear();
     m_withColumns.clear();
+    m_covering.clear();
+    m_coverFrom = kNoColumn;
+    m_coverTo = -kNoColumn;
     m_firstColumn = kNoColumn;
     m_lastColumn = -kNoColumn;
 }

@@ -83,6 +83,7 @@ public:
     void SetMaterial(const RenderMaterial* material) override;
 
 private:
+    void FindCovering(int x);
     std::span<const ScanInterval> UnionAt(int x);
     std::span<const ScanInterval> IntersectionAt(int x);
     std::span<const ScanInterval> SubtractionAt(int x);
@@ -92,6 +93,9 @@ private:
     std::vector<CScanNode*> m_onLine;                    // children brought to the current line
     std::vector<CScanNode*> m_withColumns;               // union: those with spans on it
     std::size_t m_nextChild = 0;                         // union: the first child not yet started
+    std::vector<CScanNode*> m_covering;                  // union: those over m_coverFrom..To
+    int m_coverFrom = kNoColumn;
+    int m_coverTo = -kNoColumn;
     std::vector<ScanInterval> m_result;
     std::vector<ScanInterval> m_spare;
 };

@@ -35,7 +35,7 @@ std::vector<Vec3f> ClosedLoopOf(const CCurve& curve) {
 
 std::unique_ptr<CRenderNode> CBlock::BuildShadingMesh(Matrix4f matrix,
                                                       const ScanBuild& build) const {
-    const Matrix4f toView = Multiply(m_placement.current, matrix);
+    const Matrix4f toView = PlacedView(m_placement.current, matrix);
     const RenderMaterial* material = MaterialOfObject(*this, build);
     std::vector<std::unique_ptr<CPolygonSource>> sources;
     for (const auto& surface : m_generatedSurfaces) {
@@ -94,7 +94,7 @@ std::unique_ptr<CRenderNode> CJewel::BuildShadingMesh(Matrix4f matrix,
     const MaterialChoice choice = MaterialChoiceOf(*this);
     ScanBuild inner = WithMaterialOverride(build, choice);
     ++inner.jewelDepth;
-    return gem->BuildShadingMesh(Multiply(m_placement.current, matrix), inner);
+    return gem->BuildShadingMesh(PlacedView(m_placement.current, matrix), inner);
 }
 
 }  // namespace orvane

@@ -49,6 +49,24 @@ TEST(Matrix4f, MultiplyAppliesLeftFactorFirst) {
     ExpectNear(TransformPoint(Multiply(move, rotate), {1, 0, 0}), {0, 11, 0});
 }
 
+TEST(Matrix4f, APlacedViewLandsPointsWherePlacementThenViewLandThem) {
+    Matrix4f view = RotationAboutAxis(0, 0.4);
+    view(2, 3) = 0.15f;  // a perspective view
+    view[14] = -1.0f;
+    Matrix4f stretched = Translation(1, -2, 0.5f);
+    stretched(2, 2) = 3.0f;
+    const Matrix4f tilted = Multiply(stretched, RotationAboutAxis(1, 0.7));
+    for (const Matrix4f& placement : {Translation(1, 2, 3), stretched, tilted}) {
+        for (Vec3f p : {Vec3f{0, 0, 0}, Vec3f{1, -1, 2}, Vec3f{-0.5f, 0.25f, -1}}) {
+            const Vec3f want = TransformPoint(view, TransformPoint(placement, p));
+            const Vec3f got = TransformPoint(PlacedView(placement, view), p);
+            EXPECT_NEAR(got.x, want.x, 1e-5);
+            EXPECT_NEAR(got.y, want.y, 1e-5);
+            EXPECT_NEAR(got.z, want.z, 1e-5);
+        }
+    }
+}
+
 TEST(Matrix4f, InverseUndoesTheMatrix) {
     Matrix4f m = Multiply(RotationAboutAxis(0, 0.3), RotationAboutAxis(1, -1.1));
     m(0, 0) *= 2.0f;

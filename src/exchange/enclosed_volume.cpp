@@ -25,8 +25,14 @@ struct KeyHash {
     }
 };
 
-std::int64_t Rounded(float c) {
-    return static_cast<std::int64_t>(std::floor(static_cast<double>(c) / kCoincident + 0.5));
+// Rounded coordinates past this no longer fit the key; such a corner cannot be numbered.
+constexpr double kLargestRounded = 9.0e18;
+
+std::optional<std::int64_t> Rounded(float c) {
+    const double r = std::floor(static_cast<double>(c) / kCoincident + 0.5);
+    if (!(std::fabs(r) < kLargestRounded))
+        return std::nullopt;
+    return static_cast<std::int64_t>(r);
 }
 
 }  // namespace
@@ -38,9 +44,10 @@ std::optional<double> EnclosedVolume(std::span<const Vec3f> points,
     std::vector<int> number(points.size());
     for (size_t k = 0; k < points.size(); ++k) {
         const Vec3f p = points[k];
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-            return std::nullopt;
-        const Key key{Rounded(p.x), Rounded(p.y), Rounded(p.z)};
+        const std::optional<std::int64_t> x = Rounded(p.x), y = Rounded(p.y), z = Rounded(p.z);
+        if (!x || !y || !z)
+            return std::nullopt;  // not finite, or too far out to compare corners
+        const Key key{*x, *y, *z};
         number[k] = numbers.try_emplace(key, static_cast<int>(numbers.size())).first->second;
     }
     // Each edge counts +1 run one way and -1 the other; a closed, agreeing shell sums to 0.

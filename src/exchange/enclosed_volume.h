@@ -13,8 +13,9 @@ namespace orvane {
 // The signed volume of the triangles (indices into points) when they form a closed shell: every
 // edge, between corners compared after rounding to four decimals as the STL file rounds them,
 // run once in each direction; triangles with two such corners in common are skipped. Positive
-// when the triangles face outwards, negative when inwards; nullopt for an open shell or one
-// whose triangles disagree about their side.
+// when the triangles face outwards, negative when inwards; nullopt for an open shell, one
+// whose triangles disagree about their side, or one with a corner that is not finite or too far
+// out to round.
 std::optional<double> EnclosedVolume(std::span<const Vec3f> points,
                                      std::span<const std::array<int, 3>> triangles);
 

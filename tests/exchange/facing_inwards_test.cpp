@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -164,6 +165,22 @@ Matrix4f SixthTurn(int direction) {
 // Each construction gives a new closed surface the orientation its rule gives (Pipe always +1,
 // Revolve by the sign of its turn's sine term); which side its facets then face is what the
 // export reports, whatever the rule made of it.
+// A closed tetrahedron measures its volume; moved far out, or to a corner that is not finite,
+// its corners can no longer be compared after rounding and it is judged neither way (a design
+// file may hold any float, and the rounding must not overflow).
+TEST(EnclosedVolume, FarOrNonFiniteCornersAreNotJudged) {
+    const std::array<std::array<int, 3>, 4> faces{{{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}}};
+    const std::vector<Vec3f> unit{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    ASSERT_TRUE(EnclosedVolume(unit, faces).has_value());
+    EXPECT_NEAR(std::fabs(*EnclosedVolume(unit, faces)), 1.0 / 6.0, 1e-9);
+    for (const float far : {3.9e37f, -3.9e37f, std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()}) {
+        std::vector<Vec3f> moved = unit;
+        moved[1].x = far;
+        EXPECT_FALSE(EnclosedVolume(moved, faces).has_value()) << far;
+    }
+}
+
 TEST(ClosedConstructions, TakeTheOrientationOfTheirRuleAndFaceAsMeasured) {
     const auto section = CircularPipeSection();
     const auto ccw = Loop(10, 0, false), cw = Loop(10, 0, true), profile = Loop(2, 10, false);

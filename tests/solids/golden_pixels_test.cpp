@@ -9,7 +9,6 @@
 #include <fstream>
 #include <tuple>
 
-#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
@@ -23,6 +22,7 @@ using testing::Box;
 using testing::CLinkedObjects;
 using testing::CMaterialFolder;
 using testing::Cylinder;
+using testing::ExtrudedBlock;
 using testing::Matte;
 using testing::Sphere;
 
@@ -101,16 +101,9 @@ protected:
         body->m_operands.push_back(Box({1.5f, -4.5f, -1.0f}, {4.5f, -1.5f, 1.0f}, "RED.MTL"));
         body->m_operands.push_back(Box({2.5f, -3.5f, 0.0f}, {3.5f, -2.5f, 2.0f}, "BLUE.MTL"));
         m_chain.Add(std::move(body));
-        auto block = std::make_unique<CBlock>();
-        block->m_outlinePoints = {{-4.5f, 2, 0}, {-2, 2, 0}, {-2, 4.5f, 0}, {-4.5f, 4.5f, 0}};
-        block->m_outlineSizes = {4};
-        block->m_outlineSteps = {1};
-        block->m_planeAxis1 = 0;
-        block->m_planeAxis2 = 1;
-        block->m_extrusionAxis = 2;
-        block->m_extendLength = 1.5f;
+        auto block =
+            ExtrudedBlock({{-4.5f, 2, 0}, {-2, 2, 0}, {-2, 4.5f, 0}, {-4.5f, 4.5f, 0}}, 1, 1.5f);
         block->m_materialName = "GOLD.MTL";
-        block->Generate();
         m_chain.Add(std::move(block));
         m_gems.Add(Sphere(1.0f));
         for (const auto& [x, y, s] : {std::tuple{2.5f, 3.0f, 1.0f}, {0.5f, 0.5f, 0.8f}}) {

@@ -17,6 +17,7 @@ namespace {
 
 using testing::Box;
 using testing::CLinkedObjects;
+using testing::ExtrudedBlock;
 using testing::TestContext;
 
 struct PixelBounds {
@@ -52,15 +53,7 @@ void PlacePoints(CPointSetObject& object, const Matrix4f& placement) {
 
 // A square outline from -1 to 1 in X/Y pushed along Z by 2: the box (-1, -1, 0)..(1, 1, 2).
 std::unique_ptr<CBlock> SquareBlock(const Matrix4f& placement) {
-    auto block = std::make_unique<CBlock>();
-    block->m_outlinePoints = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-    block->m_outlineSizes = {4};
-    block->m_outlineSteps = {1};
-    block->m_planeAxis1 = 0;
-    block->m_planeAxis2 = 1;
-    block->m_extrusionAxis = 2;
-    block->m_extendLength = 2.0f;
-    block->Generate();
+    auto block = ExtrudedBlock({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, 1, 2.0f);
     block->m_placement.current = placement;
     return block;
 }

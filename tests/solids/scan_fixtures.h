@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/block.h"
 #include "model/byte_stream.h"
 #include "model/design_file.h"
 #include "model/material_file.h"
@@ -141,6 +142,22 @@ inline std::unique_ptr<CSurface> Sheet(float h, float z) {
     s->m_vCount = 4;
     s->SetPoints(net);
     return s;
+}
+
+// A block from one outline in X/Y pushed along Z by length, both ends sharp, generated; steps
+// is the step count of each outline span.
+inline std::unique_ptr<CBlock> ExtrudedBlock(std::vector<Vec3f> outline, std::int32_t steps,
+                                             float length) {
+    auto block = std::make_unique<CBlock>();
+    block->m_outlineSizes = {static_cast<std::int32_t>(outline.size())};
+    block->m_outlinePoints = std::move(outline);
+    block->m_outlineSteps = {steps};
+    block->m_planeAxis1 = 0;
+    block->m_planeAxis2 = 1;
+    block->m_extrusionAxis = 2;
+    block->m_extendLength = length;
+    block->Generate();
+    return block;
 }
 
 // Links objects into a chain (as the object list does) and keeps them.

@@ -5,7 +5,6 @@
 
 #include <limits>
 
-#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
@@ -19,6 +18,7 @@ using testing::Box;
 using testing::CLinkedObjects;
 using testing::CMaterialFolder;
 using testing::Cylinder;
+using testing::ExtrudedBlock;
 using testing::kTestRect;
 using testing::Matte;
 using testing::PixelX;
@@ -214,16 +214,8 @@ TEST(ScanScene, AnIntersectionWithSomethingElsewhereShowsNothing) {
 }
 
 TEST(ScanScene, ABlockIsOneClosedSolid) {
-    auto block = std::make_unique<CBlock>();
     // A square outline in X/Y pushed along Z by 2, both ends sharp.
-    block->m_outlinePoints = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
-    block->m_outlineSizes = {4};
-    block->m_outlineSteps = {1};
-    block->m_planeAxis1 = 0;
-    block->m_planeAxis2 = 1;
-    block->m_extrusionAxis = 2;
-    block->m_extendLength = 2.0f;
-    block->Generate();
+    auto block = ExtrudedBlock({{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}}, 1, 2.0f);
     CLinkedObjects chain;
     chain.Add(std::move(block));
     const auto ray = Ray(chain.First(), 0.3f, 0.2f);
@@ -289,13 +281,9 @@ TEST(ScanScene, DamagedGeometryRendersWhatItCan) {
         damaged.push_back(std::move(m));
     }
     {
-        auto block = std::make_unique<CBlock>();
-        block->m_outlinePoints = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-        block->m_outlineSizes = {4};
-        block->m_outlineSteps = {1 << 30};  // absurd steps for its walls and end faces
-        block->m_extendLength = 1.0f;
-        block->Generate();
-        damaged.push_back(std::move(block));
+        // Absurd steps for its walls and end faces.
+        damaged.push_back(
+            ExtrudedBlock({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, 1 << 30, 1.0f));
     }
     for (auto& object : damaged) {
         CLinkedObjects chain;

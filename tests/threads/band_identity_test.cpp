@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "model/block.h"
 #include "model/boolean_body.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
@@ -26,6 +25,7 @@ using testing::Box;
 using testing::CLinkedObjects;
 using testing::CMaterialFolder;
 using testing::Cylinder;
+using testing::ExtrudedBlock;
 using testing::kTestRect;
 using testing::Matte;
 using testing::Sphere;
@@ -61,15 +61,7 @@ const Design kDesigns[] = {
      }},
     {"a block",
      [](CLinkedObjects& chain, CGemLibrary&) {
-         auto block = std::make_unique<CBlock>();
-         block->m_outlinePoints = {{-3, -2, 0}, {3, -3, 0}, {2, 3, 0}, {-2, 2, 0}};
-         block->m_outlineSizes = {4};
-         block->m_outlineSteps = {4};
-         block->m_planeAxis1 = 0;
-         block->m_planeAxis2 = 1;
-         block->m_extrusionAxis = 2;
-         block->m_extendLength = 2.0f;
-         block->Generate();
+         auto block = ExtrudedBlock({{-3, -2, 0}, {3, -3, 0}, {2, 3, 0}, {-2, 2, 0}}, 4, 2.0f);
          block->m_materialName = "GLASS.MTL";
          chain.Add(std::move(block));
      }},

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "model/object_list.h"
 
@@ -60,14 +61,27 @@ std::optional<MeasureOptions> ReadMeasureOptions(std::span<const std::string> ar
     return options;
 }
 
-int ReadDesignInto(const std::string& path, CObjectList& list, int& droppedRecords,
-                   Streams streams) {
+int ReadMeasureInput(std::span<const std::string> arguments, MeasureOptionSet accepted,
+                     const char* usage, Streams streams, MeasureInput& input) {
+    std::optional<MeasureOptions> options = ReadMeasureOptions(arguments, accepted, usage, streams);
+    if (!options)
+        return kExitUsage;
+    input.options = std::move(*options);
     CObjectChain chain;
-    if (const int status = ReadDesignArgument(path, chain, streams); status != kExitOk)
+    if (const int status = ReadDesignArgument(input.options.design, chain, streams);
+        status != kExitOk)
         return status;
-    droppedRecords = chain.m_droppedRecords;
-    list.AppendChain(chain.ReleaseChain());
+    input.droppedRecords = chain.m_droppedRecords;
+    input.list.AppendChain(chain.ReleaseChain());
     return kExitOk;
+}
+
+bool ReportDroppedRecords(const MeasureInput& input, Streams streams) {
+    if (input.droppedRecords <= 0)
+        return false;
+    streams.err << "orvane-cli: " << input.options.design << ": damaged; " << input.droppedRecords
+                << " record(s) dropped\n";
+    return true;
 }
 
 }  // namespace orvane::cli

@@ -29,8 +29,21 @@ std::optional<MeasureOptions> ReadMeasureOptions(std::span<const std::string> ar
                                                  MeasureOptionSet accepted, const char* usage,
                                                  Streams streams);
 
-// The design read into a list of its own, as File > Open reads it.
-int ReadDesignInto(const std::string& path, CObjectList& list, int& droppedRecords,
-                   Streams streams);
+// What a measuring command works on: its options and the design they name, read into a list
+// of its own as File > Open reads it.
+struct MeasureInput {
+    MeasureOptions options;
+    CObjectList list;
+    int droppedRecords = 0;
+};
+
+// The options, then the design: kExitOk, or the status to exit with after saying on
+// streams.err what is wrong.
+int ReadMeasureInput(std::span<const std::string> arguments, MeasureOptionSet accepted,
+                     const char* usage, Streams streams, MeasureInput& input);
+
+// Says on streams.err how many records the design lost while it was read; true when it lost
+// any (the command then exits with kExitDamaged).
+bool ReportDroppedRecords(const MeasureInput& input, Streams streams);
 
 }  // namespace orvane::cli

@@ -178,31 +178,26 @@ void JsonReport(const DesignReport& report, const MeasureOptions& options, int d
 }  // namespace
 
 int RunReport(std::span<const std::string> arguments, Streams streams) {
-    const std::optional<MeasureOptions> options = ReadMeasureOptions(
-        arguments, {.json = true}, "report DESIGN.orv [--resolution R] [--json]", streams);
-    if (!options)
-        return kExitUsage;
-    CObjectList list;
-    int dropped = 0;
-    if (const int status = ReadDesignInto(options->design, list, dropped, streams);
+    MeasureInput input;
+    if (const int status =
+            ReadMeasureInput(arguments, {.json = true},
+                             "report DESIGN.orv [--resolution R] [--json]", streams, input);
         status != kExitOk)
         return status;
+    const MeasureOptions& options = input.options;
     const CCliGems gems;
     CSilentProgress progress;
-    const DesignReport report =
-        BuildDesignReport(list.First(), gems.Library(), options->settings.resolution, progress);
-    if (options->json)
-        JsonReport(report, *options, dropped, streams.out);
+    const DesignReport report = BuildDesignReport(input.list.First(), gems.Library(),
+                                                  options.settings.resolution, progress);
+    if (options.json)
+        JsonReport(report, options, input.droppedRecords, streams.out);
     else
-        TextReport(report, *options, streams.out);
-    if (dropped > 0) {
-        streams.err << "orvane-cli: " << options->design << ": damaged; " << dropped
-                    << " record(s) dropped\n";
+        TextReport(report, options, streams.out);
+    if (ReportDroppedRecords(input, streams))
         return kExitDamaged;
-    }
     if (report.solids.empty() && report.jewels.empty()) {
-        streams.err << "orvane-cli: " << options->design << ": "
-                    << VolumeProblemText(report.metal, options->settings.resolution,
+        streams.err << "orvane-cli: " << options.design << ": "
+                    << VolumeProblemText(report.metal, options.settings.resolution,
                                          Language::English)
                     << '\n';
         return kExitNoEstimate;

@@ -9,33 +9,28 @@
 namespace orvane::cli {
 
 int RunVolume(std::span<const std::string> arguments, Streams streams) {
-    const std::optional<MeasureOptions> options = ReadMeasureOptions(
-        arguments, {.density = true}, "volume DESIGN.orv [--resolution R] [--density D]", streams);
-    if (!options)
-        return kExitUsage;
-    CObjectList list;
-    int dropped = 0;
-    if (const int status = ReadDesignInto(options->design, list, dropped, streams);
+    MeasureInput input;
+    if (const int status =
+            ReadMeasureInput(arguments, {.density = true},
+                             "volume DESIGN.orv [--resolution R] [--density D]", streams, input);
         status != kExitOk)
         return status;
+    const MeasureOptions& options = input.options;
     const CCliGems gems;
     CSilentProgress progress;
-    const float r = options->settings.resolution;
-    const VolumeEstimate estimate = EstimateVolume(list.First(), gems.Library(), r, progress);
+    const float r = options.settings.resolution;
+    const VolumeEstimate estimate = EstimateVolume(input.list.First(), gems.Library(), r, progress);
     int status = kExitOk;
     if (estimate.status == VolumeStatus::Done) {
-        streams.out << VolumeMessageText(estimate, options->settings.density, Language::English)
+        streams.out << VolumeMessageText(estimate, options.settings.density, Language::English)
                     << '\n';
     } else {
-        streams.err << "orvane-cli: " << options->design << ": "
+        streams.err << "orvane-cli: " << options.design << ": "
                     << VolumeProblemText(estimate, r, Language::English) << '\n';
         status = kExitNoEstimate;
     }
-    if (dropped > 0) {
-        streams.err << "orvane-cli: " << options->design << ": damaged; " << dropped
-                    << " record(s) dropped\n";
+    if (ReportDroppedRecords(input, streams))
         return kExitDamaged;
-    }
     return status;
 }
 

@@ -17,6 +17,7 @@
 #include "model/gem_library.h"
 #include "model/surface.h"
 #include "model/tline.h"
+#include "support/flat_nets.h"
 
 namespace orvane {
 namespace {
@@ -50,12 +51,7 @@ std::unique_ptr<CCurve> Line() {
 
 // One patch of a flat sheet, written by every solid format.
 std::unique_ptr<CSurface> Sheet() {
-    auto s = std::make_unique<CSurface>();
-    s->m_uCount = s->m_vCount = 4;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            s->m_points.push_back({float(i), float(j), 0});
-    s->m_basePoints = s->m_points;
+    auto s = testing::FlatNet(4, 4);
     s->m_uStartFree = s->m_uEndFree = s->m_vStartFree = s->m_vEndFree = 1;
     return s;
 }

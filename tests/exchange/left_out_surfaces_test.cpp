@@ -15,19 +15,14 @@
 #include "interaction/temp_folder.h"
 #include "model/gem_library.h"
 #include "model/surface.h"
+#include "support/flat_nets.h"
 
 namespace orvane {
 namespace {
 
 // A flat rows x cols net with free ends, so a 4 x 4 net with one step makes one patch.
 std::unique_ptr<CSurface> Flat(int rows, int cols, int steps) {
-    auto s = std::make_unique<CSurface>();
-    s->m_uCount = rows;
-    s->m_vCount = cols;
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            s->m_points.push_back({float(i), float(j), 0});
-    s->m_basePoints = s->m_points;
+    auto s = testing::FlatNet(rows, cols);
     s->m_uStartFree = s->m_uEndFree = s->m_vStartFree = s->m_vEndFree = 1;
     s->m_uSteps = s->m_vSteps = steps;
     return s;

@@ -28,6 +28,7 @@
 #include "model/surface.h"
 #include "shell/file_sink.h"
 #include "shell/program_directory.h"
+#include "support/flat_nets.h"
 #include "support/wavy_surfaces.h"
 
 namespace orvane {
@@ -101,12 +102,7 @@ std::unique_ptr<CPolyMesh> Quad() {
 // A flat 4 x 4 net, row i at x = i, column j at y = j; with pinned ends and one step per span
 // its grid is the net itself.
 std::unique_ptr<CSurface> FlatSurface(int orientation) {
-    auto s = std::make_unique<CSurface>();
-    s->m_uCount = s->m_vCount = 4;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            s->m_points.push_back({float(i), float(j), 0});
-    s->m_basePoints = s->m_points;
+    auto s = testing::FlatNet(4, 4);
     s->m_uSteps = s->m_vSteps = 1;
     s->m_orientation = orientation;
     return s;

@@ -19,6 +19,7 @@
 #include "iges_read_back.h"
 #include "model/gem_library.h"
 #include "model/surface.h"
+#include "support/flat_nets.h"
 
 namespace orvane {
 namespace {
@@ -28,12 +29,7 @@ namespace {
 constexpr int kGridPoints = 10;
 
 std::unique_ptr<CSurface> Sheet(std::vector<float> loop) {
-    auto s = std::make_unique<CSurface>();
-    s->m_uCount = s->m_vCount = kGridPoints + 2;
-    for (int i = 0; i < s->m_uCount; ++i)
-        for (int j = 0; j < s->m_vCount; ++j)
-            s->m_points.push_back({float(i), float(j), 0});
-    s->m_basePoints = s->m_points;
+    auto s = testing::FlatNet(kGridPoints + 2, kGridPoints + 2);
     s->m_uStartFree = s->m_uEndFree = s->m_vStartFree = s->m_vEndFree = 1;
     s->m_uSteps = s->m_vSteps = 1;
     s->m_trimLoops.push_back({1, std::move(loop)});

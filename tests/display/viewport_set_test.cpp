@@ -18,7 +18,7 @@
 #include "model/light.h"
 #include "model/model_builders.h"
 #include "shell/resource_ids.h"
-#include "support/fake_toolkit.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
@@ -27,20 +27,7 @@ float Pan(const CViewport& v, int axis) {
     return v.m_viewMatrix(3, axis);
 }
 
-class ViewportSetTest : public ::testing::Test {
-protected:
-    testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
-    CWinView m_window;
-    CViewportSet& m_views = m_window.Views();
-    int m_presents = 0;
-
-    void SetUp() override {
-        ConnectViews(m_views, [this] { ++m_presents; });
-        m_window.Resize(802, 602);
-    }
-    void TearDown() override { DisconnectViews(); }
-};
+using ViewportSetTest = testing::CWindowTest;
 
 TEST(GridStep, FollowsTheZoomWithinItsLimits) {
     struct Case {

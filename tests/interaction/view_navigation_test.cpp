@@ -16,7 +16,7 @@
 #include "interaction/program.h"
 #include "interaction/view_navigation.h"
 #include "shell/resource_ids.h"
-#include "support/fake_toolkit.h"
+#include "support/window_test.h"
 
 namespace orvane {
 namespace {
@@ -25,24 +25,18 @@ constexpr float kPixelTolerance = 0.01f;
 
 // Four views in an 802 x 602 window: front bottom left, right bottom right, top top left and 3D
 // top right, each 398 x 298.
-class ViewNavigationTest : public ::testing::Test {
+class ViewNavigationTest : public testing::CWindowTest {
 protected:
-    testing::CFakeToolkit m_toolkit;
-    CProgram m_program;
-    CWinView m_window;
-    CViewportSet& m_views = m_window.Views();
-    int m_presents = 0;
     int m_snapshots = 0;
 
     void SetUp() override {
         m_program.m_writeSnapshot = [this] { ++m_snapshots; };
-        ConnectViews(m_views, [this] { ++m_presents; });
-        m_window.Resize(802, 602);
+        CWindowTest::SetUp();
         DispatchCommand(kCmdViewFour);
         m_snapshots = 0;
     }
     void TearDown() override {
-        DisconnectViews();
+        CWindowTest::TearDown();
         m_program.m_writeSnapshot = nullptr;
     }
 

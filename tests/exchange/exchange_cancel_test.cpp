@@ -37,13 +37,6 @@ int FilesIn(const std::string& folder) {
     return n;
 }
 
-int ObjectCount() {
-    int n = 0;
-    for (CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
-        ++n;
-    return n;
-}
-
 class ExchangeCancelTest : public testing::CViewTest {
 protected:
     testing::CTempFolder m_folder;

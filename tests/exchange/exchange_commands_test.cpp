@@ -33,13 +33,6 @@ std::string ExchangeFixture(const std::string& name) {
     return std::string(ORVANE_TEST_DATA_DIR) + "/exchange/" + name;
 }
 
-int ObjectCount() {
-    int n = 0;
-    for (CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
-        ++n;
-    return n;
-}
-
 class ExchangeCommandsTest : public testing::CViewTest {
 protected:
     testing::CTempFolder m_folder;

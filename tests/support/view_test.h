@@ -75,6 +75,14 @@ protected:
         Drag(PixelOf(from), PixelOf(to), button, moves);
     }
 
+    // How many objects the model holds.
+    static int ObjectCount() {
+        int n = 0;
+        for (const CModelObject* o = ObjectList().First(); o != nullptr; o = o->m_next)
+            ++n;
+        return n;
+    }
+
     static CModelObject* Append(std::unique_ptr<CModelObject> object, int state) {
         CModelObject* appended = AppendObject(std::move(object));
         appended->m_state = state;

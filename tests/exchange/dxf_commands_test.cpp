@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "exported_file.h"
 #include "interaction/command_registry.h"
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
@@ -16,10 +17,7 @@
 namespace orvane {
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::FileBytes;
 
 class DxfCommandsTest : public testing::CViewTest {
 protected:
@@ -51,13 +49,13 @@ TEST_F(DxfCommandsTest, ChosenFilterEntryPicksTheDxfKindAndIsOfferedNextTime) {
         m_toolkit.fileAnswers.push_back(path);
         m_toolkit.chosenFilter = kind.entry;
         ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-        EXPECT_NE(FileText(path).find(kind.mark), std::string::npos) << kind.entry;
+        EXPECT_NE(FileBytes(path).find(kind.mark), std::string::npos) << kind.entry;
         m_toolkit.fileAnswers.push_back(std::nullopt);
         ASSERT_TRUE(DispatchCommand(kCmdFileExport));
         EXPECT_EQ(m_toolkit.fileDialogs.back().initialFilter, kind.entry);
         EXPECT_EQ(m_toolkit.fileDialogs.back().defaultSuffix, "dxf");
     }
-    EXPECT_EQ(FileText(m_folder.Path() + "model3.dxf"), "2\r\n0 0\r\n2 0\r\n-2\r\n");
+    EXPECT_EQ(FileBytes(m_folder.Path() + "model3.dxf"), "2\r\n0 0\r\n2 0\r\n-2\r\n");
 }
 
 TEST_F(DxfCommandsTest, ImportAppendsTheCurvesAndRecordsAnUndoStep) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "exchange/exchange_formats.h"
+#include "exported_file.h"
 #include "interaction/command_registry.h"
 #include "interaction/temp_folder.h"
 #include "model/curve.h"
@@ -23,12 +24,9 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kOldContent = "the old file\n";
+using testing::FileBytes;
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+constexpr const char* kOldContent = "the old file\n";
 
 int FilesIn(const std::string& folder) {
     int n = 0;
@@ -74,7 +72,7 @@ TEST_F(ExchangeCancelTest, AStoppedExportKeepsTheOldFileAndLeavesNothingBeside) 
             format.write({ObjectList().First(), Identity(), GemLibrary()}, path, progress);
         EXPECT_TRUE(result.cancelled) << format.filterText;
         EXPECT_FALSE(result.written) << format.filterText;
-        EXPECT_EQ(FileText(path), kOldContent) << format.filterText;
+        EXPECT_EQ(FileBytes(path), kOldContent) << format.filterText;
         EXPECT_EQ(FilesIn(m_folder.Path()), 1) << format.filterText;  // no temporary left
         EXPECT_EQ(progress.fractions.size(), 2u) << format.filterText;
     }
@@ -124,7 +122,7 @@ TEST_F(ExchangeCancelTest, EscapeDuringFileExportKeepsTheFileAndSaysSo) {
     m_toolkit.chosenFilter = static_cast<int>(ExportType::Stl);
     m_toolkit.interruptAfter = 0;  // Escape is waiting
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-    EXPECT_EQ(FileText(path), kOldContent);
+    EXPECT_EQ(FileBytes(path), kOldContent);
     EXPECT_EQ(m_toolkit.LastStatus(), "Export cancelled: the file was not written.");
     EXPECT_EQ(m_toolkit.beeps, 0);  // the user's own stop is no refusal
 }

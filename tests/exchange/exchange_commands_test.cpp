@@ -12,6 +12,7 @@
 
 #include "display/surface_wire_cache.h"
 #include "exchange/exchange_formats.h"
+#include "exported_file.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/exchange_dialogs.h"
 #include "interaction/temp_folder.h"
@@ -24,10 +25,7 @@
 namespace orvane {
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::FileBytes;
 
 std::string ExchangeFixture(const std::string& name) {
     return std::string(ORVANE_TEST_DATA_DIR) + "/exchange/" + name;
@@ -73,7 +71,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
               "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
               "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|");
     EXPECT_EQ(dialog.initialFilter, 1);  // the first entry until another is chosen
-    const std::string text = FileText(path);
+    const std::string text = FileBytes(path);
     EXPECT_EQ(text.rfind("solid orvane\r\n", 0), 0u);
     size_t facets = 0;
     for (size_t at = text.find("facet normal"); at != std::string::npos;
@@ -113,7 +111,7 @@ TEST_F(ExchangeCommandsTest, TheChosenEntryPicksTheWriterAndASuffixOnlyNamesABar
         m_toolkit.fileAnswers.push_back(m_folder.Path() + c.typed);
         m_toolkit.chosenFilter = c.entry;
         ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-        EXPECT_EQ(FileText(m_folder.Path() + c.written).rfind(c.begins, 0), 0u) << c.typed;
+        EXPECT_EQ(FileBytes(m_folder.Path() + c.written).rfind(c.begins, 0), 0u) << c.typed;
 
         m_toolkit.fileAnswers.push_back(std::nullopt);
         ASSERT_TRUE(DispatchCommand(kCmdFileExport));
@@ -125,7 +123,7 @@ TEST_F(ExchangeCommandsTest, TheChosenEntryPicksTheWriterAndASuffixOnlyNamesABar
     m_toolkit.fileAnswers.push_back(m_folder.Path() + "again.stl");
     m_toolkit.chosenFilter = 0;
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-    EXPECT_EQ(FileText(m_folder.Path() + "again.stl"), "-2\r\n");
+    EXPECT_EQ(FileBytes(m_folder.Path() + "again.stl"), "-2\r\n");
 }
 
 TEST_F(ExchangeCommandsTest, ExportToAnUnwritablePlaceSaysWhyAndKeepsTheModel) {
@@ -155,7 +153,7 @@ TEST_F(ExchangeCommandsTest, AWrittenExportSaysWhatItLeftOut) {
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
     EXPECT_NE(m_toolkit.LastStatus().find("no IGES form"), std::string::npos)
         << m_toolkit.LastStatus();
-    EXPECT_NE(FileText(m_folder.Path() + "model.igs").find("T      1\r\n"), std::string::npos);
+    EXPECT_NE(FileBytes(m_folder.Path() + "model.igs").find("T      1\r\n"), std::string::npos);
 }
 
 TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicksTheReader) {
@@ -170,7 +168,7 @@ TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicks
 
     // A picture under a drawing's name is read as a picture when that entry is chosen.
     const std::string picture = m_folder.Path() + "square.dxf";
-    std::ofstream(picture, std::ios::binary) << FileText(ExchangeFixture("square.bmp"));
+    std::ofstream(picture, std::ios::binary) << FileBytes(ExchangeFixture("square.bmp"));
     Import(picture, 2);
     ASSERT_EQ(ObjectCount(), 3);
     const auto& outline = static_cast<const CCurve&>(*ObjectList().Tail());
@@ -186,7 +184,7 @@ TEST_F(ExchangeCommandsTest, ImportOpensOnTheRememberedEntryAndTheChosenOnePicks
 // format (a bitmap's "BM", DXF groups) is read as that, and the prompt line says so.
 TEST_F(ExchangeCommandsTest, AFileOfTheOtherFormatIsReadAsWhatItIsAndSaidSo) {
     const std::string pictureAsDxf = m_folder.Path() + "square.dxf";
-    std::ofstream(pictureAsDxf, std::ios::binary) << FileText(ExchangeFixture("square.bmp"));
+    std::ofstream(pictureAsDxf, std::ios::binary) << FileBytes(ExchangeFixture("square.bmp"));
     const std::string notes = m_folder.Path() + "notes.bmp";
     std::ofstream(notes) << "0 rings, 2 pearls\n";
     const struct {

@@ -17,6 +17,7 @@
 #include "exchange/enclosed_volume.h"
 #include "exchange/stl_writer.h"
 #include "exchange/surface_facets.h"
+#include "exported_file.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/matrix4f.h"
 #include "interaction/command_registry.h"
@@ -34,10 +35,7 @@
 namespace orvane {
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::FileBytes;
 
 // The signed volume of an STL text's facets, read back from its vertex lines.
 double StlVolume(const std::string& text) {
@@ -66,7 +64,7 @@ protected:
         m_toolkit.fileAnswers.push_back(path);
         m_toolkit.chosenFilter = 6;
         EXPECT_TRUE(DispatchCommand(kCmdFileExport));
-        return FileText(path);
+        return FileBytes(path);
     }
 
     testing::CTempFolder m_folder;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "exported_file.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/exchange_dialogs.h"
 #include "interaction/temp_folder.h"
@@ -18,10 +19,7 @@
 namespace orvane {
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::FileBytes;
 
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -63,7 +61,7 @@ TEST_F(RibExportCommandTest, WritesEverySurfaceSeenThroughTheActiveView) {
     m_toolkit.fileAnswers.push_back(path);
     m_toolkit.chosenFilter = 5;
     ASSERT_TRUE(DispatchCommand(kCmdFileExport));
-    const std::string text = FileText(path);
+    const std::string text = FileBytes(path);
     EXPECT_EQ(text.rfind("##RenderMan RIB\r\nversion 3.03\r\n", 0), 0u);
     EXPECT_NE(text.find(expected), std::string::npos) << text;
     // The hidden sheet is written, the deleted one is gone for good; the curve is empty.

@@ -20,6 +20,7 @@
 #include "cli_commands.h"
 #include "cli_run.h"
 #include "display/surface_wire_cache.h"
+#include "exchange/exported_file.h"
 #include "interaction/command_registry.h"
 #include "interaction/document.h"
 #include "interaction/temp_folder.h"
@@ -38,12 +39,8 @@ namespace orvane {
 namespace {
 
 using testing::CliRun;
+using testing::FileBytes;
 using testing::RunCliWith;
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string ExchangeFixture(const std::string& name) {
     return std::string(ORVANE_TEST_DATA_DIR) + "/exchange/" + name;

@@ -127,6 +127,7 @@ RenderFileResult RenderToFile(const ScanContext& scene, const RenderView& view,
     }
     CFileSink sink(settings.fileName, SinkMode::kReplace);
     if (!sink.Good()) {
+        result.status = RenderFileStatus::Unwritable;
         result.error = sink.Error();
         return result;
     }
@@ -147,7 +148,8 @@ RenderFileResult RenderToFile(const ScanContext& scene, const RenderView& view,
                 : RenderColour(pass, samplesWide, samplesHigh, factor, writer, progress);
     result.rows = writer.RowsWritten();
     if (!writer.Finish() || !sink.Commit()) {
-        result.error = sink.Good() ? std::string("stopped before the first row") : sink.Error();
+        result.status = sink.Good() ? RenderFileStatus::Cancelled : RenderFileStatus::Unwritable;
+        result.error = sink.Error();
         result.rows = 0;
         return result;
     }

@@ -46,13 +46,15 @@ Matrix4f RenderProjection(const RenderView& view, int width, int height, bool sc
 enum class RenderFileStatus {
     Written,     // the whole picture
     Stopped,     // cancelled part-way: the file holds the rows written, its header says so
-    NotWritten,  // nothing to write to, or the file could not be written; error says why
+    Refused,     // no file name, or settings out of range; error says why
+    Unwritable,  // the file could not be created or written; error has the system's reason
+    Cancelled,   // stopped before the first row: nothing written, an earlier file stays
 };
 
 struct RenderFileResult {
-    RenderFileStatus status = RenderFileStatus::NotWritten;
+    RenderFileStatus status = RenderFileStatus::Refused;
     std::uint32_t rows = 0;  // rows in the file
-    std::string error;       // the system's reason when NotWritten
+    std::string error;       // why, when Refused or Unwritable
 };
 
 // Renders scene (its objects, gems, materials, lights and threads; view, projection, rectangle

@@ -184,7 +184,7 @@ TEST_F(RenderToFileTest, AnEarlierFileSurvivesARunThatWritesNothing) {
     }
     CSilentProgress progress;
     progress.Cancel();  // stopped before the first row
-    EXPECT_EQ(Render(Settings("keep.bmp", 50, 50), progress).status, RenderFileStatus::NotWritten);
+    EXPECT_EQ(Render(Settings("keep.bmp", 50, 50), progress).status, RenderFileStatus::Cancelled);
     const std::vector<std::uint8_t> bytes = FileBytes(m_folder / "keep.bmp");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "earlier");
     std::size_t left = 0;
@@ -197,10 +197,10 @@ TEST_F(RenderToFileTest, AnUnwritableNameIsReportedWithTheSystemsReason) {
     CSilentProgress progress;
     RenderFileSettings settings = Settings("no-such-folder/x.bmp", 10, 10);
     const RenderFileResult result = Render(settings, progress);
-    EXPECT_EQ(result.status, RenderFileStatus::NotWritten);
+    EXPECT_EQ(result.status, RenderFileStatus::Unwritable);
     EXPECT_FALSE(result.error.empty());
     settings.fileName.clear();
-    EXPECT_EQ(Render(settings, progress).status, RenderFileStatus::NotWritten);
+    EXPECT_EQ(Render(settings, progress).status, RenderFileStatus::Refused);
 }
 
 // The black (crease) pixels of an outline drawing.

@@ -85,5 +85,8 @@ int RunVolume(std::span<const std::string> arguments, Streams streams);
 // report DESIGN.orv [--resolution R] [--json]: volume and grams per alloy of the metal and of
 // each solid, size and carats of each jewel.
 int RunReport(std::span<const std::string> arguments, Streams streams);
+// render DESIGN.orv OUT.bmp [--view V] [--size WxH] [--antialias A] [--outline [--sensitivity
+// N]]: the bitmap Misc > Render to file writes of that view, zoomed to fit as Zoom All does.
+int RunRender(std::span<const std::string> arguments, Streams streams);
 
 }  // namespace orvane::cli

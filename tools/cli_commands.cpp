@@ -49,11 +49,12 @@ constexpr CliCommand kCommands[] = {
      "      size and estimated carats; the design's unit is the millimetre",
      RunReport},
     {"render",
-     "DESIGN.orv OUT.bmp [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
+     "DESIGN.orv OUT.bmp|OUT.png [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
      "      [--antialias 1|2|3] [--outline [--sensitivity N]]",
      "the bitmap Misc > Render to file writes of that view (default 3d) as Reset view sets it\n"
      "      and zoomed to fit the model as Zoom All does: 640x480, anti-alias 1, a Color\n"
-     "      Image, or with --outline the outline drawing at sensitivity N (1 to 100, 10)",
+     "      Image, or with --outline the outline drawing at sensitivity N (1 to 100, 10);\n"
+     "      a name ending in .png is written as PNG",
      RunRender},
 };
 

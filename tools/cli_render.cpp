@@ -18,7 +18,7 @@ namespace orvane::cli {
 namespace {
 
 constexpr const char* kRenderUsage =
-    "render DESIGN.orv OUT.bmp [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
+    "render DESIGN.orv OUT.bmp|OUT.png [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
     "       [--antialias 1|2|3] [--outline [--sensitivity N]]";
 
 std::optional<int> WholeNumber(std::string_view text) {

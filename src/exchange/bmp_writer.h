@@ -7,8 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "shell/file_sink.h"
-#include "solids/rgb.h"
+#include "exchange/picture_row_writer.h"
 
 namespace orvane {
 
@@ -18,17 +17,18 @@ std::uint64_t BmpRowBytes(std::uint32_t width);
 // size field (or a side is 0 or passes 2^31 - 1).
 std::optional<std::uint32_t> BmpFileBytes(std::uint32_t width, std::uint32_t height);
 
-class CBmpWriter {
+class CBmpWriter final : public CPictureRowWriter {
 public:
     // Writes the header for width x height to sink (BmpFileBytes must accept the size).
     CBmpWriter(CFileSink& sink, std::uint32_t width, std::uint32_t height);
 
+    bool TopRowFirst() const override { return false; }
     // The next row up from the bottom: width pixels.
-    void WriteRow(std::span<const Rgb> pixels);
-    std::uint32_t RowsWritten() const { return m_rows; }
+    void WriteRow(std::span<const Rgb> pixels) override;
+    std::uint32_t RowsWritten() const override { return m_rows; }
     // After fewer rows than announced, sets the header to the rows written (a picture of
     // those rows); nothing to do when all came. False when the sink failed or no row came.
-    bool Finish();
+    bool Finish() override;
 
 private:
     CFileSink& m_sink;

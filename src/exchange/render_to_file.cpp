@@ -7,6 +7,7 @@
 
 #include "exchange/bmp_writer.h"
 #include "exchange/outline_drawing.h"
+#include "exchange/picture_row_writer.h"
 #include "shell/file_sink.h"
 #include "shell/progress.h"
 #include "solids/image_sink.h"
@@ -24,7 +25,8 @@ double RowFraction(int r, int factor, int samplesHigh) {
 // Sums each factor sub-rows of samples and writes their average as one row.
 class CAveragingSink final : public CImageSink {
 public:
-    CAveragingSink(CBmpWriter& writer, int width, int factor, int samplesHigh, CProgress& progress)
+    CAveragingSink(CPictureRowWriter& writer, int width, int factor, int samplesHigh,
+                   CProgress& progress)
         : m_writer(writer),
           m_factor(factor),
           m_samplesHigh(samplesHigh),
@@ -53,7 +55,7 @@ public:
     }
 
 private:
-    CBmpWriter& m_writer;
+    CPictureRowWriter& m_writer;
     int m_factor;
     int m_samplesHigh;
     CProgress& m_progress;
@@ -65,13 +67,13 @@ private:
 constexpr int kOutputRowsPerBand = 4;
 
 bool RenderColour(const ScanContext& scene, int samplesWide, int samplesHigh, int factor,
-                  CBmpWriter& writer, CProgress& progress) {
+                  CPictureRowWriter& writer, CProgress& progress) {
     CAveragingSink sink(writer, samplesWide / factor, factor, samplesHigh, progress);
     return RunLinePass(scene, sink, progress, kOutputRowsPerBand * factor);
 }
 
 bool RenderOutline(const ScanContext& scene, const RenderFileSettings& settings, int samplesWide,
-                   int samplesHigh, CBmpWriter& writer, CProgress& progress) {
+                   int samplesHigh, CPictureRowWriter& writer, CProgress& progress) {
     const std::vector<float> map = OutlineDepthMap(scene, samplesWide, samplesHigh, progress);
     if (map.empty())
         return false;
@@ -102,15 +104,17 @@ std::string RenderSettingsProblem(const RenderFileSettings& settings) {
     return {};
 }
 
-Matrix4f RenderProjection(const RenderView& view, int width, int height, bool scaledDepth) {
+Matrix4f RenderProjection(const RenderView& view, int width, int height, bool scaledDepth,
+                          bool rowsUp) {
     const float s = static_cast<float>(height) / 2.0f * view.zoom / view.viewSize;
     Matrix4f p;
     p(0, 0) = s;
-    p(1, 1) = s;  // rows counted up from the bottom
+    p(1, 1) = rowsUp ? s : -s;
     p(2, 2) = scaledDepth ? s : 1.0f;
     p(3, 0) = static_cast<float>(width) / 2.0f;
-    // The mirror of the screen's rows: row j here is row height - 1 - j there.
-    p(3, 1) = static_cast<float>(height - 1) - static_cast<float>(height) / 2.0f;
+    // Counted up, row j is the screen's row height - 1 - j.
+    p(3, 1) = rowsUp ? static_cast<float>(height - 1) - static_cast<float>(height) / 2.0f
+                     : static_cast<float>(height) / 2.0f;
     return p;
 }
 
@@ -135,14 +139,16 @@ RenderFileResult RenderToFile(const ScanContext& scene, const RenderView& view,
     const int samplesWide = settings.width * factor;
     const int samplesHigh = settings.height * factor;
     const bool outline = settings.kind == PictureKind::OutlineDrawing;
+    const std::unique_ptr<CPictureRowWriter> file =
+        MakePictureRowWriter(settings.fileName, sink, static_cast<std::uint32_t>(settings.width),
+                             static_cast<std::uint32_t>(settings.height));
+    CPictureRowWriter& writer = *file;
     ScanContext pass = scene;
     pass.view = view.view;
-    pass.projection = RenderProjection(view, samplesWide, samplesHigh, outline);
+    pass.rowsUp = !writer.TopRowFirst();
+    pass.projection = RenderProjection(view, samplesWide, samplesHigh, outline, pass.rowsUp);
     pass.rect = {0, samplesWide - 1, 0, samplesHigh - 1};
     pass.pass = PassKind::Rendering;
-    pass.rowsUp = true;
-    CBmpWriter writer(sink, static_cast<std::uint32_t>(settings.width),
-                      static_cast<std::uint32_t>(settings.height));
     const bool whole =
         outline ? RenderOutline(pass, settings, samplesWide, samplesHigh, writer, progress)
                 : RenderColour(pass, samplesWide, samplesHigh, factor, writer, progress);

@@ -39,9 +39,10 @@ struct RenderView {
     float zoom = 1.0f;
 };
 
-// The projection of view onto a grid width x height samples, rows counted from the bottom (the
-// file's order), depth scaled like X and Y when scaledDepth.
-Matrix4f RenderProjection(const RenderView& view, int width, int height, bool scaledDepth);
+// The projection of view onto a grid width x height samples, rows counted from the bottom (a
+// bitmap's order) when rowsUp, else from the top; depth scaled like X and Y when scaledDepth.
+Matrix4f RenderProjection(const RenderView& view, int width, int height, bool scaledDepth,
+                          bool rowsUp);
 
 enum class RenderFileStatus {
     Written,     // the whole picture
@@ -57,6 +58,8 @@ struct RenderFileResult {
     std::string error;       // why, when Refused or Unwritable
 };
 
+// A name ending in ".png" is written as PNG (top row first; a PNG stopped part-way is not
+// kept), any other as a 24-bit bitmap.
 // Renders scene (its objects, gems, materials, lights and threads; view, projection, rectangle
 // and pass are set here) through view into settings.fileName. progress gets the fraction of the
 // picture done (never past 1) and stops it. The file is written through a temporary one, so an

@@ -1,6 +1,7 @@
 // Render to file: the bitmap's byte layout, the colour picture streamed in bands (the same bytes
 // on any number of threads), the outline drawing, and what a stopped or failed run leaves.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -242,6 +243,47 @@ TEST_F(RenderToFileTest, OutlineDrawings) {
     picture = ReadBitmapFile(settings.fileName);
     ASSERT_TRUE(picture);
     EXPECT_GT(BlackPixels(*picture), coarse) << "sensitivity 100 draws more creases than 10";
+}
+
+// The RGB rows of a PNG file, top row first; empty when it cannot be read.
+std::vector<std::uint8_t> PngPixels(const std::string& path, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return pixels;
+}
+
+TEST_F(RenderToFileTest, APngNameWritesThePicturesOfTheBitmapTopRowFirst) {
+    CSilentProgress progress;
+    ASSERT_EQ(Render(Settings("p.bmp", 80, 60, 2), progress, 3, true, {0, 3, 0}).status,
+              RenderFileStatus::Written);
+    ASSERT_EQ(Render(Settings("p.PNG", 80, 60, 2), progress, 3, true, {0, 3, 0}).status,
+              RenderFileStatus::Written);
+    const std::optional<Picture> bmp = ReadBitmapFile((m_folder / "p.bmp").string());
+    ASSERT_TRUE(bmp);
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> png = PngPixels((m_folder / "p.PNG").string(), width, height);
+    ASSERT_EQ(width, 80);
+    ASSERT_EQ(height, 60);
+    int differing = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const std::uint8_t* b = bmp->Pixel(x, 59 - y);
+            const std::uint8_t* p = &png[static_cast<std::size_t>((y * 80 + x) * 3)];
+            differing += (p[0] != b[2] || p[1] != b[1] || p[2] != b[0]) ? 1 : 0;
+        }
+    }
+    // The same view scanned from the other end: the same picture but for rounding at edges.
+    EXPECT_LT(differing, 80 * 60 / 100);
+    EXPECT_NE(png[static_cast<std::size_t>((10 * 80 + 40) * 3)], 200) << "the sphere is on top";
 }
 
 TEST(OutlineBend, StraightIsNoBendAndACornerIsOne) {

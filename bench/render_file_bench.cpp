@@ -66,6 +66,8 @@ void BM_RenderToFileRing(benchmark::State& state) {
 
 BENCHMARK(BM_RenderToFileRing)
     ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
     ->Arg(0)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)

@@ -12,6 +12,7 @@
 #include "shell/progress.h"
 #include "solids/image_sink.h"
 #include "solids/line_pass.h"
+#include "solids/pass_threads.h"
 
 namespace orvane {
 namespace {
@@ -63,13 +64,20 @@ private:
     std::vector<Rgb> m_row;
 };
 
+// Threads of a colour picture at most: each holds a scene of its own, while past eight the
+// driving thread's averaging and writing set the pace (the 4000 x 3000 ring with anti-alias 3
+// took 0.87 s on eight threads, 0.79 s on fifteen, at half the memory).
+constexpr int kMostRenderThreads = 8;
+
 // A few output rows a band, so the bands in flight stay small however wide the picture is.
 constexpr int kOutputRowsPerBand = 4;
 
 bool RenderColour(const ScanContext& scene, int samplesWide, int samplesHigh, int factor,
                   CPictureRowWriter& writer, CProgress& progress) {
     CAveragingSink sink(writer, samplesWide / factor, factor, samplesHigh, progress);
-    return RunLinePass(scene, sink, progress, kOutputRowsPerBand * factor);
+    ScanContext pass = scene;
+    pass.threads = std::min(PassThreadCount(scene.threads, samplesHigh), kMostRenderThreads);
+    return RunLinePass(pass, sink, progress, kOutputRowsPerBand * factor);
 }
 
 bool RenderOutline(const ScanContext& scene, const RenderFileSettings& settings, int samplesWide,

@@ -1,6 +1,12 @@
-// Misc > Render to file: the active viewport's view rendered into a bitmap file.
+// Misc > Render to file: the active viewport's view rendered into a bitmap file; File > Save
+// views: what the screen shows of the views written as a bitmap.
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
+
+#include "display/draw_device.h"
+#include "exchange/bmp_writer.h"
 
 #include "display/viewport_set.h"
 #include "display/window_progress.h"
@@ -61,10 +67,71 @@ void RunRenderToFileCommand() {
         ShowProgramMessage(kStrCannotWrite);
 }
 
+// The screen area Save views writes: the active viewport alone in the single layout, else the
+// rectangle round every shown viewport.
+ClipRect SavedArea(CViewportSet& views) {
+    if (views.Layout() == 1) {
+        const CViewport& v = views.Active();
+        return {v.m_left, v.m_left + v.m_width - 1, v.m_top, v.m_top + v.m_height - 1};
+    }
+    ClipRect area{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+    views.ForEachShown([&area](CViewport& v) {
+        area.x0 = std::min(area.x0, v.m_left);
+        area.x1 = std::max(area.x1, v.m_left + v.m_width - 1);
+        area.y0 = std::min(area.y0, v.m_top);
+        area.y1 = std::max(area.y1, v.m_top + v.m_height - 1);
+    });
+    return area;
+}
+
+// The area's pixels, bottom row first, into path; false when the file cannot be written.
+bool WriteScreenArea(CDrawDevice& device, const ClipRect& area, const std::string& path) {
+    const auto width = static_cast<std::uint32_t>(area.x1 - area.x0 + 1);
+    const auto height = static_cast<std::uint32_t>(area.y1 - area.y0 + 1);
+    CFileSink sink(path, SinkMode::kReplace);
+    if (!sink.Good())
+        return false;
+    CBmpWriter writer(sink, width, height);
+    std::vector<Rgb> row(width);
+    for (int y = area.y1; y >= area.y0; --y) {
+        for (std::uint32_t x = 0; x < width; ++x)
+            row[x] = device.GetPixel(static_cast<float>(area.x0 + static_cast<int>(x)),
+                                     static_cast<float>(y));
+        writer.WriteRow(row);
+    }
+    return writer.Finish() && sink.Commit();
+}
+
+void RunSaveViewsCommand() {
+    if (!HasViews())
+        return;
+    const ClipRect area = SavedArea(Views());
+    if (area.x1 < area.x0 || area.y1 < area.y0 ||
+        !BmpFileBytes(static_cast<std::uint32_t>(area.x1 - area.x0 + 1),
+                      static_cast<std::uint32_t>(area.y1 - area.y0 + 1)))
+        return;
+    FileDialogRequest dialog;
+    dialog.kind = FileDialogKind::Save;
+    dialog.title = "Save Views";
+    dialog.filter = kBmpFilter;
+    dialog.defaultName = "orvn.bmp";
+    dialog.defaultSuffix = "bmp";
+    const std::optional<std::string> path = Toolkit().RunFileDialog(dialog);
+    if (!path)
+        return;
+    try {
+        if (!WriteScreenArea(Views().Device(), area, *path))
+            ShowProgramMessage(kStrCannotWrite);
+    } catch (const std::bad_alloc&) {
+        ShowProgramMessage(kStrNotEnoughMemory);
+    }
+}
+
 }  // namespace
 
 void RegisterPictureCommands(CCommandRegistry& registry) {
     registry.Register(kCmdMiscRenderToFile, RunKind::Dialog, RunRenderToFileCommand);
+    registry.Register(kCmdFileSaveViews, RunKind::Dialog, RunSaveViewsCommand);
 }
 
 }  // namespace orvane

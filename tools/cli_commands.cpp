@@ -56,6 +56,10 @@ constexpr CliCommand kCommands[] = {
      "      Image, or with --outline the outline drawing at sensitivity N (1 to 100, 10);\n"
      "      a name ending in .png is written as PNG",
      RunRender},
+    {"thumbnail", "--size N DESIGN.orv OUT.png",
+     "an N x N PNG (N 1 to 4096) of the 3D view zoomed to fit, as render draws it, for\n"
+     "      file managers (orvane.thumbnailer calls it)",
+     RunThumbnail},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {

@@ -102,38 +102,64 @@ CViewport FittedViewport(int kind, const CObjectList& list) {
     return viewport;
 }
 
+constexpr const char* kThumbnailUsage = "thumbnail --size N DESIGN.orv OUT.png";
+constexpr int kLargestThumbnail = 4096;
+
+// Renders read's design through the fitted view into its file.
+int RenderDesign(const RenderArguments& read, Streams streams) {
+    CObjectList list;
+    int dropped = 0;
+    if (const int status = ReadDesignInto(read.design, list, dropped, streams); status != kExitOk)
+        return status;
+    const CCliGems gems;
+    const CViewport viewport = FittedViewport(read.viewKind, list);
+    ScanContext scene;
+    scene.objects = list.First();
+    scene.gems = &gems.Library();
+    scene.lights = PrepareLights(LightRing(), viewport.m_viewMatrix);
+    CTerminalProgress progress(streams.err, read.settings.fileName, streams.errIsTerminal);
+    const RenderFileResult result =
+        RenderToFile(scene, {viewport.m_viewMatrix, viewport.m_viewSize, viewport.m_zoom},
+                     read.settings, progress);
+    progress.EndLine();
+    if (result.status != RenderFileStatus::Written) {
+        streams.err << "orvane-cli: " << read.settings.fileName << ": cannot write the file ("
+                    << result.error << ")\n";
+        return kExitNotWritten;
+    }
+    if (dropped > 0) {
+        streams.err << "orvane-cli: " << read.design << ": damaged; " << dropped
+                    << " record(s) dropped\n";
+        return kExitDamaged;
+    }
+    return kExitOk;
+}
+
 }  // namespace
+
+int RunThumbnail(std::span<const std::string> arguments, Streams streams) {
+    RenderArguments read;
+    const std::optional<int> size = arguments.size() == 4 && arguments[0] == "--size"
+                                        ? WholeNumber(arguments[1])
+                                        : std::nullopt;
+    if (!size || *size < 1 || *size > kLargestThumbnail) {
+        streams.err << "orvane-cli: expected --size N (1 to 4096), DESIGN.orv and OUT.png\n"
+                    << "usage: orvane-cli " << kThumbnailUsage << '\n';
+        return kExitUsage;
+    }
+    read.design = arguments[2];
+    read.settings.fileName = arguments[3];
+    read.settings.width = *size;
+    read.settings.height = *size;
+    read.settings.png = true;
+    return RenderDesign(read, streams);
+}
 
 int RunRender(std::span<const std::string> arguments, Streams streams) {
     const std::optional<RenderArguments> read = ReadRenderArguments(arguments, streams);
     if (!read)
         return kExitUsage;
-    CObjectList list;
-    int dropped = 0;
-    if (const int status = ReadDesignInto(read->design, list, dropped, streams); status != kExitOk)
-        return status;
-    const CCliGems gems;
-    const CViewport viewport = FittedViewport(read->viewKind, list);
-    ScanContext scene;
-    scene.objects = list.First();
-    scene.gems = &gems.Library();
-    scene.lights = PrepareLights(LightRing(), viewport.m_viewMatrix);
-    CTerminalProgress progress(streams.err, read->settings.fileName, streams.errIsTerminal);
-    const RenderFileResult result =
-        RenderToFile(scene, {viewport.m_viewMatrix, viewport.m_viewSize, viewport.m_zoom},
-                     read->settings, progress);
-    progress.EndLine();
-    if (result.status != RenderFileStatus::Written) {
-        streams.err << "orvane-cli: " << read->settings.fileName << ": cannot write the file ("
-                    << result.error << ")\n";
-        return kExitNotWritten;
-    }
-    if (dropped > 0) {
-        streams.err << "orvane-cli: " << read->design << ": damaged; " << dropped
-                    << " record(s) dropped\n";
-        return kExitDamaged;
-    }
-    return kExitOk;
+    return RenderDesign(*read, streams);
 }
 
 }  // namespace orvane::cli

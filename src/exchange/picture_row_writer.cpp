@@ -18,9 +18,9 @@ bool IsPngName(const std::string& name) {
         [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-std::unique_ptr<CPictureRowWriter> MakePictureRowWriter(const std::string& name, CFileSink& sink,
+std::unique_ptr<CPictureRowWriter> MakePictureRowWriter(bool png, CFileSink& sink,
                                                         std::uint32_t width, std::uint32_t height) {
-    if (IsPngName(name))
+    if (png)
         return std::make_unique<CPngRowWriter>(sink, width, height);
     return std::make_unique<CBmpWriter>(sink, width, height);
 }

@@ -29,8 +29,8 @@ public:
 // Whether name ends in ".png", in any case: such files are written as PNG, others as bitmaps.
 bool IsPngName(const std::string& name);
 
-// The writer for sink's file of width x height pixels by the file's name.
-std::unique_ptr<CPictureRowWriter> MakePictureRowWriter(const std::string& name, CFileSink& sink,
+// The writer for sink's file of width x height pixels: PNG or a bitmap.
+std::unique_ptr<CPictureRowWriter> MakePictureRowWriter(bool png, CFileSink& sink,
                                                         std::uint32_t width, std::uint32_t height);
 
 }  // namespace orvane

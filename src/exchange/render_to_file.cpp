@@ -147,9 +147,9 @@ RenderFileResult RenderToFile(const ScanContext& scene, const RenderView& view,
     const int samplesWide = settings.width * factor;
     const int samplesHigh = settings.height * factor;
     const bool outline = settings.kind == PictureKind::OutlineDrawing;
-    const std::unique_ptr<CPictureRowWriter> file =
-        MakePictureRowWriter(settings.fileName, sink, static_cast<std::uint32_t>(settings.width),
-                             static_cast<std::uint32_t>(settings.height));
+    const std::unique_ptr<CPictureRowWriter> file = MakePictureRowWriter(
+        settings.png || IsPngName(settings.fileName), sink,
+        static_cast<std::uint32_t>(settings.width), static_cast<std::uint32_t>(settings.height));
     CPictureRowWriter& writer = *file;
     ScanContext pass = scene;
     pass.view = view.view;

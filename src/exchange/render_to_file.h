@@ -22,6 +22,7 @@ struct RenderFileSettings {
     int antialias = 1;  // 1, 2 or 3 samples a side
     PictureKind kind = PictureKind::ColorImage;
     int sensitivity = 10;  // outline drawing: 1 .. 100, creases of bend 1 / sensitivity up
+    bool png = false;      // PNG whatever the name (else PNG only for a name ending in .png)
 };
 
 inline constexpr int kMaxRenderSide = 1000000;

@@ -101,5 +101,30 @@ TEST_F(CliRender, DefaultsToA640By480ColourPictureAndRefusesBadOptions) {
     EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
 }
 
+TEST_F(CliRender, ThumbnailIsASquarePngWhateverItsName) {
+    const std::string design = WriteDesign();
+    // File managers hand over names of their own, not always ending in .png.
+    const std::string out = m_folder.Path() + "thumb.tmp";
+    const CliRun run = RunCliWith({"thumbnail", "--size", "128", design, out});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const std::vector<char> bytes = FileBytes(out);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    // The width and height of the header chunk, big-endian.
+    const auto be32 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 24 |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+               static_cast<unsigned char>(bytes[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 128u);
+    EXPECT_EQ(be32(20), 128u);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"thumbnail", design, out},
+          std::vector<std::string>{"thumbnail", "--size", "0", design, out},
+          std::vector<std::string>{"thumbnail", "--size", "big", design, out}})
+        EXPECT_EQ(RunCliWith(bad).status, kExitUsage);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -16,6 +16,7 @@
 #include "material_select_dialog.h"
 #include "polygon_dialog.h"
 #include "rail_dialog.h"
+#include "render_dialog.h"
 #include "revolve_dialog.h"
 #include "surface_step_dialog.h"
 #include "text_dialog.h"
@@ -55,6 +56,7 @@ constexpr DialogRow kDialogs[] = {
     {CJewelRequest::kDialogId, &CJewelDialog::Run},
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
     {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
+    {CRenderRequest::kDialogId, &CRenderDialog::Run},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 //
 // orvane_bench_render_spheres --benchmark_filter=BM_ShadingSpheres/10000/1
 //   runs one size alone, for /usr/bin/time -v to give that size's peak resident memory.
+// orvane_bench_render_spheres --write-design=N,OUT.orv
+//   writes the design of N spheres, for orvane-cli render's memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/design_file.h"
 #include "model/gem_library.h"
 #include "model/surface.h"
 #include "shell/progress.h"
@@ -113,7 +116,24 @@ BENCHMARK(BM_ShadingSpheres)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// "N,OUT.orv": the design of N spheres written to OUT.orv.
+int WriteSpheres(const std::string& what) {
+    const std::size_t comma = what.find(',');
+    if (comma == std::string::npos)
+        return 2;
+    const std::vector<std::unique_ptr<CSurface>> spheres =
+        Spheres(std::stoi(what.substr(0, comma)));
+    return WriteDesignFile(what.substr(comma + 1), spheres.front().get()).written ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace orvane
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]).rfind("--write-design=", 0) == 0)
+        return orvane::WriteSpheres(std::string(argv[1]).substr(15));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev)
+          libgtest-dev libgmock-dev libpng-dev)
 for need in "$@"; do
     case "$need" in
         run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;

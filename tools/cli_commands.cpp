@@ -48,6 +48,18 @@ constexpr CliCommand kCommands[] = {
      "      object (its material's alloy when the name gives one), and each jewel's cut,\n"
      "      size and estimated carats; the design's unit is the millimetre",
      RunReport},
+    {"render",
+     "DESIGN.orv OUT.bmp|OUT.png [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
+     "      [--antialias 1|2|3] [--outline [--sensitivity N]]",
+     "the bitmap Misc > Render to file writes of that view (default 3d) as Reset view sets it\n"
+     "      and zoomed to fit the model as Zoom All does: 640x480, anti-alias 1, a Color\n"
+     "      Image, or with --outline the outline drawing at sensitivity N (1 to 100, 10);\n"
+     "      a name ending in .png is written as PNG",
+     RunRender},
+    {"thumbnail", "--size N DESIGN.orv OUT.png",
+     "an N x N PNG (N 1 to 4096) of the 3D view zoomed to fit, as render draws it, for\n"
+     "      file managers (orvane.thumbnailer calls it)",
+     RunThumbnail},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {

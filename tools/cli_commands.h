@@ -85,5 +85,11 @@ int RunVolume(std::span<const std::string> arguments, Streams streams);
 // report DESIGN.orv [--resolution R] [--json]: volume and grams per alloy of the metal and of
 // each solid, size and carats of each jewel.
 int RunReport(std::span<const std::string> arguments, Streams streams);
+// render DESIGN.orv OUT.bmp [--view V] [--size WxH] [--antialias A] [--outline [--sensitivity
+// N]]: the bitmap Misc > Render to file writes of that view, zoomed to fit as Zoom All does.
+int RunRender(std::span<const std::string> arguments, Streams streams);
+// thumbnail --size N DESIGN.orv OUT.png: an N x N PNG of the 3D view zoomed to fit, Rendering,
+// for the desktop's thumbnailer.
+int RunThumbnail(std::span<const std::string> arguments, Streams streams);
 
 }  // namespace orvane::cli

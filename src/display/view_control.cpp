@@ -146,19 +146,8 @@ void CViewportSet::ZoomAll() {
         }
     }
     const Vec3f c = (min + max) * 0.5f;
-    float e = std::max({max.x - c.x, max.y - c.y, max.z - c.z});
-    // An empty model, or coordinates so large that the extent overflows, fall back to the view
-    // size rather than a zoom of 0.
-    if (!(e >= 0.001f) || !std::isfinite(e))
-        e = m_viewSize;
-    const float z = m_viewSize / e;
-    const auto centre = [&c](CViewport& viewport) {
-        for (int a = 0; a < 3; ++a)
-            viewport.m_viewMatrix(3, a) = 0.0f;
-        const Vec3f t = TransformDirection(viewport.m_viewMatrix, c);
-        for (int a = 0; a < 3; ++a)
-            viewport.m_viewMatrix(3, a) = -t[a];
-    };
+    const float z = ZoomToShow(min, max, m_viewSize);
+    const auto centre = [&c](CViewport& viewport) { CentreViewportOn(viewport, c); };
     if (m_activeIndex == k3DView) {
         CViewport& view = At(k3DView);
         view.SetZoom(z);

@@ -87,6 +87,24 @@ Matrix4f CViewport::ProjectionMatrix() const {
     return p;
 }
 
+float ZoomToShow(Vec3f min, Vec3f max, float viewSize) {
+    const Vec3f c = (min + max) * 0.5f;
+    float e = std::max({max.x - c.x, max.y - c.y, max.z - c.z});
+    // An empty model, or coordinates so large that the extent overflows, fall back to the view
+    // size rather than a zoom of 0.
+    if (!(e >= 0.001f) || !std::isfinite(e))
+        e = viewSize;
+    return viewSize / e;
+}
+
+void CentreViewportOn(CViewport& viewport, Vec3f centre) {
+    for (int a = 0; a < 3; ++a)
+        viewport.m_viewMatrix(3, a) = 0.0f;
+    const Vec3f t = TransformDirection(viewport.m_viewMatrix, centre);
+    for (int a = 0; a < 3; ++a)
+        viewport.m_viewMatrix(3, a) = -t[a];
+}
+
 VisibleArea VisibleAreaOf(const CViewport& viewport) {
     // The model point at the view centre: view (0, 0, 0) back through the inverse rotation.
     const Vec3f pan{viewport.m_viewMatrix(3, 0), viewport.m_viewMatrix(3, 1),

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "geometry/matrix4f.h"
+#include "geometry/vec3f.h"
 
 namespace orvane {
 
@@ -50,6 +51,11 @@ float GridStepFromZoom(float zoom);
 // The view's horizontal and vertical model axes: X, Z (front, 3D), Y, Z (right), X, Y (top).
 int HorizontalAxis(int kind);
 int VerticalAxis(int kind);
+
+// Zoom All's zoom for a model whose extents are min .. max (the view size when they are empty
+// or not finite), and its pan that puts centre in the middle of viewport.
+float ZoomToShow(Vec3f min, Vec3f max, float viewSize);
+void CentreViewportOn(CViewport& viewport, Vec3f centre);
 
 // The visible area of an orthographic view in model coordinates: centre (ch, cv) on its
 // horizontal and vertical axes, half extents hw and hh.

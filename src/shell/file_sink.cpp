@@ -284,6 +284,36 @@ void CFileSink::WriteInteger(long long v) {
     m_written += static_cast<std::size_t>(end - out);
 }
 
+bool CFileSink::Overwrite(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (m_committed || offset > m_written || bytes.size() > m_written - offset)
+        Fail(EINVAL);
+    else if (m_mode == SinkMode::kStandardOutput)
+        Fail(ESPIPE);
+    if (!Good())
+        return false;
+    Flush();
+    if (!Good())
+        return false;
+    if (m_mode == SinkMode::kMemory) {
+        m_text.replace(static_cast<std::size_t>(offset), bytes.size(),
+                       reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return true;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = pwrite(m_fd, bytes.data() + done, bytes.size() - done,
+                                 static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            Fail(n < 0 ? errno : EIO);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool CFileSink::Commit() {
     if (m_committed) {
         Fail(EBADF);

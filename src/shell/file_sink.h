@@ -86,6 +86,11 @@ public:
     void WriteFixed(double v, int decimals, int width = 0);
     void WriteInteger(long long v);
 
+    // Puts bytes over what was written at offset (a header whose counts are known only at the
+    // end); offset + size must not pass Written(). Not on standard output, whose bytes are
+    // gone: that fails the sink. False once the sink has failed.
+    bool Overwrite(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
     // kMemory: everything written so far, once Commit has run.
     const std::string& Text() const { return m_text; }
 

@@ -363,5 +363,6 @@ inline constexpr int kStrVolumeTooFine = 61621;  // %g resolution, %d x %d sampl
 inline constexpr int kStrVolumeNoSolid = 61622;
 inline constexpr int kStrVolumeInterrupted = 61623;
 inline constexpr int kStrVolumeRough = 61624;  // %.0f samples, %g resolution for pricing
+inline constexpr int kStrRenderTooLarge = 61700;
 
 }  // namespace orvane

@@ -153,6 +153,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61624,
      "Rough estimate: only %.0f samples across the smallest extent; use a resolution of %g or "
      "finer for pricing!"},
+    {61700, "The picture is too large: its bitmap file would pass 4 GB!!!"},
 };
 
 }  // namespace

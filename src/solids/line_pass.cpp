@@ -23,6 +23,9 @@
 namespace orvane {
 namespace {
 
+// Bands in flight for each thread: enough that a thread seldom waits for the driving thread.
+constexpr int kBandsInFlightPerThread = 2;
+
 bool SingleThreadPass(const ScanContext& context, CImageSink& sink, CProgress& progress) {
     const ClipRect& rect = context.rect;
     CScanScene scene(context);
@@ -38,6 +41,8 @@ bool SingleThreadPass(const ScanContext& context, CImageSink& sink, CProgress& p
 }
 
 // Lines finished by the workers, waiting for the driving thread to hand them over in order.
+// Only a bounded number of bands is in flight: a worker starts a band when its slot's lines
+// have been handed over, so a picture far larger than the memory can stream to a file.
 class CBandPass {
 public:
     CBandPass(const ScanContext& context, CProgress& progress, int threads, int bandLines)
@@ -47,7 +52,9 @@ public:
           m_lines(context.rect.y1 - context.rect.y0 + 1),
           m_bandLines(bandLines),
           m_bands((m_lines + bandLines - 1) / bandLines),
-          m_pixels(m_width * static_cast<std::size_t>(m_lines)),
+          m_slots(std::min(m_bands, kBandsInFlightPerThread * threads)),
+          m_pixels(m_width * static_cast<std::size_t>(m_slots) *
+                   static_cast<std::size_t>(bandLines)),
           m_depths(m_pixels.size()),
           m_done(static_cast<std::size_t>(m_lines), 0) {
         m_workers.reserve(static_cast<std::size_t>(threads));
@@ -79,9 +86,14 @@ public:
                     std::rethrow_exception(m_error);
                 return false;
             }
-            const std::size_t at = static_cast<std::size_t>(line) * m_width;
+            const std::size_t at = SlotOffset(line);
             sink.PutLine(m_context.rect.y0 + line, {m_pixels.data() + at, m_width},
                          {m_depths.data() + at, m_width});
+            if ((line + 1) % m_bandLines == 0 || line + 1 == m_lines) {
+                const std::lock_guard lock(m_mutex);
+                ++m_handedBands;
+                m_ready.notify_all();
+            }
         }
         Stop();
         return true;
@@ -101,11 +113,13 @@ private:
         try {
             CScanScene scene(m_context);
             for (int band = m_nextBand++; band < m_bands; band = m_nextBand++) {
+                if (!WaitForSlot(band))
+                    return;
                 const int end = std::min((band + 1) * m_bandLines, m_lines);
                 for (int line = band * m_bandLines; line < end; ++line) {
                     if (m_stop.load(std::memory_order_relaxed) || m_progress.CancelledFlag())
                         return;
-                    const std::size_t at = static_cast<std::size_t>(line) * m_width;
+                    const std::size_t at = SlotOffset(line);
                     scene.ShadeLine(m_context.rect.y0 + line, {m_pixels.data() + at, m_width},
                                     {m_depths.data() + at, m_width});
                     const std::lock_guard lock(m_mutex);
@@ -122,6 +136,24 @@ private:
         }
     }
 
+    // Where line lies in the buffer: its band's slot, taken in turn.
+    std::size_t SlotOffset(int line) const {
+        const int slot = (line / m_bandLines) % m_slots;
+        return (static_cast<std::size_t>(slot) * static_cast<std::size_t>(m_bandLines) +
+                static_cast<std::size_t>(line % m_bandLines)) *
+               m_width;
+    }
+
+    // Waits until band's slot is free (the band m_slots before it was handed over); false when
+    // the pass stops meanwhile.
+    bool WaitForSlot(int band) {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] {
+            return band < m_handedBands + m_slots || m_stop || m_progress.CancelledFlag();
+        });
+        return band < m_handedBands + m_slots;
+    }
+
     enum class Wait { Done, Failed, Cancelled };
     // Waits until line is finished, a worker has failed or the pass is cancelled.
     Wait WaitFor(int line) {
@@ -134,7 +166,11 @@ private:
     }
 
     void Stop() {
-        m_stop = true;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_ready.notify_all();  // workers waiting for a slot
+        }
         for (std::thread& worker : m_workers) {
             if (worker.joinable())
                 worker.join();
@@ -147,9 +183,11 @@ private:
     const int m_lines;
     const int m_bandLines;
     const int m_bands;
-    std::vector<Rgb> m_pixels;  // every line of the rectangle; a worker writes only its lines
+    const int m_slots;          // bands in flight at most
+    std::vector<Rgb> m_pixels;  // m_slots bands of lines; a worker writes only its band's
     std::vector<float> m_depths;
     std::vector<char> m_done;  // guarded by m_mutex
+    int m_handedBands = 0;     // guarded by m_mutex
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::exception_ptr m_error;  // guarded by m_mutex

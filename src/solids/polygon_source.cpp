@@ -82,6 +82,7 @@ CPolygonSource::CPolygonSource(const ScanBuild& build, const RenderMaterial* mat
       m_projection(build.projection),
       m_inverseView(build.inverseView),
       m_rect(build.rect),
+      m_upSign(build.rowsUp ? -1 : 1),
       m_stride(AttributeCount(m_pass)) {}
 
 void CPolygonSource::SetLineRangeFrom(const Vec3f* viewPoints, std::size_t count) {
@@ -185,7 +186,7 @@ void CPolygonSource::AddPolygon(const std::vector<std::vector<int>>& loops) {
         return;  // seen edge-on or degenerate: it covers no pixel
     }
     // The same rule as for triangles: negative area on the screen (Y down) is +1.
-    polygon.sign = area < 0.0 ? 1 : -1;
+    polygon.sign = (area < 0.0 ? 1 : -1) * m_upSign;
     m_polygons.push_back(polygon);
 }
 
@@ -279,7 +280,7 @@ bool CPolygonSource::SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const {
     face.v0 = v0;
     face.v1 = v1;
     face.v2 = v2;
-    face.sign = det < 0.0f ? 1 : -1;
+    face.sign = (det < 0.0f ? 1 : -1) * m_upSign;
     return true;
 }
 

@@ -112,6 +112,7 @@ private:
     Matrix4f m_projection;
     Matrix4f m_inverseView;
     ClipRect m_rect;
+    int m_upSign = 1;  // -1 when the projection's Y runs up the picture
     int m_stride = 0;
     int m_firstLine = 1;
     int m_lastLine = 0;

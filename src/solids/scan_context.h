@@ -31,6 +31,9 @@ struct ScanContext {
     Matrix4f projection;                // view space to pixels and depth
     ClipRect rect;                      // the pixels the pass covers
     PassKind pass = PassKind::Geometry;
+    // The projection's Y runs up the picture (a file written bottom row first, scanned in
+    // that order): orientation on the screen then reads the other way round.
+    bool rowsUp = false;
     // Threads a pass of lines may use: 0 asks ORVANE_THREADS, else every core; 1 scans every
     // line on the calling thread.
     int threads = 0;

@@ -42,7 +42,8 @@ struct ScanBuild {
     // Set by the outermost owner that carries a material name (a Boolean body, a jewel): every
     // node built inside takes that material instead of its own.
     const MaterialChoice* materialOverride = nullptr;
-    int jewelDepth = 0;  // jewels being built inside each other's gems
+    int jewelDepth = 0;   // jewels being built inside each other's gems
+    bool rowsUp = false;  // the projection's Y runs up: every face's orientation sign turns
 };
 
 // The material object gets in build: the override when one is set, else its own name and

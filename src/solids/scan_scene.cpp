@@ -15,6 +15,7 @@ CScanScene::CScanScene(const ScanContext& context)
     m_build.projection = context.projection;
     m_build.inverseView = Inverse(context.view, 4);
     m_build.rect = context.rect;
+    m_build.rowsUp = context.rowsUp;
     m_build.materials = context.materials ? context.materials : &m_materials;
     m_build.gems = context.gems;
     std::vector<std::unique_ptr<CScanNode>> nodes;

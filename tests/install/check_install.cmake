@@ -11,7 +11,8 @@ endif()
 
 foreach(file bin/orvane bin/orvane-cli ${DATA}/gemlib ${DATA}/MATERIAL/GOLD.MTL
         ${DATA}/help/index.html ${DATA}/help/index.zh.html share/applications/orvane.desktop
-        share/mime/packages/orvane.xml share/icons/hicolor/48x48/apps/orvane.png)
+        share/mime/packages/orvane.xml share/icons/hicolor/48x48/apps/orvane.png
+        share/thumbnailers/orvane.thumbnailer)
     if(NOT EXISTS "${STAGE}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -166,4 +166,14 @@ int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams str
     return kExitOk;
 }
 
+int ReadDesignInto(const std::string& path, CObjectList& list, int& droppedRecords,
+                   Streams streams) {
+    CObjectChain chain;
+    if (const int status = ReadDesignArgument(path, chain, streams); status != kExitOk)
+        return status;
+    droppedRecords = chain.m_droppedRecords;
+    list.AppendChain(chain.ReleaseChain());
+    return kExitOk;
+}
+
 }  // namespace orvane::cli

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/design_file.h"
+#include "model/object_list.h"
 #include "shell/file_sink.h"
 
 namespace orvane::cli {
@@ -54,6 +55,9 @@ std::span<const CliCommand> CliCommands();
 // Reads the design named on the command line into chain, all of streams.in for "-":
 // kExitOk, or kExitUnreadable after saying on streams.err why the file cannot be used.
 int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams streams);
+// ReadDesignArgument into list, with the number of damaged records dropped.
+int ReadDesignInto(const std::string& path, CObjectList& list, int& droppedRecords,
+                   Streams streams);
 
 // The whole command line after the program name: a subcommand and its arguments, or --help.
 int RunCli(std::span<const std::string> arguments, Streams streams);

@@ -67,13 +67,7 @@ int ReadMeasureInput(std::span<const std::string> arguments, MeasureOptionSet ac
     if (!options)
         return kExitUsage;
     input.options = std::move(*options);
-    CObjectChain chain;
-    if (const int status = ReadDesignArgument(input.options.design, chain, streams);
-        status != kExitOk)
-        return status;
-    input.droppedRecords = chain.m_droppedRecords;
-    input.list.AppendChain(chain.ReleaseChain());
-    return kExitOk;
+    return ReadDesignInto(input.options.design, input.list, input.droppedRecords, streams);
 }
 
 bool ReportDroppedRecords(const MeasureInput& input, Streams streams) {

@@ -17,6 +17,7 @@
 #include "polygon_dialog.h"
 #include "rail_dialog.h"
 #include "revolve_dialog.h"
+#include "slice_dialog.h"
 #include "surface_step_dialog.h"
 #include "text_dialog.h"
 #include "volume_dialog.h"
@@ -55,6 +56,7 @@ constexpr DialogRow kDialogs[] = {
     {CJewelRequest::kDialogId, &CJewelDialog::Run},
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
     {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
+    {CSliceRequest::kDialogId, &CSliceDialog::Run},
 };
 
 }  // namespace

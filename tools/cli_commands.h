@@ -23,6 +23,8 @@ inline constexpr int kExitNotWritten = 5;  // the output file could not be writt
 inline constexpr int kExitNonFinite = 6;
 // No estimate: nothing in the design encloses a volume, or the grid asked for is refused.
 inline constexpr int kExitNoEstimate = 7;
+// The slice file was ended early: it is readable but holds only the layers up to a level.
+inline constexpr int kExitSliceShort = 8;
 
 struct Streams {
     std::ostream& out;
@@ -85,5 +87,8 @@ int RunVolume(std::span<const std::string> arguments, Streams streams);
 // report DESIGN.orv [--resolution R] [--json]: volume and grams per alloy of the metal and of
 // each solid, size and carats of each jewel.
 int RunReport(std::span<const std::string> arguments, Streams streams);
+
+// slice DESIGN.orv OUT.slc [options]: Misc > Cut into Slices to OUT.
+int RunSlice(std::span<const std::string> arguments, Streams streams);
 
 }  // namespace orvane::cli

@@ -17,6 +17,7 @@
 #include "polygon_dialog.h"
 #include "rail_dialog.h"
 #include "revolve_dialog.h"
+#include "show_slices_dialog.h"
 #include "slice_dialog.h"
 #include "surface_step_dialog.h"
 #include "text_dialog.h"
@@ -57,6 +58,7 @@ constexpr DialogRow kDialogs[] = {
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
     {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
     {CSliceRequest::kDialogId, &CSliceDialog::Run},
+    {CShowSlicesRequest::kDialogId, &CShowSlicesDialog::Run},
 };
 
 }  // namespace

@@ -369,7 +369,8 @@ inline constexpr int kStrSliceInterrupted = 61750;  // %s path, %g last Z
 inline constexpr int kStrSliceBadThickness = 61751;
 inline constexpr int kStrSliceNotWritten = 61752;  // %s path, %s reason
 inline constexpr int kStrSliceTooLarge = 61753;
-inline constexpr int kStrSliceNotSlc = 61754;   // %s path
-inline constexpr int kStrSliceDamaged = 61755;  // %s path, %llu byte, %s what
+inline constexpr int kStrSliceNotSlc = 61754;     // %s path
+inline constexpr int kStrSliceDamaged = 61755;    // %s path, %llu byte, %s what
+inline constexpr int kStrSliceNotOpened = 61756;  // %s path
 
 }  // namespace orvane

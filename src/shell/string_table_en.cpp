@@ -159,6 +159,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61753, "The model is too large to slice at this sampling!"},
     {61754, "%s is not a slice file!"},
     {61755, "The slice file %s is damaged at byte %llu: %s!"},
+    {61756, "The slice file %s could not be opened!"},
 };
 
 }  // namespace

@@ -157,6 +157,7 @@ constexpr ResourceStringEntry kChinese[] = {
     {61753, "模型太大，無法以這個取樣切片!"},
     {61754, "%s 不是薄片檔!"},
     {61755, "薄片檔 %s 在第 %llu 位元組損壞：%s!"},
+    {61756, "無法開啟薄片檔 %s!"},
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
-// Misc > Cut into Slices.
+// Misc > Cut into Slices and Show slices.
 #include <memory>
 
 #include "display/viewport_set.h"
 #include "display/window_progress.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
+#include "interaction/commands/show_slices.h"
 #include "interaction/commands/slice_dialogs.h"
 #include "interaction/mode_manager.h"
 #include "interaction/pick_mode.h"
@@ -45,6 +46,7 @@ void RunCutIntoSlices() {
 
 void RegisterSliceCommands(CCommandRegistry& registry) {
     registry.Register(kCmdMiscCutIntoSlices, RunKind::Dialog, RunCutIntoSlices);
+    registry.Register(kCmdMiscShowSlices, RunKind::Dialog, RunShowSlices);
 }
 
 }  // namespace orvane

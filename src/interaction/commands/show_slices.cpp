@@ -101,16 +101,20 @@ void RunShowSlices() {
     {
         const CBusyScope busy;
         const auto hold = std::chrono::milliseconds(10 * std::max(kept.m_delay, 0));
+        bool stop = false;
+        ClearInterrupt();  // a press left over from the dialog must not end the play-back
         playback = PlaySlices(
             in, kept.m_path, kept.m_unit == SliceUnit::Inch,
             [&](const SlcReadLayer& layer, float f) {
                 if (!HasViews())
                     return;
                 DrawLayer(layer, f);
+                // Asking lets the window show the layer (and hear Escape) while it is held.
+                stop = InterruptRequested();
                 std::this_thread::sleep_for(hold);
                 DrawLayer(layer, f);
             },
-            [] { return InterruptRequested(); });
+            [&] { return stop || InterruptRequested(); });
     }
     if (!playback.problem.empty())
         Complain(playback.problem);

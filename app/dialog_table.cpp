@@ -18,6 +18,8 @@
 #include "rail_dialog.h"
 #include "render_dialog.h"
 #include "revolve_dialog.h"
+#include "show_slices_dialog.h"
+#include "slice_dialog.h"
 #include "surface_step_dialog.h"
 #include "text_dialog.h"
 #include "volume_dialog.h"
@@ -57,6 +59,8 @@ constexpr DialogRow kDialogs[] = {
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
     {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
     {CRenderRequest::kDialogId, &CRenderDialog::Run},
+    {CSliceRequest::kDialogId, &CSliceDialog::Run},
+    {CShowSlicesRequest::kDialogId, &CShowSlicesDialog::Run},
 };
 
 }  // namespace

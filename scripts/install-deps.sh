@@ -10,7 +10,8 @@ for need in "$@"; do
         run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
         test) packages+=(fonts-dejavu-core admesh python3-ezdxf desktop-file-utils shared-mime-info
                          libxml2-utils clang-format) ;;
-        bench) packages+=(libbenchmark-dev libsisl-dev valgrind povray imagemagick python3) ;;
+        bench) packages+=(libbenchmark-dev libsisl-dev valgrind povray imagemagick python3
+                          cura-engine cura) ;;
         # clang with its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable stacks.
         sanitize | fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
         *) echo "install-deps: unknown set '$need'" >&2; exit 2 ;;

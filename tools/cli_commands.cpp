@@ -60,6 +60,12 @@ constexpr CliCommand kCommands[] = {
      "an N x N PNG (N 1 to 4096) of the 3D view zoomed to fit, as render draws it, for\n"
      "      file managers (orvane.thumbnailer calls it)",
      RunThumbnail},
+    {"slice",
+     "DESIGN.orv OUT.slc [--thickness MM] [--object-unit mm|inch] [--output-unit mm|inch]\n"
+     "      [--no-auto-xy] [--no-auto-z]",
+     "cut the solids into layers and write them as a binary SLC file, the same bytes as\n"
+     "      Misc > Cut into Slices (defaults 0.0127 mm layers, mm, automatic offsets)",
+     RunSlice},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {
@@ -84,7 +90,8 @@ void PrintUsage(std::ostream& out) {
            "import, 2 bad usage, 3 read with damaged records dropped, 4 not enough memory,\n"
            "5 the output file could not be written, 6 written without the facets or lines\n"
            "whose numbers are not finite, 7 no estimate (nothing encloses a volume, or the\n"
-           "resolution is too fine for the design)\n";
+           "resolution is too fine for the design, or too many slice samples), 8 the slice\n"
+           "file was ended early and holds only the layers up to the level it names\n";
 }
 
 }  // namespace

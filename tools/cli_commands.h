@@ -24,6 +24,8 @@ inline constexpr int kExitNotWritten = 5;  // the output file could not be writt
 inline constexpr int kExitNonFinite = 6;
 // No estimate: nothing in the design encloses a volume, or the grid asked for is refused.
 inline constexpr int kExitNoEstimate = 7;
+// The slice file was ended early: it is readable but holds only the layers up to a level.
+inline constexpr int kExitSliceShort = 8;
 
 struct Streams {
     std::ostream& out;
@@ -95,5 +97,8 @@ int RunRender(std::span<const std::string> arguments, Streams streams);
 // thumbnail --size N DESIGN.orv OUT.png: an N x N PNG of the 3D view zoomed to fit, Rendering,
 // for the desktop's thumbnailer.
 int RunThumbnail(std::span<const std::string> arguments, Streams streams);
+
+// slice DESIGN.orv OUT.slc [options]: Misc > Cut into Slices to OUT.
+int RunSlice(std::span<const std::string> arguments, Streams streams);
 
 }  // namespace orvane::cli

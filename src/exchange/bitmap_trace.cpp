@@ -1,3 +1,4 @@
+// Bitmap import: dark pixel runs joined into outlines by the builder slicing uses.
 #include "exchange/bitmap_trace.h"
 
 #include <cstdint>
@@ -5,6 +6,8 @@
 #include <memory>
 
 #include "exchange/exchange_report.h"
+#include "geometry/outline_builder.h"
+#include "geometry/outline_simplify.h"
 #include "model/bmp_reader.h"
 #include "model/curve.h"
 #include "model/object_list.h"
@@ -15,108 +18,55 @@
 namespace orvane {
 namespace {
 
-// Directions of a boundary edge: 0 +x, 1 +y, 2 -x, 3 -y.
-constexpr int kDx[4] = {1, 0, -1, 0};
-constexpr int kDy[4] = {0, 1, 0, -1};
+// A picture's outlines are simplified within a tenth of a pixel.
+constexpr float kPictureTolerance = 0.1f;
 
-class CEdgeField {
-public:
-    CEdgeField(const Picture& picture) : m_w(picture.width), m_h(picture.height) {
-        m_dark.resize(static_cast<size_t>(m_w) * m_h);
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x)
-                m_dark[Index(x, y)] = picture.Pixel(x, y)[2] < 128;
-        // Outgoing boundary edges per corner (w + 1) x (h + 1), one bit per direction.
-        m_edges.assign(static_cast<size_t>(m_w + 1) * (m_h + 1), 0);
-        for (int y = 0; y < m_h; ++y) {
-            for (int x = 0; x < m_w; ++x) {
-                if (!Dark(x, y))
-                    continue;
-                if (!Dark(x, y - 1))
-                    Add(x, y, 0);
-                if (!Dark(x + 1, y))
-                    Add(x + 1, y, 1);
-                if (!Dark(x, y + 1))
-                    Add(x + 1, y + 1, 2);
-                if (!Dark(x - 1, y))
-                    Add(x, y + 1, 3);
-            }
+// The dark runs of pixel row y as spans from the first dark pixel's left edge to the last's
+// right edge.
+std::vector<RowSpan> DarkRuns(const Picture& picture, int y) {
+    std::vector<RowSpan> runs;
+    for (int x = 0; x < picture.width;) {
+        if (picture.Pixel(x, y)[2] >= 128) {
+            ++x;
+            continue;
         }
+        const int start = x;
+        while (x < picture.width && picture.Pixel(x, y)[2] < 128)
+            ++x;
+        runs.push_back({static_cast<float>(start), static_cast<float>(x)});
     }
-
-    std::vector<std::vector<Vec3f>> Loops() {
-        std::vector<std::vector<Vec3f>> loops;
-        for (int y = 0; y <= m_h; ++y)
-            for (int x = 0; x <= m_w; ++x)
-                while (m_edges[Corner(x, y)] != 0)
-                    loops.push_back(Follow(x, y));
-        return loops;
-    }
-
-private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_w + x; }
-    size_t Corner(int x, int y) const { return static_cast<size_t>(y) * (m_w + 1) + x; }
-    bool Dark(int x, int y) const {
-        return x >= 0 && y >= 0 && x < m_w && y < m_h && m_dark[Index(x, y)];
-    }
-    void Add(int x, int y, int dir) { m_edges[Corner(x, y)] |= static_cast<uint8_t>(1u << dir); }
-
-    // One loop from corner (x, y); where two edges leave a corner (pixels touching at a
-    // corner only) it turns left, staying with the pixel it ran along, so diagonal neighbours
-    // get outlines of their own.
-    std::vector<Vec3f> Follow(int x, int y) {
-        std::vector<Vec3f> loop;
-        int dir = 0;
-        while ((m_edges[Corner(x, y)] & (1u << dir)) == 0)
-            ++dir;
-        const int startX = x, startY = y;
-        int previous = -1;
-        for (;;) {
-            m_edges[Corner(x, y)] &= static_cast<uint8_t>(~(1u << dir));
-            if (dir != previous)
-                loop.push_back({static_cast<float>(x), static_cast<float>(y), 0.0f});
-            previous = dir;
-            x += kDx[dir];
-            y += kDy[dir];
-            if (x == startX && y == startY)
-                break;
-            const uint8_t out = m_edges[Corner(x, y)];
-            const int tries[3] = {(dir + 1) % 4, dir, (dir + 3) % 4};
-            int next = -1;
-            for (int t : tries) {
-                if (out & (1u << t)) {
-                    next = t;
-                    break;
-                }
-            }
-            if (next < 0)
-                break;  // cannot happen: every corner has as many edges in as out
-            dir = next;
-        }
-        // The start corner is in the middle of a straight run when the loop ends going the
-        // way it began.
-        if (loop.size() > 2 && previous == StartDirection(loop))
-            loop.erase(loop.begin());
-        return loop;
-    }
-
-    static int StartDirection(const std::vector<Vec3f>& loop) {
-        const Vec3f d = loop[1] - loop[0];
-        return d.x > 0 ? 0 : d.y > 0 ? 1 : d.x < 0 ? 2 : 3;
-    }
-
-    int m_w;
-    int m_h;
-    std::vector<bool> m_dark;
-    std::vector<uint8_t> m_edges;
-};
+    return runs;
+}
 
 }  // namespace
 
 std::vector<std::vector<Vec3f>> TraceDarkOutlines(const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0)
         return {};
-    return CEdgeField(picture).Loops();
+    // Each pixel row enters the outline builder twice, at its bottom edge and at its top edge,
+    // so the outlines follow the pixels' edges: a row one pixel high keeps its height, and
+    // pixels that touch only at a corner stay apart.
+    std::vector<std::vector<RowSpan>> rows;
+    rows.reserve(2 * static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y) {
+        rows.push_back(DarkRuns(picture, y));
+        rows.push_back(rows.back());
+    }
+    std::vector<std::vector<Vec3f>> loops;
+    for (SliceOutline& outline : BuildOutlines(rows)) {
+        for (OutlinePoint& p : outline.points) {
+            const int r = static_cast<int>(p.y);
+            p.y = static_cast<float>(r / 2 + r % 2);
+        }
+        SimplifyOutline(outline, kPictureTolerance);
+        RestoreCorners(outline);
+        if (outline.points.size() < 3)
+            continue;
+        std::vector<Vec3f>& loop = loops.emplace_back();
+        for (const OutlinePoint& p : outline.points)
+            loop.push_back({p.x, p.y, 0.0f});
+    }
+    return loops;
 }
 
 std::string BitmapFaultMessage(const BitmapFault& fault, const std::string& path,

@@ -18,9 +18,11 @@ class CProgress;
 // second named world axes (the top, front and right views' planes).
 enum class PicturePlane { XY, XZ, YZ };
 
-// The outlines of the dark pixels (red below 128) of picture, each a closed loop of pixel
-// corners (x, row; row 0 the bottom row) with the dark side on the left and no vertex in the
-// middle of a straight run. Diagonal neighbours are separate regions.
+// The outlines of the dark pixels (red below 128) of picture, built from each row's dark runs
+// by the outline builder that slicing uses, simplified within a tenth of a pixel and with
+// their cut corners restored: closed loops along the pixel edges (x, row; row 0 the bottom
+// row) with the dark side on the left and no vertex in the middle of a straight run. Diagonal
+// neighbours are separate regions.
 std::vector<std::vector<Vec3f>> TraceDarkOutlines(const Picture& picture);
 
 // Reads the bitmap at path and appends one closed curve per outline, the picture scaled to 50

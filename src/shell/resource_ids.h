@@ -365,4 +365,13 @@ inline constexpr int kStrVolumeInterrupted = 61623;
 inline constexpr int kStrVolumeRough = 61624;  // %.0f samples, %g resolution for pricing
 inline constexpr int kStrRenderTooLarge = 61700;
 
+// Cut into Slices and Show slices: a short file, a refused run, a file that is not a slice file.
+inline constexpr int kStrSliceInterrupted = 61750;  // %s path, %g last Z
+inline constexpr int kStrSliceBadThickness = 61751;
+inline constexpr int kStrSliceNotWritten = 61752;  // %s path, %s reason
+inline constexpr int kStrSliceTooLarge = 61753;
+inline constexpr int kStrSliceNotSlc = 61754;     // %s path
+inline constexpr int kStrSliceDamaged = 61755;    // %s path, %llu byte, %s what
+inline constexpr int kStrSliceNotOpened = 61756;  // %s path
+
 }  // namespace orvane

@@ -154,6 +154,13 @@ constexpr ResourceStringEntry kEnglish[] = {
      "Rough estimate: only %.0f samples across the smallest extent; use a resolution of %g or "
      "finer for pricing!"},
     {61700, "The picture is too large: its bitmap file would pass 4 GB!!!"},
+    {61750, "The slice file %s holds only the layers up to Z = %g: slicing was interrupted!"},
+    {61751, "The slice thickness must be at least 0.00001 mm: nothing was sliced!"},
+    {61752, "The slice file %s could not be written: %s!"},
+    {61753, "The model is too large to slice at this sampling!"},
+    {61754, "%s is not a slice file!"},
+    {61755, "The slice file %s is damaged at byte %llu: %s!"},
+    {61756, "The slice file %s could not be opened!"},
 };
 
 }  // namespace

@@ -25,5 +25,6 @@ void RegisterExchangeCommands(CCommandRegistry& registry);   // File: Export, Im
 void RegisterBooleanCommands(CCommandRegistry& registry);    // Misc > Boolean
 void RegisterMeasureCommands(CCommandRegistry& registry);    // Misc: Volume / Mass, distance
 void RegisterPictureCommands(CCommandRegistry& registry);    // Render to file, Save views
+void RegisterSliceCommands(CCommandRegistry& registry);      // Misc: Cut into Slices
 
 }  // namespace orvane

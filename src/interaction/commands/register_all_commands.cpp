@@ -25,6 +25,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterBooleanCommands(registry);
     RegisterMeasureCommands(registry);
     RegisterPictureCommands(registry);
+    RegisterSliceCommands(registry);
 }
 
 }  // namespace orvane

@@ -364,4 +364,13 @@ inline constexpr int kStrVolumeNoSolid = 61622;
 inline constexpr int kStrVolumeInterrupted = 61623;
 inline constexpr int kStrVolumeRough = 61624;  // %.0f samples, %g resolution for pricing
 
+// NC program: why a run wrote nothing.
+inline constexpr int kStrNcBadValue = 61800;
+inline constexpr int kStrNcZeroStep = 61801;
+inline constexpr int kStrNcGridTooLarge = 61802;  // %.0f columns, %.0f rows
+inline constexpr int kStrNcToolTooLarge = 61803;
+inline constexpr int kStrNcTooManyLayers = 61804;
+inline constexpr int kStrNcInterrupted = 61805;
+inline constexpr int kStrNcNotWritable = 61806;  // %s file name, %s reason
+
 }  // namespace orvane

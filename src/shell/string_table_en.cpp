@@ -153,6 +153,14 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61624,
      "Rough estimate: only %.0f samples across the smallest extent; use a resolution of %g or "
      "finer for pricing!"},
+    {61800, "The NC values must be numbers from 0 to 1000000: nothing written!"},
+    {61801, "The NC steps must be above 0: nothing written!"},
+    {61802,
+     "The NC grid of %.0f x %.0f cells is too large: choose a coarser step or a smaller box!"},
+    {61803, "The cutting tool is too large for the fine step: nothing written!"},
+    {61804, "The rough step Z is too small for the box: nothing written!"},
+    {61805, "NC program interrupted: nothing written!"},
+    {61806, "Cannot write the NC program %s: %s!"},
 };
 
 }  // namespace

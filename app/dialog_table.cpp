@@ -14,6 +14,7 @@
 #include "line_dialog.h"
 #include "material_editor_dialog.h"
 #include "material_select_dialog.h"
+#include "nc_dialog.h"
 #include "polygon_dialog.h"
 #include "rail_dialog.h"
 #include "revolve_dialog.h"
@@ -55,6 +56,8 @@ constexpr DialogRow kDialogs[] = {
     {CJewelRequest::kDialogId, &CJewelDialog::Run},
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
     {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
+    {CNcRequest::kDialogId, &CNcDialog::Run},
+    {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
 };
 
 }  // namespace

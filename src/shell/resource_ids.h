@@ -372,5 +372,6 @@ inline constexpr int kStrNcToolTooLarge = 61803;
 inline constexpr int kStrNcTooManyLayers = 61804;
 inline constexpr int kStrNcInterrupted = 61805;
 inline constexpr int kStrNcNotWritable = 61806;  // %s file name, %s reason
+inline constexpr int kStrNcWritten = 61807;      // %s file name
 
 }  // namespace orvane

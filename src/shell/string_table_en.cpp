@@ -161,6 +161,7 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61804, "The rough step Z is too small for the box: nothing written!"},
     {61805, "NC program interrupted: nothing written!"},
     {61806, "Cannot write the NC program %s: %s!"},
+    {61807, "NC program written to %s."},
 };
 
 }  // namespace

@@ -158,6 +158,7 @@ constexpr ResourceStringEntry kChinese[] = {
     {61804, "粗加工 Z 步距相對於範圍太小: 未寫入任何檔案!"},
     {61805, "NC 程式已中斷: 未寫入任何檔案!"},
     {61806, "無法寫入 NC 程式 %s: %s!"},
+    {61807, "NC 程式已寫入 %s。"},
 };
 
 }  // namespace

@@ -24,5 +24,6 @@ void RegisterTextLightCommands(CCommandRegistry& registry);  // Misc: Text, Ligh
 void RegisterExchangeCommands(CCommandRegistry& registry);   // File: Export, Import
 void RegisterBooleanCommands(CCommandRegistry& registry);    // Misc > Boolean
 void RegisterMeasureCommands(CCommandRegistry& registry);    // Misc: Volume / Mass, distance
+void RegisterNcCommands(CCommandRegistry& registry);         // Misc: NC program
 
 }  // namespace orvane

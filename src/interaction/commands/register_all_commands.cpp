@@ -24,6 +24,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterExchangeCommands(registry);
     RegisterBooleanCommands(registry);
     RegisterMeasureCommands(registry);
+    RegisterNcCommands(registry);
 }
 
 }  // namespace orvane

@@ -86,4 +86,8 @@ int RunVolume(std::span<const std::string> arguments, Streams streams);
 // each solid, size and carats of each jewel.
 int RunReport(std::span<const std::string> arguments, Streams streams);
 
+// nc DESIGN.orv OUT.nc [options]: Misc > NC program's text, the dialog's fields as options
+// (cli_nc_options.h). Nothing is written when the settings are refused.
+int RunNc(std::span<const std::string> arguments, Streams streams);
+
 }  // namespace orvane::cli

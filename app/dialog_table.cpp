@@ -18,6 +18,7 @@
 #include "polygon_dialog.h"
 #include "rail_dialog.h"
 #include "revolve_dialog.h"
+#include "show_nc_dialog.h"
 #include "surface_step_dialog.h"
 #include "text_dialog.h"
 #include "volume_dialog.h"
@@ -58,6 +59,7 @@ constexpr DialogRow kDialogs[] = {
     {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
     {CNcRequest::kDialogId, &CNcDialog::Run},
     {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
+    {CShowNcRequest::kDialogId, &CShowNcDialog::Run},
 };
 
 }  // namespace

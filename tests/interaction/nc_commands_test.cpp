@@ -9,6 +9,9 @@
 
 #include "interaction/command_registry.h"
 #include "interaction/commands/nc_dialogs.h"
+#include "interaction/nc/nc_path_object.h"
+#include "model/design_file.h"
+#include "model/object_list.h"
 #include "shell/prompt.h"
 #include "shell/resource_ids.h"
 #include "solids/scan_fixtures.h"
@@ -83,6 +86,40 @@ TEST_F(NcCommands, EscapeOrAnUnwritableNameWritesNothingAndSaysSo) {
     DispatchCommand(kCmdMiscNcProgram);
     EXPECT_EQ(PromptText().rfind("Cannot write the NC program " + missing + ": ", 0), 0u)
         << PromptText();
+}
+
+TEST_F(NcCommands, ShownPathIsDrawnFromTheFileAndNeverSaved) {
+    const std::string path = (m_folder / "shown.nc").string();
+    AnswerNc(path);
+    ASSERT_TRUE(DispatchCommand(kCmdMiscNcProgram));
+    float shownScale = 0.0f;
+    Answer<CShowNcRequest>([&](CShowNcRequest& request) { shownScale = request.m_settings.scale; },
+                           kDialogOk);
+    ASSERT_TRUE(DispatchCommand(kCmdMiscShowNcProgram));
+    EXPECT_FLOAT_EQ(shownScale, 1.0f);
+    const CModelObject* last = ObjectList().First();
+    while (last->m_next)
+        last = last->m_next;
+    const auto* shown = dynamic_cast<const CNcPathObject*>(last);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->FileName(), path);
+    ASSERT_GT(shown->Path().points.size(), 100u);
+    bool rapid = false;
+    bool cutting = false;
+    for (const NcPathPoint& p : shown->Path().points) {
+        (p.rapid ? rapid : cutting) = true;
+        EXPECT_LE(p.at.z, 2.0f);  // never above the safe height
+        EXPECT_GE(p.at.z, -20.0f);
+    }
+    EXPECT_TRUE(rapid && cutting);
+    RedrawAll();  // draws without trouble in every view
+
+    // Saved designs leave it out.
+    const std::string design = (m_folder / "with-path.orv").string();
+    ASSERT_TRUE(WriteDesignFile(design, ObjectList().First()).written);
+    CObjectChain chain;
+    ASSERT_TRUE(ReadDesignFile(design, chain).opened);
+    EXPECT_EQ(chain.Count(), 1);
 }
 
 TEST(NcScaleChoice, ButtonsGiveTheirFactors) {

@@ -1,4 +1,5 @@
-// Misc > NC program: the dialog, the run with its progress box, and what the prompt line says.
+// Misc > NC program (the dialog, the run with its progress box, and what the prompt line says)
+// and Misc > Show NC program.
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/nc_dialogs.h"
 #include "interaction/mode_manager.h"
+#include "interaction/nc/nc_path_object.h"
 #include "interaction/pick_mode.h"
 #include "interaction/program.h"
 #include "manufacturing/nc_generate.h"
@@ -78,10 +80,23 @@ void RunNcProgramCommand() {
         GenerateNcFromSettings(kept.m_settings);
 }
 
+void RunShowNcCommand() {
+    CShowNcRequest& kept = Program().KeptDialogSettings<CShowNcRequest>();
+    CShowNcRequest request = kept;
+    if (Toolkit().RunDialog(request) != kDialogOk)
+        return;
+    kept.m_settings = request.m_settings;
+    InstallMode(std::make_unique<CPickMode>());
+    ObjectList().AppendObject(
+        std::make_unique<CNcPathObject>(kept.m_settings.fileName, kept.m_settings.scale));
+    RedrawAll();
+}
+
 }  // namespace
 
 void RegisterNcCommands(CCommandRegistry& registry) {
     registry.Register(kCmdMiscNcProgram, RunKind::Dialog, RunNcProgramCommand);
+    registry.Register(kCmdMiscShowNcProgram, RunKind::Dialog, RunShowNcCommand);
 }
 
 }  // namespace orvane

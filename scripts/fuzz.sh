@@ -16,6 +16,7 @@ targets=(
     "design_writers_fuzz|fuzz/design.dict|tests/data/design"
     "dxf_reader_fuzz|fuzz/dxf.dict|tests/data/dxf tests/data/exchange"
     "picture_reader_fuzz||tests/data/bitmap tests/data/exchange $build/bin/MATERIAL"
+    "nc_path_reader_fuzz|fuzz/nc.dict|tests/data/nc"
 )
 
 runs="$build/fuzz-runs"

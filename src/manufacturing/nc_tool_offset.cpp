@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <numeric>
 
 namespace orvane {
 
@@ -74,88 +72,132 @@ void MaxDirect(const ToolKernel& kernel, HeightMap& map) {
     }
 }
 
-// The maximum of each row over [i - half, i + half] (clipped to the row), by a monotonic queue.
-std::vector<float> RunningRowMaxima(const HeightMap& map, int half) {
-    std::vector<float> out(map.h.size());
-    std::deque<int> queue;
-    for (int j = 0; j < map.ny; ++j) {
-        const float* row = &map.h[static_cast<std::size_t>(j) * map.nx];
-        float* result = &out[static_cast<std::size_t>(j) * map.nx];
-        queue.clear();
-        int next = 0;
-        for (int i = 0; i < map.nx; ++i) {
-            for (; next <= std::min(i + half, map.nx - 1); ++next) {
-                while (!queue.empty() && row[queue.back()] <= row[next])
-                    queue.pop_back();
-                queue.push_back(next);
-            }
-            while (queue.front() < i - half)
-                queue.pop_front();
-            result[i] = row[queue.front()];
+// The heights' maxima over square blocks of a side, block by block, row by row.
+struct BlockMaxima {
+    int side = 1;
+    int columns = 0;
+    std::vector<float> max;
+    BlockMaxima(const HeightMap& map, int blockSide)
+        : side(blockSide), columns((map.nx + blockSide - 1) / blockSide) {
+        const int rows = (map.ny + blockSide - 1) / blockSide;
+        max.assign(static_cast<std::size_t>(columns) * rows, -INFINITY);
+        for (int j = 0; j < map.ny; ++j) {
+            float* row = &max[static_cast<std::size_t>(j / side) * columns];
+            for (int i = 0; i < map.nx; ++i)
+                row[i / side] = std::max(row[i / side], map.At(i, j));
         }
     }
-    return out;
-}
-
-// For each kernel row, the largest value at a distance of t or more from the axis.
-std::vector<float> KernelTailMaxima(const ToolKernel& kernel) {
-    const int width = kernel.halfX + 1;
-    std::vector<float> tails(static_cast<std::size_t>(2 * kernel.halfY + 1) * width);
-    for (int dj = -kernel.halfY; dj <= kernel.halfY; ++dj) {
-        float* tail = &tails[static_cast<std::size_t>(dj + kernel.halfY) * width];
-        float running = -INFINITY;
-        for (int t = kernel.halfX; t >= 0; --t) {
-            running = std::max({running, kernel.At(t, dj), kernel.At(-t, dj)});
-            tail[t] = running;
-        }
-    }
-    return tails;
-}
-
-struct FastTables {
-    std::vector<float> rowMaxima;  // per source cell, over the window's width
-    std::vector<float> tails;      // per kernel row and distance
-    std::vector<int> rowOrder;     // kernel rows, the most promising first
+    float At(int bi, int bj) const { return max[static_cast<std::size_t>(bj) * columns + bi]; }
 };
 
-float BestAt(const ToolKernel& kernel, const HeightMap& source, const FastTables& tables, int i,
-             int j) {
-    const int width = kernel.halfX + 1;
-    float best = kStartHeight;
-    for (const int dj : tables.rowOrder) {
-        const int jj = j + dj;
-        if (jj < 0 || jj >= source.ny)
-            continue;
-        const float bound = tables.rowMaxima[static_cast<std::size_t>(jj) * source.nx + i];
-        const float* tail = &tables.tails[static_cast<std::size_t>(dj + kernel.halfY) * width];
-        const float* row = &source.h[static_cast<std::size_t>(jj) * source.nx];
-        // Every term left has a height of at most bound and a kernel value of at most tail[t],
-        // and rounding keeps that order, so none of them can beat best once their sum cannot.
-        for (int t = 0; t <= kernel.halfX && bound + tail[t] > best; ++t) {
-            if (i - t >= 0)
-                best = std::max(best, row[i - t] + kernel.At(-t, dj));
-            if (t > 0 && i + t < source.nx)
-                best = std::max(best, row[i + t] + kernel.At(t, dj));
+// Whether the kernel falls (or stays) away from the axis along every row and column: then no
+// offset in a block adds more than the block's offset nearest to the axis.
+bool FallsAwayFromTheAxis(const ToolKernel& kernel) {
+    for (int dj = -kernel.halfY; dj <= kernel.halfY; ++dj)
+        for (int di = -kernel.halfX; di <= kernel.halfX; ++di) {
+            const int ni = di > 0 ? di - 1 : di < 0 ? di + 1 : 0;
+            const int nj = dj > 0 ? dj - 1 : dj < 0 ? dj + 1 : 0;
+            if (kernel.At(di, dj) > kernel.At(ni, dj) || kernel.At(di, dj) > kernel.At(di, nj))
+                return false;
         }
-    }
-    return best;
+    return true;
 }
 
+// The offset of [lo, hi] nearest to the axis at c.
+int NearestOffset(int lo, int hi, int c) {
+    return lo > c ? lo - c : hi < c ? hi - c : 0;
+}
+
+struct CellWindow {
+    int i, j;            // the cell
+    int x0, x1, y0, y1;  // its window, cut to the grid
+};
+
+// The best value found for a cell and the source cell that gave it.
+struct Best {
+    float value;
+    int x = -1;
+    int y = -1;
+};
+
+class CBlockSearch {
+public:
+    CBlockSearch(const ToolKernel& kernel, const HeightMap& source)
+        : m_kernel(kernel), m_source(source), m_coarse(source, 16), m_fine(source, 4) {}
+
+    // winner: the source cell that gave the last cell its value, if any; it becomes this cell's.
+    float BestAt(int i, int j, int& winnerX, int& winnerY) const {
+        const CellWindow w{i,
+                           j,
+                           std::max(i - m_kernel.halfX, 0),
+                           std::min(i + m_kernel.halfX, m_source.nx - 1),
+                           std::max(j - m_kernel.halfY, 0),
+                           std::min(j + m_kernel.halfY, m_source.ny - 1)};
+        Best best{kStartHeight};
+        // A neighbour's winner usually wins here too, and the block round the cell is next best:
+        // a high start lets most blocks be passed over.
+        if (winnerX >= w.x0 && winnerX <= w.x1 && winnerY >= w.y0 && winnerY <= w.y1)
+            Scan(w, winnerX, winnerX, winnerY, winnerY, best);
+        Search(m_fine, w, i / 4, i / 4, j / 4, j / 4, best);
+        Search(m_coarse, w, w.x0 / 16, w.x1 / 16, w.y0 / 16, w.y1 / 16, best);
+        winnerX = best.x;
+        winnerY = best.y;
+        return best.value;
+    }
+
+private:
+    // Every block of level in the block ranges that may beat best: its height bound plus the
+    // kernel at its offset nearest the axis is an upper bound of all its terms (float sums keep
+    // that order), so a block whose bound cannot beat best is passed over whole.
+    void Search(const BlockMaxima& level, const CellWindow& w, int bx0, int bx1, int by0, int by1,
+                Best& best) const {
+        for (int bj = by0; bj <= by1; ++bj) {
+            const int ylo = std::max(bj * level.side, w.y0);
+            const int yhi = std::min(bj * level.side + level.side - 1, w.y1);
+            const int dj = NearestOffset(ylo, yhi, w.j);
+            for (int bi = bx0; bi <= bx1; ++bi) {
+                const int xlo = std::max(bi * level.side, w.x0);
+                const int xhi = std::min(bi * level.side + level.side - 1, w.x1);
+                const float bound =
+                    level.At(bi, bj) + m_kernel.At(NearestOffset(xlo, xhi, w.i), dj);
+                if (!(bound > best.value))
+                    continue;
+                if (&level == &m_coarse)
+                    Search(m_fine, w, xlo / 4, xhi / 4, ylo / 4, yhi / 4, best);
+                else
+                    Scan(w, xlo, xhi, ylo, yhi, best);
+            }
+        }
+    }
+
+    void Scan(const CellWindow& w, int xlo, int xhi, int ylo, int yhi, Best& best) const {
+        for (int y = ylo; y <= yhi; ++y)
+            for (int x = xlo; x <= xhi; ++x) {
+                const float v = m_source.At(x, y) + m_kernel.At(x - w.i, y - w.j);
+                if (v > best.value)
+                    best = {v, x, y};
+            }
+    }
+
+    const ToolKernel& m_kernel;
+    const HeightMap& m_source;
+    BlockMaxima m_coarse;
+    BlockMaxima m_fine;
+};
+
 void MaxFast(const ToolKernel& kernel, HeightMap& map) {
-    FastTables tables;
-    tables.rowMaxima = RunningRowMaxima(map, kernel.halfX);
-    tables.tails = KernelTailMaxima(kernel);
-    tables.rowOrder.resize(static_cast<std::size_t>(2 * kernel.halfY + 1));
-    std::iota(tables.rowOrder.begin(), tables.rowOrder.end(), -kernel.halfY);
-    const int width = kernel.halfX + 1;
-    std::stable_sort(tables.rowOrder.begin(), tables.rowOrder.end(), [&](int a, int b) {
-        return tables.tails[static_cast<std::size_t>(a + kernel.halfY) * width] >
-               tables.tails[static_cast<std::size_t>(b + kernel.halfY) * width];
-    });
+    if (!FallsAwayFromTheAxis(kernel)) {
+        MaxDirect(kernel, map);
+        return;
+    }
     const HeightMap source = map;
-    for (int j = 0; j < map.ny; ++j)
+    const CBlockSearch search(kernel, source);
+    for (int j = 0; j < map.ny; ++j) {
+        int winnerX = -1;
+        int winnerY = -1;
         for (int i = 0; i < map.nx; ++i)
-            map.At(i, j) = BestAt(kernel, source, tables, i, j);
+            map.At(i, j) = search.BestAt(i, j, winnerX, winnerY);
+    }
 }
 
 }  // namespace

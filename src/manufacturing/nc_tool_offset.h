@@ -33,9 +33,10 @@ ToolKernel FlatKernel(double r, double c, double fineX, double fineY, const Heig
 // The window's maximum (or minimum) of map plus kernel at every cell, visiting every offset:
 // the reference the fast way is held to.
 void ApplyKernelDirect(const ToolKernel& kernel, HeightMap& map);
-// The same heights, bit for bit, skipping the offsets that cannot reach the best value found:
-// each source row's running maximum over the window bounds what a row (and the rest of a row
-// past a distance) can add.
+// The same heights, bit for bit, passing over the blocks of the map (16 and then 4 cells a
+// side) whose highest cell plus the kernel at the block's offset nearest the axis cannot beat
+// the best value found; the kernel must fall away from the axis along rows and columns (else
+// the reference way runs).
 void ApplyKernel(const ToolKernel& kernel, HeightMap& map);
 
 // The whole offset for the settings' tool (r = diameter / 2, c = offset radius); direct selects

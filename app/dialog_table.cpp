@@ -14,10 +14,12 @@
 #include "line_dialog.h"
 #include "material_editor_dialog.h"
 #include "material_select_dialog.h"
+#include "nc_dialog.h"
 #include "polygon_dialog.h"
 #include "rail_dialog.h"
 #include "render_dialog.h"
 #include "revolve_dialog.h"
+#include "show_nc_dialog.h"
 #include "show_slices_dialog.h"
 #include "slice_dialog.h"
 #include "surface_step_dialog.h"
@@ -61,6 +63,9 @@ constexpr DialogRow kDialogs[] = {
     {CRenderRequest::kDialogId, &CRenderDialog::Run},
     {CSliceRequest::kDialogId, &CSliceDialog::Run},
     {CShowSlicesRequest::kDialogId, &CShowSlicesDialog::Run},
+    {CNcRequest::kDialogId, &CNcDialog::Run},
+    {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
+    {CShowNcRequest::kDialogId, &CShowNcDialog::Run},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ targets=(
     "dxf_reader_fuzz|fuzz/dxf.dict|tests/data/dxf tests/data/exchange"
     "picture_reader_fuzz||tests/data/bitmap tests/data/exchange $build/bin/MATERIAL"
     "slc_reader_fuzz|fuzz/slc.dict|tests/data/slc"
+    "nc_path_reader_fuzz|fuzz/nc.dict|tests/data/nc"
 )
 
 runs="$build/fuzz-runs"

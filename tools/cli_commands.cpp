@@ -66,6 +66,15 @@ constexpr CliCommand kCommands[] = {
      "cut the solids into layers and write them as a binary SLC file, the same bytes as\n"
      "      Misc > Cut into Slices (defaults 0.0127 mm layers, mm, automatic offsets)",
      RunSlice},
+    {"nc",
+     "DESIGN.orv OUT.nc|- [--box X1,Y1,Z1,X2,Y2,Z2] [--fine X,Y,Z] [--rough Y,Z]\n"
+     "      [--tool ball|flat] [--diameter D] [--offset R] [--rounding G] [--scale S]\n"
+     "      [--passes all|rough|fine] [--negative]",
+     "write the milling program of Misc > NC program (defaults as its dialog: box\n"
+     "      -10,-10,-10,10,10,10, fine 0.1,0.1,0.1, rough 1,1, ball tool of diameter 1, offset 0,\n"
+     "      rounding 0.001, scale 1, all passes, positive mould); nothing is written when the\n"
+     "      settings are refused (exit 2) or the file cannot be written (exit 5)",
+     RunNc},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {

@@ -101,4 +101,8 @@ int RunThumbnail(std::span<const std::string> arguments, Streams streams);
 // slice DESIGN.orv OUT.slc [options]: Misc > Cut into Slices to OUT.
 int RunSlice(std::span<const std::string> arguments, Streams streams);
 
+// nc DESIGN.orv OUT.nc [options]: Misc > NC program's text, the dialog's fields as options
+// (cli_nc_options.h). Nothing is written when the settings are refused.
+int RunNc(std::span<const std::string> arguments, Streams streams);
+
 }  // namespace orvane::cli

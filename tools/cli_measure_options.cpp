@@ -9,9 +9,7 @@
 #include "model/object_list.h"
 
 namespace orvane::cli {
-namespace {
 
-// The whole text as a finite float, or nothing.
 std::optional<float> FloatOf(const std::string& text) {
     if (text.empty())
         return std::nullopt;
@@ -23,8 +21,6 @@ std::optional<float> FloatOf(const std::string& text) {
         return std::nullopt;
     return static_cast<float>(value);
 }
-
-}  // namespace
 
 std::optional<MeasureOptions> ReadMeasureOptions(std::span<const std::string> arguments,
                                                  MeasureOptionSet accepted, const char* usage,

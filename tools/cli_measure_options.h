@@ -23,6 +23,9 @@ struct MeasureOptionSet {
     bool json = false;
 };
 
+// The whole text as a finite float, or nothing.
+std::optional<float> FloatOf(const std::string& text);
+
 // The options, or nothing after saying on streams.err what is wrong (with the usage line).
 // Numbers must be finite; the resolution must be above 0 and the density not below 0.
 std::optional<MeasureOptions> ReadMeasureOptions(std::span<const std::string> arguments,

@@ -374,4 +374,14 @@ inline constexpr int kStrSliceNotSlc = 61754;     // %s path
 inline constexpr int kStrSliceDamaged = 61755;    // %s path, %llu byte, %s what
 inline constexpr int kStrSliceNotOpened = 61756;  // %s path
 
+// NC program: why a run wrote nothing.
+inline constexpr int kStrNcBadValue = 61800;
+inline constexpr int kStrNcZeroStep = 61801;
+inline constexpr int kStrNcGridTooLarge = 61802;  // %.0f columns, %.0f rows
+inline constexpr int kStrNcToolTooLarge = 61803;
+inline constexpr int kStrNcTooManyLayers = 61804;
+inline constexpr int kStrNcInterrupted = 61805;
+inline constexpr int kStrNcNotWritable = 61806;  // %s file name, %s reason
+inline constexpr int kStrNcWritten = 61807;      // %s file name
+
 }  // namespace orvane

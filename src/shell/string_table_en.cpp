@@ -161,6 +161,15 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61754, "%s is not a slice file!"},
     {61755, "The slice file %s is damaged at byte %llu: %s!"},
     {61756, "The slice file %s could not be opened!"},
+    {61800, "The NC values must be numbers from 0 to 1000000: nothing written!"},
+    {61801, "The NC steps must be above 0: nothing written!"},
+    {61802,
+     "The NC grid of %.0f x %.0f cells is too large: choose a coarser step or a smaller box!"},
+    {61803, "The cutting tool is too large for the fine step: nothing written!"},
+    {61804, "The rough step Z is too small for the box: nothing written!"},
+    {61805, "NC program interrupted: nothing written!"},
+    {61806, "Cannot write the NC program %s: %s!"},
+    {61807, "NC program written to %s."},
 };
 
 }  // namespace

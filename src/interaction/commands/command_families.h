@@ -26,5 +26,6 @@ void RegisterBooleanCommands(CCommandRegistry& registry);    // Misc > Boolean
 void RegisterMeasureCommands(CCommandRegistry& registry);    // Misc: Volume / Mass, distance
 void RegisterPictureCommands(CCommandRegistry& registry);    // Render to file, Save views
 void RegisterSliceCommands(CCommandRegistry& registry);      // Misc: Cut into Slices
+void RegisterNcCommands(CCommandRegistry& registry);         // Misc: NC program
 
 }  // namespace orvane

@@ -26,6 +26,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterMeasureCommands(registry);
     RegisterPictureCommands(registry);
     RegisterSliceCommands(registry);
+    RegisterNcCommands(registry);
 }
 
 }  // namespace orvane

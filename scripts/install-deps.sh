@@ -4,12 +4,12 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev)
+          libgtest-dev libgmock-dev libcgal-dev lib3mf-dev)
 for need in "$@"; do
     case "$need" in
         run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
         test) packages+=(fonts-dejavu-core admesh python3-ezdxf desktop-file-utils shared-mime-info
-                         libxml2-utils clang-format) ;;
+                         libxml2-utils clang-format assimp-utils) ;;
         bench) packages+=(libbenchmark-dev libsisl-dev valgrind povray imagemagick python3) ;;
         # clang with its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable stacks.
         sanitize | fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;

@@ -15,6 +15,7 @@
 #include "material_editor_dialog.h"
 #include "material_select_dialog.h"
 #include "polygon_dialog.h"
+#include "print_options_dialog.h"
 #include "rail_dialog.h"
 #include "revolve_dialog.h"
 #include "surface_step_dialog.h"
@@ -55,6 +56,7 @@ constexpr DialogRow kDialogs[] = {
     {CJewelRequest::kDialogId, &CJewelDialog::Run},
     {CBlockRequest::kDialogId, &CBlockDialog::Run},
     {CVolumeRequest::kDialogId, &CVolumeDialog::Run},
+    {CPrintOptionsRequest::kDialogId, &CPrintOptionsDialog::Run},
 };
 
 }  // namespace

@@ -132,4 +132,19 @@ SolidExportResult ExportSolid(const CModelObject* first, const std::string& path
     return out;
 }
 
+ExportResult ExportSolidResult(const CModelObject* first, const std::string& path,
+                               SolidFormat format, const CGemLibrary& gems,
+                               const PrintOptions& options, CProgress& progress) {
+    SolidExportResult solid = ExportSolid(first, path, format, gems, options, progress);
+    ExportResult result = std::move(solid.file);
+    if (!result.written && !result.cancelled && !result.leftOut.empty())
+        result.error += ": " + result.leftOut;
+    if (result.written) {
+        result.check = solid.check.line;
+        if (!solid.check.thinWalls.empty())
+            result.check += "; warning: " + solid.check.thinWalls;
+    }
+    return result;
+}
+
 }  // namespace orvane

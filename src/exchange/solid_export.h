@@ -31,6 +31,12 @@ struct SolidExportResult {
     long facets = 0;
 };
 
+// ExportSolid's result as File > Export reports it: the check's line in check, and when nothing
+// was written, what was left out in the error too.
+ExportResult ExportSolidResult(const CModelObject* first, const std::string& path,
+                               SolidFormat format, const CGemLibrary& gems,
+                               const PrintOptions& options, CProgress& progress);
+
 SolidExportResult ExportSolid(const CModelObject* first, const std::string& path,
                               SolidFormat format, const CGemLibrary& gems,
                               const PrintOptions& options, CProgress& progress);

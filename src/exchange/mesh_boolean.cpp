@@ -14,6 +14,8 @@
 #include <CGAL/Side_of_triangle_mesh.h>
 #include <CGAL/Surface_mesh.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -138,6 +140,19 @@ std::optional<SolidMesh> Combine(BooleanOperation op, std::vector<SolidMesh>& op
     return FromMesh(meshes.front());
 }
 
+// Whether face f is the other side of a wall seen along in: its outward normal within 60
+// degrees of in, so the two sides face away from each other. Where a seat's wall meets a
+// sloping top, the material between is a wedge, not a thin wall.
+bool FacesAlong(const Mesh& mesh, Mesh::Face_index f, const Kernel::Vector_3& in) {
+    const auto h = mesh.halfedge(f);
+    const Point a = mesh.point(mesh.source(h));
+    const Point b = mesh.point(mesh.target(h));
+    const Point c = mesh.point(mesh.target(mesh.next(h)));
+    const Kernel::Vector_3 n = CGAL::cross_product(b - a, c - a);
+    const double length = std::sqrt(n.squared_length());
+    return length > 0 && (n * in) / length > 0.5;
+}
+
 }  // namespace
 
 std::string SolidProblem(const SolidMesh& solid) {
@@ -244,11 +259,21 @@ ThinWalls FindThinWalls(const SolidMesh& solid, double thickness) {
             // Starts a hair inside so that the triangle itself is not the wall it meets.
             const Kernel::Vector_3 in = -n / length;
             const Kernel::Ray_3 ray(middle + in * 1e-7, in);
-            const auto hit = tree.first_intersection(ray, [f](const auto& id) { return id == f; });
+            // The faces round this one are never the other side of its wall: a sliver's normal
+            // may lean enough to meet them a hair away.
+            const std::array<Mesh::Vertex_index, 3> own{mesh->source(h), mesh->target(h),
+                                                        mesh->target(mesh->next(h))};
+            const auto neighbour = [&](Mesh::Face_index g) {
+                for (const auto v : CGAL::vertices_around_face(mesh->halfedge(g), *mesh))
+                    if (std::find(own.begin(), own.end(), v) != own.end())
+                        return true;
+                return false;
+            };
+            const auto hit = tree.first_intersection(ray, neighbour);
             if (!hit)
                 continue;
             const Point* at = boost::get<Point>(&hit->first);
-            if (at == nullptr)
+            if (at == nullptr || !FacesAlong(*mesh, hit->second, in))
                 continue;
             const double distance = std::sqrt(CGAL::squared_distance(middle, *at));
             if (distance < thickness) {

@@ -26,7 +26,8 @@ std::optional<SolidMesh> CombineMeshes(BooleanOperation op, std::vector<SolidMes
 std::optional<SolidMesh> EvenOddMeshes(std::vector<SolidMesh> shells, std::string& error);
 
 // Places where the mesh is thinner than thickness: from the middle of each triangle inwards to
-// the facing side. count is the number of such triangles; thinnest their least thickness.
+// the facing side (turned less than 60 degrees from the way looked along; faces that share a
+// corner with it aside). count is the number of such triangles; thinnest their least thickness.
 struct ThinWalls {
     long count = 0;
     double thinnest = 0;

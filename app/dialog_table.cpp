@@ -16,6 +16,7 @@
 #include "material_select_dialog.h"
 #include "nc_dialog.h"
 #include "polygon_dialog.h"
+#include "print_options_dialog.h"
 #include "rail_dialog.h"
 #include "render_dialog.h"
 #include "revolve_dialog.h"
@@ -66,6 +67,7 @@ constexpr DialogRow kDialogs[] = {
     {CNcRequest::kDialogId, &CNcDialog::Run},
     {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
     {CShowNcRequest::kDialogId, &CShowNcDialog::Run},
+    {CPrintOptionsRequest::kDialogId, &CPrintOptionsDialog::Run},
 };
 
 }  // namespace

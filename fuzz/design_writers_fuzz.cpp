@@ -1,5 +1,6 @@
 // Fuzz target: any bytes through the design-file reader, then every writer (STL, DXF faces,
-// meshes and curve lists, IGES, RIB) on what was read, to text in memory. Nothing may crash,
+// meshes and curve lists, IGES, RIB, and the print-ready solids with their exact Booleans as
+// binary STL and OBJ) on what was read, to text in memory. Nothing may crash,
 // hang or read outside what the objects hold, whatever their values.
 #include <cstddef>
 #include <cstdint>
@@ -7,7 +8,9 @@
 
 #include "exchange/dxf_writer.h"
 #include "exchange/iges_writer.h"
+#include "exchange/print_solids.h"
 #include "exchange/rib_writer.h"
+#include "exchange/solid_file_writers.h"
 #include "exchange/stl_writer.h"
 #include "model/block.h"
 #include "model/boolean_body.h"
@@ -16,6 +19,8 @@
 #include "model/design_file.h"
 #include "model/gem_library.h"
 #include "model/surface.h"
+#include "shell/file_sink.h"
+#include "shell/progress.h"
 
 namespace {
 
@@ -77,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     written += orvane::DxfFacesText(first, gems).size();
     written += orvane::DxfMeshesText(first, gems).size();
     written += orvane::CurveListsText(first).size();
+    {
+        orvane::CSilentProgress progress;
+        const orvane::PrintSolids solids = orvane::BuildPrintSolids(first, gems, {}, progress);
+        orvane::CFileSink sink;
+        orvane::WriteBinaryStl(solids.bodies, sink);
+        orvane::WriteObj(solids.bodies, sink);
+        written += sink.Text().size() + solids.leftOut.size();
+    }
     for (const auto& object : objects)
         object->m_next = nullptr;
     g_written = written;

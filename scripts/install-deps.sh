@@ -4,14 +4,14 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libpng-dev)
+          libgtest-dev libgmock-dev libpng-dev libcgal-dev lib3mf-dev)
 # npm packages installed globally: the independent G-code reader the NC tests check programs with.
 npm_packages=()
 for need in "$@"; do
     case "$need" in
         run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
         test) packages+=(fonts-dejavu-core admesh python3-ezdxf desktop-file-utils shared-mime-info
-                         libxml2-utils clang-format)
+                         libxml2-utils clang-format assimp-utils)
               # A machine with its own Node.js keeps it: Debian's npm would conflict with it.
               command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
               npm_packages+=(gcode-toolpath@3.0.0) ;;

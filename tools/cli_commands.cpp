@@ -75,6 +75,16 @@ constexpr CliCommand kCommands[] = {
      "      rounding 0.001, scale 1, all passes, positive mould); nothing is written when the\n"
      "      settings are refused (exit 2) or the file cannot be written (exit 5)",
      RunNc},
+    {"export-solid",
+     "DESIGN.orv|- OUT.stl|OUT.3mf|OUT.obj [--binary] [--tolerance T]\n"
+     "      [--parts metal|stones|both] [--thin-wall T]",
+     "write what the screen shows as closed solids: the Boolean bodies applied, the metal\n"
+     "      united into one body, the stones (jewels) apart; the format from OUT's suffix\n"
+     "      (STL as ASCII unless --binary), tolerance T mm (default 0: the display steps),\n"
+     "      both parts by default; checked first: every body closed, manifold and of positive\n"
+     "      volume (else nothing is written, status 5), walls thinner than --thin-wall\n"
+     "      (default 0.6 mm) listed as a warning",
+     RunExportSolid},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "exchange/exchange_formats.h"
 #include "model/design_file.h"
 #include "model/object_list.h"
 #include "shell/file_sink.h"
@@ -79,6 +80,16 @@ int RunExportDxf(std::span<const std::string> arguments, Streams streams);
 int RunExportIges(std::span<const std::string> arguments, Streams streams);
 // export-rib DESIGN OUT [--view front|right|top|3d]: seen through that viewport as Reset view
 // sets it; 3d by default.
+// export-solid DESIGN OUT.stl|OUT.3mf|OUT.obj [--binary] [--tolerance T] [--parts P]
+// [--thin-wall T]: the print-ready solids in the format of OUT's suffix, with the check's line
+// on standard error.
+int RunExportSolid(std::span<const std::string> arguments, Streams streams);
+
+// The design written by format through the table File > Export uses, its report on
+// streams.err; the exit status of the exports.
+int ExportDesign(const ExportFormat& format, const std::string& design, const std::string& out,
+                 const Matrix4f& view, Streams streams, const PrintOptions& print = {});
+
 int RunExportRib(std::span<const std::string> arguments, Streams streams);
 
 // import DRAWING.dxf|PICTURE.bmp OUT.orv [--view front|right|top]: File > Import on an empty

@@ -12,10 +12,9 @@
 #include "model/object_list.h"
 
 namespace orvane::cli {
-namespace {
 
 int ExportDesign(const ExportFormat& format, const std::string& design, const std::string& out,
-                 const Matrix4f& view, Streams streams) {
+                 const Matrix4f& view, Streams streams, const PrintOptions& print) {
     CObjectChain chain;
     if (const int status = ReadDesignArgument(design, chain, streams); status != kExitOk)
         return status;
@@ -24,7 +23,8 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     list.AppendChain(chain.ReleaseChain());  // with the states and materials saved
     const CCliGems gems;
     CTerminalProgress progress(streams.err, "orvane-cli: " + out, streams.errIsTerminal);
-    const ExportResult result = format.write({list.First(), view, gems.Library()}, out, progress);
+    const ExportResult result =
+        format.write({list.First(), view, gems.Library(), print}, out, progress);
     progress.EndLine();
     if (const ExchangeReport report = ExportReport(result); !report.text.empty())
         streams.err << "orvane-cli: " << ArgumentName(out, "standard output") << ": " << report.text
@@ -38,6 +38,8 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
     }
     return result.skippedNonFinite > 0 ? kExitNonFinite : kExitOk;
 }
+
+namespace {
 
 int Usage(const char* line, Streams streams) {
     streams.err << "usage: orvane-cli " << line << '\n';

@@ -7,6 +7,7 @@
 #include "exchange/dxf_writer.h"
 #include "exchange/iges_writer.h"
 #include "exchange/rib_writer.h"
+#include "exchange/solid_export.h"
 #include "exchange/stl_writer.h"
 #include "model/gem_library.h"
 #include "modelling/curve_shapes.h"
@@ -34,6 +35,27 @@ ExportResult WriteRib(const ExportSource& source, const std::string& path, CProg
 }
 ExportResult WriteStl(const ExportSource& source, const std::string& path, CProgress& progress) {
     return ExportStl(source.first, path, source.gems, progress);
+}
+
+ExportResult WriteSolid(const ExportSource& source, const std::string& path, SolidFormat format,
+                        CProgress& progress) {
+    return ExportSolidResult(source.first, path, format, source.gems, source.print, progress);
+}
+ExportResult WriteSolidStl(const ExportSource& source, const std::string& path,
+                           CProgress& progress) {
+    return WriteSolid(source, path, SolidFormat::AsciiStl, progress);
+}
+ExportResult WriteSolidStlBinary(const ExportSource& source, const std::string& path,
+                                 CProgress& progress) {
+    return WriteSolid(source, path, SolidFormat::BinaryStl, progress);
+}
+ExportResult Write3mfSolid(const ExportSource& source, const std::string& path,
+                           CProgress& progress) {
+    return WriteSolid(source, path, SolidFormat::ThreeMf, progress);
+}
+ExportResult WriteObjSolid(const ExportSource& source, const std::string& path,
+                           CProgress& progress) {
+    return WriteSolid(source, path, SolidFormat::Obj, progress);
 }
 
 }  // namespace
@@ -66,6 +88,11 @@ constexpr ExportFormat kExportFormats[] = {
     {ExportType::Iges, "IGES (*.igs)", "igs", "iges", WriteIges},
     {ExportType::Rib, "RIB (*.rib)", "rib", "rib", WriteRib},
     {ExportType::Stl, "STL (*.stl)", "stl", "stl", WriteStl},
+    {ExportType::SolidStl, "STL solid (*.stl)", "stl", "solid-stl", WriteSolidStl, true},
+    {ExportType::SolidStlBinary, "STL solid, binary (*.stl)", "stl", "solid-stl-binary",
+     WriteSolidStlBinary, true},
+    {ExportType::ThreeMf, "3MF (*.3mf)", "3mf", "3mf", Write3mfSolid, true},
+    {ExportType::Obj, "OBJ (*.obj)", "obj", "obj", WriteObjSolid, true},
 };
 
 constexpr ImportFormat kImportFormats[] = {

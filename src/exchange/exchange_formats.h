@@ -10,6 +10,7 @@
 #include "exchange/bitmap_trace.h"
 #include "exchange/export_result.h"
 #include "exchange/import_result.h"
+#include "exchange/print_solids.h"
 #include "geometry/matrix4f.h"
 
 namespace orvane {
@@ -21,7 +22,19 @@ class CProgress;
 
 // The export types in the order of the save dialog's filter; the value is the 1-based filter
 // entry, which File > Export remembers for the run of the program.
-enum class ExportType : int { DxfFaces = 1, DxfMeshes, DxfCurves, Iges, Rib, Stl };
+// The print-ready solids follow the six mesh and curve formats.
+enum class ExportType : int {
+    DxfFaces = 1,
+    DxfMeshes,
+    DxfCurves,
+    Iges,
+    Rib,
+    Stl,
+    SolidStl,
+    SolidStlBinary,
+    ThreeMf,
+    Obj
+};
 // The import types in the order of the open dialog's filter, numbered the same way.
 enum class ImportType : int { Dxf = 1, Bitmap };
 
@@ -32,6 +45,8 @@ struct ExportSource {
     const CModelObject* first = nullptr;
     Matrix4f view;
     const CGemLibrary& gems;
+    // The tolerance, parts and thin-wall thickness of the print-ready solids.
+    PrintOptions print{};
 };
 
 struct ExportFormat {
@@ -41,6 +56,8 @@ struct ExportFormat {
     std::string_view name;        // orvane-cli's name of the format: "faces", "iges", "stl"
     // Reports to progress as it goes and stops when it asks to (ExportResult::cancelled).
     ExportResult (*write)(const ExportSource& source, const std::string& path, CProgress& progress);
+    // True for the print-ready solids, which ask for their options (ExportSource::print) first.
+    bool printOptions = false;
 };
 
 // What a reader is given: the list it appends to and the world plane a picture is laid in.

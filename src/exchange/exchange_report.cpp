@@ -50,6 +50,7 @@ ExchangeReport ExportReport(const ExportResult& result) {
     if (result.skippedNonFinite > 0)
         report.text = WithNumber(kStrExportNonFinite, result.skippedNonFinite);
     AppendSentence(report.text, JoinLeftOut(result.leftOut, result.facingInwards));
+    AppendSentence(report.text, result.check);
     return report;
 }
 

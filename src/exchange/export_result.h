@@ -21,6 +21,9 @@ struct ExportResult {
     std::string leftOut;
     // Closed surfaces the file has inside out, as one line (STL and DXF facets); empty when none.
     std::string facingInwards;
+    // What the check before writing found of a print-ready export (its bodies and volume, and
+    // thin walls as a warning); empty for the other formats.
+    std::string check;
 };
 
 }  // namespace orvane

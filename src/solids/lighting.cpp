@@ -7,6 +7,17 @@
 #include "model/light.h"
 
 namespace orvane {
+
+namespace lighting_detail {
+
+const Vec3f kDefaultLights[3] = {
+    Scale(Vec3f{2.0f, 2.0f, 1.0f}, 1.0f / 3.0f),
+    Scale(Vec3f{-2.0f, -1.0f, 0.0f}, static_cast<float>(0.9 / std::sqrt(5.0))),
+    Vec3f{0.0f, 0.0f, 0.5f},
+};
+
+}  // namespace lighting_detail
+
 namespace {
 
 constexpr double kByteToUnit = 0.00392156862745098;  // 1/255

@@ -48,12 +48,9 @@ constexpr Vec3f ScreenColour(Vec3f a, Vec3f b) {
 // The light sums run once for every layer of every lit pixel, so they are inline here.
 namespace lighting_detail {
 
-// The three white default lights of Rendering, built once and kept between passes.
-inline const Vec3f kDefaultLights[3] = {
-    Scale(Vec3f{2.0f, 2.0f, 1.0f}, 1.0f / 3.0f),
-    Scale(Vec3f{-2.0f, -1.0f, 0.0f}, static_cast<float>(0.9 / std::sqrt(5.0))),
-    Vec3f{0.0f, 0.0f, 0.5f},
-};
+// The three white default lights of Rendering, built once and kept between passes (defined
+// in one file, so every file reads the same object however its compiler folds constants).
+extern const Vec3f kDefaultLights[3];
 
 // Normalize of a normal that is already of unit length or nearly. A squared length of 1, or of
 // the float just above 1, has the square root 1, and dividing by 1 leaves the vector as it

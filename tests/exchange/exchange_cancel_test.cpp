@@ -84,7 +84,12 @@ TEST_F(ExchangeCancelTest, AnExportRunToItsEndReportsFromNothingToTheWhole) {
         testing::CScriptedProgress progress;
         const ExportResult result =
             format.write({ObjectList().First(), Identity(), GemLibrary()}, path, progress);
-        ASSERT_TRUE(result.written) << format.filterText;
+        // The wavy sheets are open, so the print-ready solids refuse them, after the whole walk.
+        ASSERT_EQ(result.written, !format.printOptions) << format.filterText;
+        if (format.printOptions) {
+            EXPECT_EQ(result.error.rfind("nothing could be made solid: object 1 could not", 0), 0u)
+                << result.error;
+        }
         EXPECT_FALSE(result.cancelled) << format.filterText;
         ASSERT_GE(progress.fractions.size(), 2u) << format.filterText;
         EXPECT_EQ(progress.fractions.front(), 0.0) << format.filterText;

@@ -69,7 +69,8 @@ TEST_F(ExchangeCommandsTest, ExportWritesEveryObjectAndPurgesTheDeletedOnes) {
     EXPECT_EQ(dialog.title, "Export");
     EXPECT_EQ(dialog.filter,
               "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
-              "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|");
+              "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|STL solid (*.stl)|*.stl|"
+              "STL solid, binary (*.stl)|*.stl|3MF (*.3mf)|*.3mf|OBJ (*.obj)|*.obj|");
     EXPECT_EQ(dialog.initialFilter, 1);  // the first entry until another is chosen
     const std::string text = FileBytes(path);
     EXPECT_EQ(text.rfind("solid orvane\r\n", 0), 0u);

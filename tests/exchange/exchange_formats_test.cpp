@@ -12,14 +12,19 @@ namespace {
 TEST(ExchangeFormats, RowsFollowTheFilterEntriesAndKeepTheRememberedValues) {
     EXPECT_EQ(ExportFilter(),
               "DXF (*.dxf) 3DFace|*.dxf|DXF (*.dxf) PolyLine|*.dxf|DXF (*.dxf) Curves|*.dxf|"
-              "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|");
+              "IGES (*.igs)|*.igs|RIB (*.rib)|*.rib|STL (*.stl)|*.stl|STL solid (*.stl)|*.stl|"
+              "STL solid, binary (*.stl)|*.stl|3MF (*.3mf)|*.3mf|OBJ (*.obj)|*.obj|");
     EXPECT_EQ(ImportFilter(), "DXF (*.dxf)|*.dxf|Windows BMP (*.bmp)|*.bmp|");
     EXPECT_EQ(static_cast<int>(ExportType::DxfFaces), 1);
     EXPECT_EQ(static_cast<int>(ExportType::Stl), 6);
     EXPECT_EQ(static_cast<int>(ImportType::Bitmap), 2);
-    for (int entry = 1; entry <= 6; ++entry)
+    EXPECT_EQ(static_cast<int>(ExportType::Obj), 10);
+    for (int entry = 1; entry <= 10; ++entry) {
         EXPECT_EQ(static_cast<int>(ExportFormatAtEntry(entry)->type), entry);
-    for (const int outside : {0, -1, 7})
+        // Only the print-ready solids ask for their options.
+        EXPECT_EQ(ExportFormatAtEntry(entry)->printOptions, entry > 6) << entry;
+    }
+    for (const int outside : {0, -1, 11})
         EXPECT_EQ(ExportFormatAtEntry(outside), nullptr) << outside;
     EXPECT_EQ(ImportFormatAtEntry(3), nullptr);
     // A damaged remembered value falls back to the first entry.

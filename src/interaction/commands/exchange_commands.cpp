@@ -13,6 +13,7 @@
 #include "interaction/command_registry.h"
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/exchange_dialogs.h"
+#include "interaction/commands/print_options_dialogs.h"
 #include "interaction/interaction_mode.h"
 #include "interaction/mode_manager.h"
 #include "interaction/program.h"
@@ -75,12 +76,23 @@ void RunExportCommand() {
     const ExportFormat* chosen = ExportFormatAtEntry(answer->entry);
     const ExportFormat& format = chosen != nullptr ? *chosen : remembered;
     kept.m_exportType = format.type;
+    ExportSource source{ObjectList().First(), ModeViewMatrix(), GemLibrary()};
+    if (format.printOptions) {
+        // The solids' options are asked after the file, so a Cancel here writes nothing.
+        PrintOptions& options = Program().KeptDialogSettings<PrintOptions>();
+        CPrintOptionsRequest request;
+        request.m_options = options;
+        if (Toolkit().RunDialog(request) != kDialogOk)
+            return;
+        options = request.m_options;
+        source.print = options;
+    }
     CBusyScope busy;
     PurgeObjects(-1);
+    source.first = ObjectList().First();  // the purge may have removed the first object
     CWindowProgress progress;
     const ExportResult result =
-        format.write({ObjectList().First(), ModeViewMatrix(), GemLibrary()},
-                     WithDefaultSuffix(answer->path, format.suffix), progress);
+        format.write(source, WithDefaultSuffix(answer->path, format.suffix), progress);
     ShowReport(ExportReport(result));
 }
 

@@ -16,6 +16,7 @@
 #include "shell/resource_ids.h"
 #include "shell/resource_strings.h"
 #include "shell/shell_services.h"
+#include "shell/toolkit.h"
 
 namespace orvane {
 namespace {
@@ -109,8 +110,11 @@ void RunShowSlices() {
                 if (!HasViews())
                     return;
                 DrawLayer(layer, f);
-                // Asking lets the window show the layer (and hear Escape) while it is held.
-                stop = InterruptRequested();
+                // The toolkit's look at pending input is what paints the layer on the screen
+                // (and hears Escape). The drawing passes' poll skips looks that come within a
+                // few milliseconds of the last one, which here was the look after the previous
+                // layer was erased, so the window is asked directly: every layer is shown.
+                stop = Toolkit().InterruptRequested() || InterruptRequested();
                 std::this_thread::sleep_for(hold);
                 DrawLayer(layer, f);
             },

@@ -192,6 +192,14 @@ int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams str
     return kExitOk;
 }
 
+bool ReportDroppedRecords(const std::string& design, int droppedRecords, Streams streams) {
+    if (droppedRecords <= 0)
+        return false;
+    streams.err << "orvane-cli: " << ArgumentName(design, "standard input") << ": damaged; "
+                << droppedRecords << " record(s) dropped\n";
+    return true;
+}
+
 int ReadDesignInto(const std::string& path, CObjectList& list, int& droppedRecords,
                    Streams streams) {
     CObjectChain chain;

@@ -58,6 +58,9 @@ std::span<const CliCommand> CliCommands();
 // Reads the design named on the command line into chain, all of streams.in for "-":
 // kExitOk, or kExitUnreadable after saying on streams.err why the file cannot be used.
 int ReadDesignArgument(const std::string& path, CObjectChain& chain, Streams streams);
+// When droppedRecords is above 0, says on standard error that design was damaged and how many
+// records were dropped, and returns true (the command then exits with kExitDamaged).
+bool ReportDroppedRecords(const std::string& design, int droppedRecords, Streams streams);
 // ReadDesignArgument into list, with the number of damaged records dropped.
 int ReadDesignInto(const std::string& path, CObjectList& list, int& droppedRecords,
                    Streams streams);

@@ -31,11 +31,8 @@ int ExportDesign(const ExportFormat& format, const std::string& design, const st
                     << '\n';
     if (!result.written)
         return kExitNotWritten;
-    if (dropped > 0) {
-        streams.err << "orvane-cli: " << ArgumentName(design, "standard input") << ": damaged; "
-                    << dropped << " record(s) dropped\n";
+    if (ReportDroppedRecords(design, dropped, streams))
         return kExitDamaged;
-    }
     return result.skippedNonFinite > 0 ? kExitNonFinite : kExitOk;
 }
 

@@ -67,11 +67,7 @@ int ReadMeasureInput(std::span<const std::string> arguments, MeasureOptionSet ac
 }
 
 bool ReportDroppedRecords(const MeasureInput& input, Streams streams) {
-    if (input.droppedRecords <= 0)
-        return false;
-    streams.err << "orvane-cli: " << input.options.design << ": damaged; " << input.droppedRecords
-                << " record(s) dropped\n";
-    return true;
+    return ReportDroppedRecords(input.options.design, input.droppedRecords, streams);
 }
 
 }  // namespace orvane::cli

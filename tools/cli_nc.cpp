@@ -31,11 +31,8 @@ int RunNc(std::span<const std::string> arguments, Streams streams) {
                     << '\n';
         return result.status == NcRunStatus::Refused ? kExitUsage : kExitNotWritten;
     }
-    if (dropped > 0) {
-        streams.err << "orvane-cli: " << options->design << ": damaged; " << dropped
-                    << " record(s) dropped\n";
+    if (ReportDroppedRecords(options->design, dropped, streams))
         return kExitDamaged;
-    }
     return kExitOk;
 }
 

@@ -127,11 +127,8 @@ int RenderDesign(const RenderArguments& read, Streams streams) {
                     << result.error << ")\n";
         return kExitNotWritten;
     }
-    if (dropped > 0) {
-        streams.err << "orvane-cli: " << read.design << ": damaged; " << dropped
-                    << " record(s) dropped\n";
+    if (ReportDroppedRecords(read.design, dropped, streams))
         return kExitDamaged;
-    }
     return kExitOk;
 }
 

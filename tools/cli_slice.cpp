@@ -124,11 +124,8 @@ int RunSlice(std::span<const std::string> arguments, Streams streams) {
                 return kExitNoEstimate;
         }
     }
-    if (dropped > 0) {
-        streams.err << "orvane-cli: " << options->design << ": damaged; " << dropped
-                    << " record(s) dropped\n";
+    if (ReportDroppedRecords(options->design, dropped, streams))
         return kExitDamaged;
-    }
     return kExitOk;
 }
 

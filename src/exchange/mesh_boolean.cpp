@@ -68,16 +68,20 @@ SolidMesh FromMesh(Mesh& mesh) {
     return out;
 }
 
-// a op b into a; false when the library could not do it.
+// a op b into a; false when the library could not do it. Corefinement is only defined for
+// operands that do not intersect themselves (on such input it may never return), so the
+// triangles near the meeting are checked and a self-intersection throws, which the callers
+// report for the object.
 bool Apply(BooleanOperation op, Mesh& a, Mesh& b) {
     Mesh out;
+    const auto checked = CGAL::parameters::throw_on_self_intersection(true);
     bool done = false;
     if (op == kUnion)
-        done = PMP::corefine_and_compute_union(a, b, out);
+        done = PMP::corefine_and_compute_union(a, b, out, checked);
     else if (op == kIntersection)
-        done = PMP::corefine_and_compute_intersection(a, b, out);
+        done = PMP::corefine_and_compute_intersection(a, b, out, checked);
     else
-        done = PMP::corefine_and_compute_difference(a, b, out);
+        done = PMP::corefine_and_compute_difference(a, b, out, checked);
     if (done)
         a = std::move(out);
     return done;

@@ -8,6 +8,8 @@
 #include "exchange/print_solids.h"
 #include "exchange/solid_tessellation.h"
 #include "model/block.h"
+#include "model/design_file.h"
+#include "model/design_fixtures.h"
 #include "model/gem_library.h"
 #include "model/jewel.h"
 #include "shell/progress.h"
@@ -199,6 +201,23 @@ TEST(PrintSolids, ObjectsThatCannotBeMadeSolidAreNamedAndTheRestKept) {
     EXPECT_EQ(solids.leftOut[2], "object 3 could not be made solid: is not closed");
     ASSERT_EQ(solids.bodies.size(), 1u);
     EXPECT_NEAR(SignedVolume(solids.bodies[0].mesh), 1.0, 1e-9);
+}
+
+// A damaged design whose metal pieces intersect themselves where they meet: the exact union
+// is only defined for pieces that do not, and given them it never returned. Now it is refused
+// with the reason, at once.
+TEST(PrintSolids, PiecesThatIntersectThemselvesAreRefusedNotUnited) {
+    CObjectChain read;
+    ASSERT_GT(testing::ReadBytes(testing::DesignFixture("self_intersecting_union.orv"), read), 0);
+    Chain chain;
+    for (const auto& o : read.Objects())
+        chain.Add(o->Clone());
+    const PrintSolids solids = Build(chain);
+    EXPECT_TRUE(solids.bodies.empty());
+    ASSERT_FALSE(solids.leftOut.empty());
+    EXPECT_EQ(solids.leftOut.back(),
+              "the metal could not be united: the Boolean failed: Self-intersection detected in "
+              "input mesh");
 }
 
 // A block is its walls closed by its ends, filleted or not; an outline inside another is a hole.

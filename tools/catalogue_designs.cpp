@@ -17,6 +17,8 @@
 #include "model/curve.h"
 #include "model/design_file.h"
 #include "model/jewel.h"
+#include "model/placed_object.h"
+#include "model/point_set_object.h"
 #include "modelling/jewel_placing.h"
 #include "modelling/surface_construction.h"
 #include "shell/progress.h"
@@ -124,6 +126,32 @@ std::vector<CatalogueDesign> RingDesigns() {
 
 namespace {
 
+// The designs stand as they are modelled (rings about the Y axis, stones table up); their
+// thumbnails show them turned three-quarters, as a piece is photographed.
+Matrix4f ThumbnailTurn() {
+    return Multiply(RotationAboutAxis(2, 35.0 * std::numbers::pi / 180),
+                    RotationAboutAxis(0, 25.0 * std::numbers::pi / 180));
+}
+
+// A copy of list's objects under turn.
+std::unique_ptr<CObjectList> Turned(const CObjectList& list, const Matrix4f& turn) {
+    auto turned = std::make_unique<CObjectList>();
+    for (const CModelObject* object = list.First(); object != nullptr; object = object->m_next) {
+        CModelObject* copy = turned->AppendObject(object->Clone());
+        copy->m_state = object->m_state;
+        copy->m_materialName = object->m_materialName;
+        if (auto* points = dynamic_cast<CPointSetObject*>(copy)) {
+            std::vector<Vec3f> moved = points->m_points;
+            for (Vec3f& p : moved)
+                p = TransformPoint(turn, p);
+            points->SetPoints(moved);
+        } else if (auto* placed = dynamic_cast<CPlacedObject*>(copy)) {
+            Set(placed->m_placement, Multiply(placed->m_placement.current, turn));
+        }
+    }
+    return turned;
+}
+
 // Writes the designs of one level into folder/level/ with their thumbnails; the index's
 // records name them with '\', as catalogues made elsewhere do.
 bool WriteLevel(const std::string& folder, const std::string& level,
@@ -142,9 +170,9 @@ bool WriteLevel(const std::string& folder, const std::string& level,
         settings.width = settings.height = kThumbnailSide;
         settings.antialias = 2;
         CSilentProgress progress;
-        const RenderFileResult result =
-            cli::RenderFitted(design.objects->First(), gems, folder + kMaterialFolderName + "/",
-                              k3DView, settings, progress);
+        const std::unique_ptr<CObjectList> turned = Turned(*design.objects, ThumbnailTurn());
+        const RenderFileResult result = cli::RenderFitted(
+            turned->First(), gems, folder + kMaterialFolderName + "/", k3DView, settings, progress);
         if (result.status != RenderFileStatus::Written) {
             err << "orvane-catalogue: cannot write " << settings.fileName << ": " << result.error
                 << '\n';

@@ -16,7 +16,7 @@
 namespace orvane {
 
 // The grid window's cells: paints the browser's picture and forwards left presses (with
-// whether the right button is held) and releases.
+// whether the right button is held) and their releases.
 class CThumbnailGrid : public QWidget {
 public:
     CThumbnailGrid(CDatabaseBrowser& browser, std::function<void(int, int)> released,
@@ -33,16 +33,22 @@ protected:
                            picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
         QPainter(this).drawImage(0, 0, image);
     }
+    // A click of the right button alone counts as a left click with the right button held,
+    // so the entry actions are one click away too.
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton)
+        const bool leftHeld = (event->buttons() & Qt::LeftButton) != 0;
+        const bool rightAlone = event->button() == Qt::RightButton && !leftHeld;
+        if (event->button() != Qt::LeftButton && !rightAlone)
             return;
+        m_pressedButton = event->button();
         const QPoint at = event->position().toPoint();
         m_browser.LeftPress(at.x(), at.y(), (event->buttons() & Qt::RightButton) != 0);
         update();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton)
+        if (event->button() != m_pressedButton)
             return;
+        m_pressedButton = Qt::NoButton;
         const QPoint at = event->position().toPoint();
         m_released(at.x(), at.y());
     }
@@ -50,6 +56,7 @@ protected:
 private:
     CDatabaseBrowser& m_browser;
     std::function<void(int, int)> m_released;
+    Qt::MouseButton m_pressedButton = Qt::NoButton;  // the button whose release chooses
 };
 
 CDatabaseDialog::CDatabaseDialog(CDatabaseRequest& request, QWidget* parent)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "database/database_browser.h"
 #include "interaction/program.h"
 #include "model/object_list.h"
 #include "program_window_test.h"
@@ -58,6 +59,31 @@ private slots:
         QVERIFY(closedByChoice);
         QCOMPARE(ObjectCount(), 6);  // band, stone, four prongs
         Choose(kCmdEditUndo);
+        QCOMPARE(ObjectCount(), 0);
+    }
+
+    // A right click asks the entry's action; Select on Rings opens it, as a left click does.
+    void aRightClickAsksTheEntrysAction() {
+        bool asked = false;
+        WhenBrowserOpens([&asked](QDialog& dialog) {
+            auto* grid = dialog.findChild<QWidget*>(QStringLiteral("thumbnailGrid"));
+            QVERIFY(grid);
+            QTimer::singleShot(0, [&asked] {
+                auto* actions = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(actions);
+                QCOMPARE(actions->objectName(), QStringLiteral("dialog162"));
+                auto* select = actions->findChild<QPushButton*>(QStringLiteral("control178"));
+                QVERIFY(select);
+                asked = true;
+                select->click();
+            });
+            QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(150, 50));
+        });
+        Choose(kCmdFileDatabase);
+        QVERIFY(asked);
+        const CDatabaseBrowser& browser = m_program->KeptDialogSettings<CDatabaseBrowser>();
+        QCOMPARE(browser.Levels().size(), std::size_t{2});
+        QCOMPARE(browser.Entries().size(), std::size_t{3});
         QCOMPARE(ObjectCount(), 0);
     }
 

@@ -118,13 +118,16 @@ void CDatabaseBrowser::MoveRows(int rows) {
         return;
     }
     const std::size_t rowPixels = static_cast<std::size_t>(m_picture.Width()) * kCellSize;
+    const std::size_t shift = static_cast<std::size_t>(visible - kept) * rowPixels;
+    const std::size_t keptBytes =
+        static_cast<std::size_t>(kept) * rowPixels * sizeof(std::uint32_t);
     std::uint32_t* data = m_picture.Data();
     if (rows > 0) {
-        std::memmove(data, data + rows * rowPixels, kept * rowPixels * sizeof *data);
+        std::memmove(data, data + shift, keptBytes);
         DrawRows(kept, visible - 1);
     } else {
-        std::memmove(data - rows * rowPixels, data, kept * rowPixels * sizeof *data);
-        DrawRows(0, -rows - 1);
+        std::memmove(data + shift, data, keptBytes);
+        DrawRows(0, visible - kept - 1);
     }
 }
 

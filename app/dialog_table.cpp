@@ -4,6 +4,7 @@
 #include "about_dialog.h"
 #include "block_dialog.h"
 #include "circle_dialog.h"
+#include "database_dialog.h"
 #include "divide_curves_dialog.h"
 #include "divide_surface_dialog.h"
 #include "extend_dialog.h"
@@ -68,6 +69,8 @@ constexpr DialogRow kDialogs[] = {
     {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
     {CShowNcRequest::kDialogId, &CShowNcDialog::Run},
     {CPrintOptionsRequest::kDialogId, &CPrintOptionsDialog::Run},
+    {CDatabaseRequest::kDialogId, &CDatabaseDialog::Run},
+    {CDatabaseActionRequest::kDialogId, &CDatabaseActionDialog::Run},
 };
 
 }  // namespace

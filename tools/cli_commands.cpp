@@ -85,6 +85,12 @@ constexpr CliCommand kCommands[] = {
      "      volume (else nothing is written, status 5), walls thinner than --thin-wall\n"
      "      (default 0.6 mm) listed as a warning",
      RunExportSolid},
+    {"database", "[FOLDER]",
+     "list the model database's catalogue as File > Database browses it: each level and\n"
+     "      design from FOLDER's orvn.lib (default: the program's own catalogue, the user's\n"
+     "      rewritten indexes first), nested levels indented, with what is missing or\n"
+     "      refused; exit 3 when anything is, 1 when there is no top level",
+     RunDatabase},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {

@@ -119,4 +119,8 @@ int RunSlice(std::span<const std::string> arguments, Streams streams);
 // (cli_nc_options.h). Nothing is written when the settings are refused.
 int RunNc(std::span<const std::string> arguments, Streams streams);
 
+// database [FOLDER]: the catalogue's levels and designs as File > Database reads them, with
+// what is missing or refused; kExitDamaged when anything is.
+int RunDatabase(std::span<const std::string> arguments, Streams streams);
+
 }  // namespace orvane::cli

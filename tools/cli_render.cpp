@@ -9,9 +9,8 @@
 #include "cli_progress.h"
 #include "cli_view_option.h"
 #include "display/viewport.h"
-#include "display/viewport_set.h"
 #include "exchange/render_to_file.h"
-#include "model/light.h"
+#include "fitted_render.h"
 #include "model/object_list.h"
 
 namespace orvane::cli {
@@ -86,22 +85,6 @@ std::optional<RenderArguments> ReadRenderArguments(std::span<const std::string> 
     return read;
 }
 
-// The viewport of kind as Reset view sets it, then zoomed and centred as Zoom All does.
-CViewport FittedViewport(int kind, const CObjectList& list) {
-    CViewport viewport;
-    viewport.m_kind = kind;
-    viewport.Reset();
-    Vec3f min{1e10f, 1e10f, 1e10f};
-    Vec3f max{-1e10f, -1e10f, -1e10f};
-    for (const CModelObject* object = list.First(); object != nullptr; object = object->m_next) {
-        if (object->m_state == kStateShown || object->m_state == kStatePicked)
-            ObjectExtents(*object, min, max, Identity());
-    }
-    viewport.SetZoom(ZoomToShow(min, max, viewport.m_viewSize));
-    CentreViewportOn(viewport, (min + max) * 0.5f);
-    return viewport;
-}
-
 constexpr const char* kThumbnailUsage = "thumbnail --size N DESIGN.orv OUT.png";
 constexpr int kLargestThumbnail = 4096;
 
@@ -112,15 +95,9 @@ int RenderDesign(const RenderArguments& read, Streams streams) {
     if (const int status = ReadDesignInto(read.design, list, dropped, streams); status != kExitOk)
         return status;
     const CCliGems gems;
-    const CViewport viewport = FittedViewport(read.viewKind, list);
-    ScanContext scene;
-    scene.objects = list.First();
-    scene.gems = &gems.Library();
-    scene.lights = PrepareLights(LightRing(), viewport.m_viewMatrix);
     CTerminalProgress progress(streams.err, read.settings.fileName, streams.errIsTerminal);
-    const RenderFileResult result =
-        RenderToFile(scene, {viewport.m_viewMatrix, viewport.m_viewSize, viewport.m_zoom},
-                     read.settings, progress);
+    const RenderFileResult result = RenderFitted(list.First(), gems.Library(), MaterialFolder(),
+                                                 read.viewKind, read.settings, progress);
     progress.EndLine();
     if (result.status != RenderFileStatus::Written) {
         streams.err << "orvane-cli: " << read.settings.fileName << ": cannot write the file ("

@@ -384,4 +384,9 @@ inline constexpr int kStrNcInterrupted = 61805;
 inline constexpr int kStrNcNotWritable = 61806;  // %s file name, %s reason
 inline constexpr int kStrNcWritten = 61807;      // %s file name
 
+// The database browser: records an index could not give, a write of an index that failed.
+inline constexpr int kStrDatabaseRecordsRefused = 61900;  // %ld records
+inline constexpr int kStrDatabaseIndexCut = 61901;        // %ld entries shown
+inline constexpr int kStrCannotWriteDatabase = 61902;     // followed by the system's reason
+
 }  // namespace orvane

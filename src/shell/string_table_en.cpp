@@ -170,6 +170,9 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61805, "NC program interrupted: nothing written!"},
     {61806, "Cannot write the NC program %s: %s!"},
     {61807, "NC program written to %s."},
+    {61900, "%ld damaged database records (a line too long or not text) were left out!"},
+    {61901, "The database index is too large: only its first %ld entries are shown!"},
+    {61902, "Cannot write the database index!"},
 };
 
 }  // namespace

@@ -12,12 +12,13 @@ endif()
 foreach(file bin/orvane bin/orvane-cli ${DATA}/gemlib ${DATA}/MATERIAL/GOLD.MTL
         ${DATA}/help/index.html ${DATA}/help/index.zh.html share/applications/orvane.desktop
         share/mime/packages/orvane.xml share/icons/hicolor/48x48/apps/orvane.png
-        share/thumbnailers/orvane.thumbnailer)
+        share/thumbnailers/orvane.thumbnailer ${DATA}/orvn.lib ${DATA}/Rings/Rings.lib
+        ${DATA}/Rings/solitaire.orv ${DATA}/Rings/solitaire.bmp ${DATA}/Stones/Stones.lib)
     if(NOT EXISTS "${STAGE}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-foreach(generator orvane-gemlib orvane-materials orvane-icons orvane_tests)
+foreach(generator orvane-gemlib orvane-materials orvane-icons orvane_tests orvane-catalogue)
     if(EXISTS "${STAGE}/bin/${generator}")
         message(FATAL_ERROR "build-only program installed: ${generator}")
     endif()
@@ -49,3 +50,10 @@ if(facet_count EQUAL 0 OR NOT stl_installed STREQUAL stl_build)
                         "(${facet_count} facets)")
 endif()
 message(STATUS "Installed layout: ${facet_count} jewel facets, as in the build")
+
+# The installed catalogue lists whole from the installed data folder, every file in place.
+execute_process(COMMAND "${STAGE}/bin/orvane-cli" database RESULT_VARIABLE status
+                OUTPUT_VARIABLE listing ERROR_VARIABLE problems)
+if(NOT status EQUAL 0 OR NOT listing MATCHES "design Rings.solitaire.orv")
+    message(FATAL_ERROR "installed orvane-cli database: ${status} '${listing}' '${problems}'")
+endif()

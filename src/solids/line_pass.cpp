@@ -14,17 +14,29 @@
 #include <thread>
 #include <vector>
 
+#include "model/model_object.h"
 #include "model/render_material.h"
 #include "shell/progress.h"
 #include "solids/image_sink.h"
 #include "solids/pass_threads.h"
 #include "solids/scan_scene.h"
+#include "solids/shared_meshes.h"
 
 namespace orvane {
 namespace {
 
 // Bands in flight for each thread: enough that a thread seldom waits for the driving thread.
 constexpr int kBandsInFlightPerThread = 2;
+// Pixels in flight at least: a slow line then holds up no thread on a picture of screen size,
+// while a picture far larger still streams through a bounded buffer.
+constexpr std::size_t kPixelsInFlight = std::size_t{1} << 22;
+
+int BandsInFlight(int bands, int threads, int bandLines, std::size_t width) {
+    const std::size_t lines = kPixelsInFlight / std::max<std::size_t>(width, 1);
+    const auto byPixels = static_cast<int>(
+        std::min<std::size_t>(lines / static_cast<std::size_t>(bandLines), 1u << 20));
+    return std::min(bands, std::max(kBandsInFlightPerThread * threads, byPixels));
+}
 
 bool SingleThreadPass(const ScanContext& context, CImageSink& sink, CProgress& progress) {
     const ClipRect& rect = context.rect;
@@ -52,7 +64,7 @@ public:
           m_lines(context.rect.y1 - context.rect.y0 + 1),
           m_bandLines(bandLines),
           m_bands((m_lines + bandLines - 1) / bandLines),
-          m_slots(std::min(m_bands, kBandsInFlightPerThread * threads)),
+          m_slots(BandsInFlight(m_bands, threads, bandLines, m_width)),
           m_pixels(m_width * static_cast<std::size_t>(m_slots) *
                    static_cast<std::size_t>(bandLines)),
           m_depths(m_pixels.size()),
@@ -196,11 +208,18 @@ private:
     std::vector<std::thread> m_workers;
 };
 
-// Two bands a thread: a slow part of the picture is still shared, while each thread meets
-// few objects that another thread also builds (every thread builds what its bands cross).
-int DefaultBandLines(int lines, int threads) {
-    return std::max(8, (lines + 2 * threads - 1) / (2 * threads));
+std::size_t ObjectCount(const CModelObject* objects) {
+    std::size_t count = 0;
+    for (const CModelObject* object = objects; object != nullptr; object = object->m_next)
+        ++count;
+    return count;
 }
+
+// Bands of a few lines, taken in turn: the threads then scan lines near each other, so the
+// meshes they share are few at any time (memory follows the lines being drawn), and a slow part
+// of the picture is spread over every thread. The threads share what they build, so a band
+// that meets an object costs no tessellation of its own.
+constexpr int kDefaultBandLines = 4;
 
 }  // namespace
 
@@ -212,12 +231,15 @@ bool RunLinePass(const ScanContext& context, CImageSink& sink, CProgress& progre
     const int threads = PassThreadCount(context.threads, lines);
     if (threads == 1)
         return SingleThreadPass(context, sink, progress);
-    const int band = bandLines > 0 ? bandLines : DefaultBandLines(lines, threads);
-    // The threads share one store, so each picture a material names is read once a pass.
+    const int band = bandLines > 0 ? bandLines : kDefaultBandLines;
+    // The threads share one store, so each picture a material names is read once a pass, and
+    // one mesh of each source, so each is tessellated once however many bands it crosses.
     CRenderMaterialStore store(context.materialFolder);
     ScanContext shared = context;
     if (shared.materials == nullptr)
         shared.materials = &store;
+    CSharedMeshes meshes(ObjectCount(context.objects), rect.y0, band);
+    shared.sharedMeshes = &meshes;
     CBandPass pass(shared, progress, std::min(threads, (lines + band - 1) / band), band);
     if (!pass.Started())
         return SingleThreadPass(context, sink, progress);

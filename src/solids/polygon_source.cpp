@@ -10,6 +10,7 @@
 
 #include "model/render_material.h"
 #include "solids/lighting.h"
+#include "solids/shared_meshes.h"
 
 namespace orvane {
 namespace {
@@ -83,7 +84,8 @@ CPolygonSource::CPolygonSource(const ScanBuild& build, const RenderMaterial* mat
       m_inverseView(build.inverseView),
       m_rect(build.rect),
       m_upSign(build.rowsUp ? -1 : 1),
-      m_stride(AttributeCount(m_pass)) {}
+      m_stride(AttributeCount(m_pass)),
+      m_slot(build.meshSlots ? &build.meshSlots->Next() : nullptr) {}
 
 void CPolygonSource::SetLineRangeFrom(const Vec3f* viewPoints, std::size_t count) {
     float yMin = std::numeric_limits<float>::infinity();
@@ -100,10 +102,11 @@ void CPolygonSource::SetLineRangeFrom(const Vec3f* viewPoints, std::size_t count
 }
 
 int CPolygonSource::AddVertex(const SourceVertex& vertex) {
-    m_pixels.push_back(TransformPoint(m_projection, vertex.position));
-    const std::size_t at = m_attributes.size();
-    m_attributes.resize(at + static_cast<std::size_t>(m_stride));
-    float* slot = m_attributes.data() + at;
+    PolygonMesh& mesh = *m_own;
+    mesh.pixels.push_back(TransformPoint(m_projection, vertex.position));
+    const std::size_t at = mesh.attributes.size();
+    mesh.attributes.resize(at + static_cast<std::size_t>(m_stride));
+    float* slot = mesh.attributes.data() + at;
     if (m_pass == PassKind::Shading) {
         const Vec3f diffuse = m_material ? Vec3f{m_material->diffuse[0], m_material->diffuse[1],
                                                  m_material->diffuse[2]}
@@ -117,7 +120,7 @@ int CPolygonSource::AddVertex(const SourceVertex& vertex) {
         Put(slot + kTangentU, vertex.tangentU);
         Put(slot + kTangentV, vertex.tangentV);
     }
-    return static_cast<int>(m_pixels.size() - 1);
+    return static_cast<int>(mesh.pixels.size() - 1);
 }
 
 std::vector<int> CPolygonSource::AddFlatVertices(std::span<const Vec3f> points, Vec3f normal) {
@@ -133,8 +136,9 @@ std::vector<int> CPolygonSource::AddFlatVertices(std::span<const Vec3f> points, 
 }
 
 void CPolygonSource::AddPolygon(const std::vector<std::vector<int>>& loops) {
+    std::vector<PolygonEdge>& edges = m_own->edges;
     FlatPolygon polygon;
-    polygon.firstEdge = static_cast<std::int32_t>(m_edges.size());
+    polygon.firstEdge = static_cast<std::int32_t>(edges.size());
     double area = 0.0;
     float bestSpan = -1.0f;
     bool anyVertex = false;
@@ -150,8 +154,7 @@ void CPolygonSource::AddPolygon(const std::vector<std::vector<int>>& loops) {
                 const bool down = a.y < b.y;
                 const Vec3f top = down ? a : b;
                 const Vec3f bottom = down ? b : a;
-                m_edges.push_back(
-                    {top.x, top.y, bottom.y, (bottom.x - top.x) / (bottom.y - top.y)});
+                edges.push_back({top.x, top.y, bottom.y, (bottom.x - top.x) / (bottom.y - top.y)});
             }
             // The plane vertices: the first one, then the two that span the widest triangle.
             if (!anyVertex) {
@@ -180,43 +183,48 @@ void CPolygonSource::AddPolygon(const std::vector<std::vector<int>>& loops) {
             }
         }
     }
-    polygon.edgeCount = static_cast<std::int32_t>(m_edges.size()) - polygon.firstEdge;
+    polygon.edgeCount = static_cast<std::int32_t>(edges.size()) - polygon.firstEdge;
     if (polygon.edgeCount < 2 || bestArea < kMinScreenArea || area == 0.0) {
-        m_edges.resize(static_cast<std::size_t>(polygon.firstEdge));
+        edges.resize(static_cast<std::size_t>(polygon.firstEdge));
         return;  // seen edge-on or degenerate: it covers no pixel
     }
     // The same rule as for triangles: negative area on the screen (Y down) is +1.
     polygon.sign = (area < 0.0 ? 1 : -1) * m_upSign;
-    m_polygons.push_back(polygon);
+    m_own->polygons.push_back(polygon);
 }
 
 void CPolygonSource::Prepare() {
     m_prepared = true;
+    if (m_slot == nullptr) {
+        BuildMesh();
+    } else {
+        // Another thread may have built it already; the mesh is then read by several threads
+        // and this source never changes it.
+        m_mesh = m_slot->Get([this] {
+            BuildMesh();
+            return m_mesh;
+        });
+        m_own.reset();
+    }
+    m_attributeData = m_mesh->attributes.data();
+}
+
+void CPolygonSource::BuildMesh() {
+    m_own = std::make_shared<PolygonMesh>();
+    m_mesh = m_own;
     Tessellate();
-    m_pending.reserve(m_triangles.size() + m_polygons.size());
-    for (std::size_t k = 0; k < m_triangles.size(); ++k)
+    PolygonMesh& mesh = *m_own;
+    mesh.pending.reserve(mesh.triangles.size() + mesh.polygons.size());
+    for (std::size_t k = 0; k < mesh.triangles.size(); ++k)
         QueueTriangle(static_cast<int>(k));
-    for (std::size_t k = 0; k < m_polygons.size(); ++k)
+    for (std::size_t k = 0; k < mesh.polygons.size(); ++k)
         QueuePolygon(static_cast<int>(k));
     KeepQueuedOnly();
-    // By first line, in a counting sort over the source's lines.
-    const int lines = m_lastLine - m_firstLine + 1;
-    auto lineOf = [&](const Pending& p) {
-        return static_cast<std::size_t>(std::clamp(p.firstLine - m_firstLine, 0, lines - 1));
-    };
-    std::vector<std::int32_t> starts(static_cast<std::size_t>(lines) + 1, 0);
-    for (const Pending& p : m_pending)
-        ++starts[lineOf(p) + 1];
-    for (std::size_t k = 1; k < starts.size(); ++k)
-        starts[k] += starts[k - 1];
-    std::vector<Pending> sorted(m_pending.size());
-    for (const Pending& p : m_pending)
-        sorted[static_cast<std::size_t>(starts[lineOf(p)]++)] = p;
-    m_pending.swap(sorted);
+    SortQueued();
 }
 
 void CPolygonSource::QueueTriangle(int index) {
-    const auto& t = m_triangles[static_cast<std::size_t>(index)];
+    const auto& t = m_own->triangles[static_cast<std::size_t>(index)];
     const Vec3f a = PixelOf(t[0]);
     const Vec3f b = PixelOf(t[1]);
     const Vec3f c = PixelOf(t[2]);
@@ -234,15 +242,15 @@ void CPolygonSource::QueueTriangle(int index) {
     const float hi =
         std::min(std::max({a.x, b.x, c.x}) + kColumnMargin, static_cast<float>(m_rect.x1) + 2.0f);
     if (lo < hi && CeilToInt(lo) < CeilToInt(hi))
-        m_pending.push_back({first, last, index});
+        m_own->pending.push_back({first, last, index});
 }
 
 void CPolygonSource::QueuePolygon(int index) {
-    const FlatPolygon& polygon = m_polygons[static_cast<std::size_t>(index)];
+    const FlatPolygon& polygon = m_own->polygons[static_cast<std::size_t>(index)];
     float yMin = std::numeric_limits<float>::infinity();
     float yMax = -yMin;
     for (int k = 0; k < polygon.edgeCount; ++k) {
-        const PolygonEdge& edge = m_edges[static_cast<std::size_t>(polygon.firstEdge + k)];
+        const PolygonEdge& edge = m_own->edges[static_cast<std::size_t>(polygon.firstEdge + k)];
         yMin = std::min(yMin, edge.yTop);
         yMax = std::max(yMax, edge.yBottom);
     }
@@ -250,7 +258,7 @@ void CPolygonSource::QueuePolygon(int index) {
     int last = 0;
     LineRangeOf(yMin, yMax, m_rect, first, last);
     if (first <= last)
-        m_pending.push_back({first, last, ~index});
+        m_own->pending.push_back({first, last, ~index});
 }
 
 bool CPolygonSource::SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const {
@@ -284,10 +292,10 @@ bool CPolygonSource::SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const {
     return true;
 }
 
-void CPolygonSource::Activate(const Pending& pending) {
+void CPolygonSource::Activate(const PendingPolygon& pending) {
     ScanFace face;
     if (pending.item >= 0) {
-        const auto& t = m_triangles[static_cast<std::size_t>(pending.item)];
+        const auto& t = m_mesh->triangles[static_cast<std::size_t>(pending.item)];
         if (!SetUpPlanes(face, t[0], t[1], t[2]))
             return;
         std::array<Vec3f, 3> p = {PixelOf(t[0]), PixelOf(t[1]), PixelOf(t[2])};
@@ -300,7 +308,7 @@ void CPolygonSource::Activate(const Pending& pending) {
         face.slopeTop = p[1].y > p[0].y ? (p[1].x - p[0].x) / (p[1].y - p[0].y) : 0.0f;
         face.slopeBottom = p[2].y > p[1].y ? (p[2].x - p[1].x) / (p[2].y - p[1].y) : 0.0f;
     } else {
-        const FlatPolygon& polygon = m_polygons[static_cast<std::size_t>(~pending.item)];
+        const FlatPolygon& polygon = m_mesh->polygons[static_cast<std::size_t>(~pending.item)];
         if (!SetUpPlanes(face, polygon.v0, polygon.v1, polygon.v2))
             return;
         face.sign = polygon.sign;
@@ -323,12 +331,13 @@ void CPolygonSource::EmitLine(int y, CCrossingBuckets& buckets) {
     // Faces that ended go; faces whose first line has come join.
     std::erase_if(m_active, [y](const ScanFace& face) { return face.lastLine < y; });
     // A caller that skips lines may pass a polygon's last line before it was ever reached.
-    for (; m_nextPending < m_pending.size() && m_pending[m_nextPending].firstLine <= y;
+    const std::vector<PendingPolygon>& pending = m_mesh->pending;
+    for (; m_nextPending < pending.size() && pending[m_nextPending].firstLine <= y;
          ++m_nextPending) {
-        if (m_pending[m_nextPending].lastLine >= y)
-            Activate(m_pending[m_nextPending]);
+        if (pending[m_nextPending].lastLine >= y)
+            Activate(pending[m_nextPending]);
     }
-    if (m_nextPending == m_pending.size() && !m_pending.empty())
+    if (m_own && m_nextPending == pending.size() && !pending.empty())
         ReleaseActivated();
     const float fy = static_cast<float>(y);
     for (const ScanFace& face : m_active) {
@@ -353,8 +362,9 @@ void CPolygonSource::EmitTriangle(const ScanFace& face, float y, CCrossingBucket
 
 void CPolygonSource::EmitPolygon(const ScanFace& face, float y, CCrossingBuckets& buckets) {
     m_polygonCrossings.clear();
+    const PolygonEdge* edges = m_mesh->edges.data() + face.firstEdge;
     for (int k = 0; k < face.edgeCount; ++k) {
-        const PolygonEdge& edge = m_edges[static_cast<std::size_t>(face.firstEdge + k)];
+        const PolygonEdge& edge = edges[k];
         if (edge.yTop <= y && y < edge.yBottom)
             m_polygonCrossings.push_back(edge.xTop + (y - edge.yTop) * edge.slope);
     }

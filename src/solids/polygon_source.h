@@ -6,16 +6,19 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "geometry/vec3f.h"
 #include "solids/crossing_buckets.h"
+#include "solids/polygon_mesh.h"
 #include "solids/scan_pass.h"
 #include "solids/scan_types.h"
 
 namespace orvane {
 
+class CMeshSlot;
 struct RenderMaterial;
 
 // What a vertex carries before projection. Positions, normals and tangents are in view space;
@@ -32,7 +35,8 @@ struct SourceVertex {
 class CPolygonSource {
 public:
     // Takes the pass, projection and rectangle of build, and material (not owned; nullptr in
-    // the geometry-only pass).
+    // the geometry-only pass). When build hands out mesh slots, the source takes the next
+    // one and shares its mesh with the other threads of the pass.
     CPolygonSource(const ScanBuild& build, const RenderMaterial* material);
     virtual ~CPolygonSource() = default;
     CPolygonSource(const CPolygonSource&) = delete;
@@ -51,7 +55,7 @@ public:
     PassKind Pass() const { return m_pass; }
     // The attributes of vertex index (Stride() floats).
     const float* Attributes(int index) const {
-        return m_attributes.data() + static_cast<std::size_t>(index) * m_stride;
+        return m_attributeData + static_cast<std::size_t>(index) * m_stride;
     }
 
 protected:
@@ -65,42 +69,24 @@ protected:
     int AddVertex(const SourceVertex& vertex);
     // AddVertex of each view-space point with the same normal (a flat face); their indices.
     std::vector<int> AddFlatVertices(std::span<const Vec3f> points, Vec3f normal);
-    void AddTriangle(int a, int b, int c) { m_triangles.push_back({a, b, c}); }
+    void AddTriangle(int a, int b, int c) { m_own->triangles.push_back({a, b, c}); }
     // One flat polygon of one or more loops of vertex indices (a loop inside another is a
     // hole: the inside is found by the even-odd rule).
     void AddPolygon(const std::vector<std::vector<int>>& loops);
     // The pixel position (X, Y, depth) of a vertex.
-    Vec3f PixelOf(int index) const { return m_pixels[static_cast<std::size_t>(index)]; }
+    Vec3f PixelOf(int index) const { return m_mesh->pixels[static_cast<std::size_t>(index)]; }
 
 private:
-    struct FlatPolygon {
-        std::int32_t firstEdge = 0;
-        std::int32_t edgeCount = 0;
-        std::int32_t v0 = 0;  // three vertices that span the polygon's plane on the screen
-        std::int32_t v1 = 0;
-        std::int32_t v2 = 0;
-        std::int32_t sign = 1;
-    };
-    struct PolygonEdge {  // x = xTop + (Y - yTop) slope for yTop <= Y < yBottom
-        float xTop = 0.0f;
-        float yTop = 0.0f;
-        float yBottom = 0.0f;
-        float slope = 0.0f;
-    };
-    // A polygon waiting for its first line: a triangle (index) or a flat polygon (~index).
-    struct Pending {
-        std::int32_t firstLine = 0;
-        std::int32_t lastLine = 0;
-        std::int32_t item = 0;
-    };
-
     void Prepare();
+    // Tessellates into a new mesh of the source's own and queues its polygons.
+    void BuildMesh();
     void QueueTriangle(int index);
     void KeepQueuedOnly();
+    void SortQueued();
     void ReleaseActivated();
     void QueuePolygon(int index);
     bool SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const;
-    void Activate(const Pending& pending);
+    void Activate(const PendingPolygon& pending);
     void EmitTriangle(const ScanFace& face, float y, CCrossingBuckets& buckets);
     void EmitPolygon(const ScanFace& face, float y, CCrossingBuckets& buckets);
     void EmitSpan(const ScanFace& face, float xLeft, float xRight, float y,
@@ -119,12 +105,12 @@ private:
     bool m_prepared = false;
     bool m_released = false;
 
-    std::vector<Vec3f> m_pixels;
-    std::vector<float> m_attributes;
-    std::vector<std::array<std::int32_t, 3>> m_triangles;
-    std::vector<FlatPolygon> m_polygons;
-    std::vector<PolygonEdge> m_edges;
-    std::vector<Pending> m_pending;  // sorted by first line
+    CMeshSlot* m_slot = nullptr;  // where the threads of the pass share the mesh; or none
+    // The mesh the scan reads; m_own is the same one while this source alone may change it
+    // (it built the mesh and shares it with no other thread).
+    std::shared_ptr<const PolygonMesh> m_mesh;
+    std::shared_ptr<PolygonMesh> m_own;
+    const float* m_attributeData = nullptr;
     std::size_t m_nextPending = 0;
     std::vector<ScanFace> m_active;
     std::vector<float> m_polygonCrossings;  // scratch of one flat polygon on one line

@@ -1,5 +1,6 @@
 // The storage of a polygon source: what is kept of its tessellation once its polygons are
 // queued, and what is given back as the scan passes it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,59 +11,85 @@ namespace orvane {
 
 void CPolygonSource::KeepQueuedOnly() {
     // Only the polygons queued and the vertices they name are kept, renumbered in the order
-    // they were queued, so the scan meets the same polygons in the same order as before.
-    std::vector<std::int32_t> renumbered(m_pixels.size(), -1);
-    std::vector<Vec3f> pixels;
-    std::vector<float> attributes;
+    // they were queued, so the scan meets the same polygons in the same order as before. The
+    // vertices are counted first, so what is kept takes no more memory than it needs.
+    PolygonMesh& mesh = *m_own;
+    std::vector<std::int32_t> renumbered(mesh.pixels.size(), -1);
+    std::vector<std::int32_t> order;  // the old index of each kept vertex
     const auto keep = [&](std::int32_t& vertex) {
         std::int32_t& to = renumbered[static_cast<std::size_t>(vertex)];
         if (to < 0) {
-            to = static_cast<std::int32_t>(pixels.size());
-            pixels.push_back(m_pixels[static_cast<std::size_t>(vertex)]);
-            const float* from = Attributes(vertex);
-            attributes.insert(attributes.end(), from, from + m_stride);
+            to = static_cast<std::int32_t>(order.size());
+            order.push_back(vertex);
         }
         vertex = to;
     };
     std::vector<std::array<std::int32_t, 3>> triangles;
-    triangles.reserve(m_pending.size());
-    for (Pending& pending : m_pending) {
+    triangles.reserve(mesh.pending.size());
+    for (PendingPolygon& pending : mesh.pending) {
         if (pending.item >= 0) {
-            std::array<std::int32_t, 3> t = m_triangles[static_cast<std::size_t>(pending.item)];
+            std::array<std::int32_t, 3> t = mesh.triangles[static_cast<std::size_t>(pending.item)];
             for (std::int32_t& vertex : t)
                 keep(vertex);
             pending.item = static_cast<std::int32_t>(triangles.size());
             triangles.push_back(t);
         } else {
-            FlatPolygon& polygon = m_polygons[static_cast<std::size_t>(~pending.item)];
+            FlatPolygon& polygon = mesh.polygons[static_cast<std::size_t>(~pending.item)];
             keep(polygon.v0);
             keep(polygon.v1);
             keep(polygon.v2);
         }
     }
-    m_pixels.swap(pixels);
-    m_attributes.swap(attributes);
-    m_triangles.swap(triangles);
+    std::vector<Vec3f> pixels(order.size());
+    std::vector<float> attributes(order.size() * static_cast<std::size_t>(m_stride));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto from = static_cast<std::size_t>(order[k]);
+        pixels[k] = mesh.pixels[from];
+        std::copy_n(mesh.attributes.data() + from * static_cast<std::size_t>(m_stride), m_stride,
+                    attributes.data() + k * static_cast<std::size_t>(m_stride));
+    }
+    mesh.pixels.swap(pixels);
+    mesh.attributes.swap(attributes);
+    mesh.triangles.swap(triangles);
+    mesh.triangles.shrink_to_fit();
+}
+
+void CPolygonSource::SortQueued() {
+    // By first line, in a counting sort over the source's lines.
+    std::vector<PendingPolygon>& queued = m_own->pending;
+    const int lines = m_lastLine - m_firstLine + 1;
+    auto lineOf = [&](const PendingPolygon& p) {
+        return static_cast<std::size_t>(std::clamp(p.firstLine - m_firstLine, 0, lines - 1));
+    };
+    std::vector<std::int32_t> starts(static_cast<std::size_t>(lines) + 1, 0);
+    for (const PendingPolygon& p : queued)
+        ++starts[lineOf(p) + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k)
+        starts[k] += starts[k - 1];
+    std::vector<PendingPolygon> sorted(queued.size());
+    for (const PendingPolygon& p : queued)
+        sorted[static_cast<std::size_t>(starts[lineOf(p)]++)] = p;
+    queued.swap(sorted);
 }
 
 void CPolygonSource::ReleaseActivated() {
     // Once every polygon has joined, the active faces hold all the scan needs of them but
-    // their vertices' attributes and the flat polygons' edges.
-    std::vector<Vec3f>().swap(m_pixels);
-    std::vector<std::array<std::int32_t, 3>>().swap(m_triangles);
-    std::vector<FlatPolygon>().swap(m_polygons);
-    std::vector<Pending>().swap(m_pending);
+    // their vertices' attributes and the flat polygons' edges. Only a mesh of the source's
+    // own is cut down: a shared one is read by other threads still.
+    if (!m_own)
+        return;
+    std::vector<Vec3f>().swap(m_own->pixels);
+    std::vector<std::array<std::int32_t, 3>>().swap(m_own->triangles);
+    std::vector<FlatPolygon>().swap(m_own->polygons);
+    std::vector<PendingPolygon>().swap(m_own->pending);
     m_nextPending = 0;
 }
 
 void CPolygonSource::Release() {
     m_released = true;
-    std::vector<Vec3f>().swap(m_pixels);
-    std::vector<float>().swap(m_attributes);
-    std::vector<std::array<std::int32_t, 3>>().swap(m_triangles);
-    std::vector<FlatPolygon>().swap(m_polygons);
-    std::vector<PolygonEdge>().swap(m_edges);
-    std::vector<Pending>().swap(m_pending);
+    m_own.reset();
+    m_mesh.reset();
+    m_attributeData = nullptr;
     std::vector<ScanFace>().swap(m_active);
 }
 

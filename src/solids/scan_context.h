@@ -16,6 +16,7 @@ namespace orvane {
 class CGemLibrary;
 class CModelObject;
 class CRenderMaterialStore;
+class CSharedMeshes;
 
 struct ScanContext {
     // The chain to draw, followed through m_next; only shown and picked objects take part.
@@ -26,6 +27,9 @@ struct ScanContext {
     // Where the scenes of the pass keep their materials, when the threads of a pass share one
     // (it must outlive them); nullptr: each scene keeps its own, read from materialFolder.
     CRenderMaterialStore* materials = nullptr;
+    // Where the scenes of the pass share their objects' meshes (the band pass sets it; it must
+    // outlive them); nullptr: each scene tessellates what it scans.
+    CSharedMeshes* sharedMeshes = nullptr;
     std::vector<PreparedLight> lights;  // none: Rendering's default lights
     Matrix4f view;                      // world to view space
     Matrix4f projection;                // view space to pixels and depth

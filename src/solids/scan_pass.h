@@ -11,6 +11,7 @@
 namespace orvane {
 
 class CGemLibrary;
+class CMeshSlotCursor;
 class CModelObject;
 class CRenderMaterialStore;
 struct RenderMaterial;
@@ -42,6 +43,9 @@ struct ScanBuild {
     // Set by the outermost owner that carries a material name (a Boolean body, a jewel): every
     // node built inside takes that material instead of its own.
     const MaterialChoice* materialOverride = nullptr;
+    // While an object's node is built for a pass whose threads share meshes: the slots its
+    // sources take in turn; nullptr: every source keeps a mesh of its own.
+    CMeshSlotCursor* meshSlots = nullptr;
     int jewelDepth = 0;   // jewels being built inside each other's gems
     bool rowsUp = false;  // the projection's Y runs up: every face's orientation sign turns
 };

@@ -6,6 +6,7 @@
 #include "model/model_object.h"
 #include "solids/object_node.h"
 #include "solids/pixel_shading.h"
+#include "solids/shared_meshes.h"
 
 namespace orvane {
 
@@ -19,10 +20,14 @@ CScanScene::CScanScene(const ScanContext& context)
     m_build.materials = context.materials ? context.materials : &m_materials;
     m_build.gems = context.gems;
     std::vector<std::unique_ptr<CScanNode>> nodes;
-    for (const CModelObject* object = context.objects; object != nullptr; object = object->m_next) {
+    CSharedMeshes* shared = context.sharedMeshes;
+    std::size_t index = 0;
+    for (const CModelObject* object = context.objects; object != nullptr;
+         object = object->m_next, ++index) {
         if (object->m_state != kStateShown && object->m_state != kStatePicked)
             continue;
-        if (auto node = CObjectNode::Make(*object, m_view, m_build))
+        CObjectMeshes* meshes = shared ? shared->Object(index) : nullptr;
+        if (auto node = CObjectNode::Make(*object, m_view, m_build, shared, meshes))
             nodes.push_back(std::move(node));
     }
     if (!nodes.empty())

@@ -15,6 +15,8 @@
 #include "material_editor_dialog.h"
 #include "material_select_dialog.h"
 #include "nc_dialog.h"
+#include "pave_dialog.h"
+#include "place_stone_dialog.h"
 #include "polygon_dialog.h"
 #include "print_options_dialog.h"
 #include "rail_dialog.h"
@@ -68,6 +70,8 @@ constexpr DialogRow kDialogs[] = {
     {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
     {CShowNcRequest::kDialogId, &CShowNcDialog::Run},
     {CPrintOptionsRequest::kDialogId, &CPrintOptionsDialog::Run},
+    {CPlaceStoneRequest::kDialogId, &CPlaceStoneDialog::Run},
+    {CPaveRequest::kDialogId, &CPaveDialog::Run},
 };
 
 }  // namespace

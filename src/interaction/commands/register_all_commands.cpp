@@ -27,6 +27,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterPictureCommands(registry);
     RegisterSliceCommands(registry);
     RegisterNcCommands(registry);
+    RegisterStoneCommands(registry);
 }
 
 }  // namespace orvane

@@ -238,6 +238,7 @@ std::optional<SurfacePoint> CSurfaceProbe::Nearest(Vec3f p, const SurfacePoint* 
             }
         });
     // Gauss-Newton on |S - p|^2: the step solves the normal equations of [su sv] (du dv) = p - S.
+    // Far from a tight curve the full step overshoots, so it is halved until it comes closer.
     for (int step = 0; step < kNewtonSteps; ++step) {
         D3 s, su, sv;
         patches.Evaluate(u, v, s, su, sv);
@@ -247,10 +248,19 @@ std::optional<SurfacePoint> CSurfaceProbe::Nearest(Vec3f p, const SurfacePoint* 
         if (std::fabs(det) < 1e-18)
             break;
         const double ru = Dot(su, r), rv = Dot(sv, r);
-        const double du = (c * ru - b * rv) / det, dv = (a * rv - b * ru) / det;
-        u += du;
-        v += dv;
-        if (du * du + dv * dv < 1e-20)
+        double du = (c * ru - b * rv) / det, dv = (a * rv - b * ru) / det;
+        bool closer = false;
+        for (int halving = 0; halving < 30 && !closer; ++halving, du *= 0.5, dv *= 0.5) {
+            double nu = u + du, nv = v + dv;
+            D3 ns, nsu, nsv;
+            patches.Evaluate(nu, nv, ns, nsu, nsv);
+            if (Dot(target - ns, target - ns) <= Dot(r, r)) {
+                u = nu;
+                v = nv;
+                closer = true;
+            }
+        }
+        if (!closer || du * du + dv * dv < 1e-20)
             break;
     }
     return patches.At(u, v);

@@ -96,6 +96,24 @@ INSTANTIATE_TEST_SUITE_P(OnPlaneAndSphere, StoneDepth,
                                            DepthCase{"SphereDeep", true, 3.0, 0.9}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST(SurfaceProbe, NearestPointFromFarAboveATightTubeIsTheTubeTop) {
+    // Plain Gauss-Newton steps overshoot when the point lies farther out than the tube is
+    // curved (3.5 over a radius of 1.5) and settled on the tube's side.
+    const std::unique_ptr<CSurface> torus = testing::Torus(9.0, 1.5);
+    const struct {
+        Vec3f from;
+        Vec3f nearest;
+    } kCases[] = {{{9, 0, 5}, {9, 0, 1.5f}},
+                  {{0, 14, 0}, {0, 10.5f, 0}},
+                  {{7.2f, 0, 0}, {7.5f, 0, 0}},
+                  {{-9, 0, -9}, {-9, 0, -1.5f}}};
+    for (const auto& c : kCases) {
+        const std::optional<SurfacePoint> on = NearestSurfacePoint(*torus, c.from);
+        ASSERT_TRUE(on);
+        EXPECT_LT(Distance(on->point, c.nearest), 2e-3f) << c.from.x << " " << c.from.z;
+    }
+}
+
 TEST(StoneValues, RefusesSizesAndDepthsOutOfRange) {
     const double nan = std::nan("");
     EXPECT_EQ(CheckStoneValues(6.5, 0.3), 0);

@@ -150,6 +150,7 @@ CModelObject* SetIntoMetal(CObjectList& list, CModelObject& metal,
             body->m_operands.push_back(std::move(part));
         }
         body->LinkOperands();
+        body->m_state = kStatePicked;  // as every operand of a body formed from the picked
         inner = std::move(body);
     };
     wrap(kSubtraction, cutters);

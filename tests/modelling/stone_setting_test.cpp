@@ -171,6 +171,7 @@ TEST(StoneSeats, CutterAndProngsAreClosedAndJoinTheMetal) {
     ASSERT_EQ(joined.m_operands.size(), 5u);
     const auto& seated = dynamic_cast<const CBoolean&>(*joined.m_operands[0]);
     EXPECT_EQ(seated.m_operation, kSubtraction);
+    EXPECT_EQ(seated.m_state, kStatePicked);  // as a body formed from picked objects nests
     ASSERT_EQ(seated.m_operands.size(), 2u);
     EXPECT_EQ(seated.m_operands[0]->TypeTag(), kTypeSurface);
     EXPECT_EQ(seated.m_operands[1]->m_materialName, "SILVER.MTL");

@@ -100,6 +100,10 @@ public:
 
 private:
     static double Fold(double t, int count, bool closed) {
+        // A Newton step from far away or from a damaged net can give any value: a parameter
+        // that is no number must still name a patch.
+        if (!std::isfinite(t))
+            return 0.0;
         if (closed) {
             t = std::fmod(t, static_cast<double>(count));
             return t < 0 ? t + count : t;

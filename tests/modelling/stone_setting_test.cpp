@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "gem_cuts.h"
@@ -112,6 +113,21 @@ TEST(SurfaceProbe, NearestPointFromFarAboveATightTubeIsTheTubeTop) {
         ASSERT_TRUE(on);
         EXPECT_LT(Distance(on->point, c.nearest), 2e-3f) << c.from.x << " " << c.from.z;
     }
+}
+
+TEST(SurfaceProbe, ParametersThatAreNoNumberStillNameAPatch) {
+    const std::unique_ptr<CSurface> plane = Plane(0.0f);
+    SurfacePoint lost;
+    lost.u = std::nan("");
+    lost.v = std::numeric_limits<double>::infinity();
+    const std::optional<SurfacePoint> from = NearestSurfacePoint(*plane, {1, 2, 3}, &lost);
+    ASSERT_TRUE(from);
+    EXPECT_TRUE(IsFinite(from->point));
+    // So far out that the steps overflow: whatever comes back, nothing reads outside the net.
+    const Vec3f far{3e38f, -3e38f, 3e38f};
+    const std::optional<SurfacePoint> out = NearestSurfacePoint(*plane, far);
+    ASSERT_TRUE(out);
+    EXPECT_FALSE(SurfaceLineHit(*plane, far, {1, 1, 1}).has_value());
 }
 
 TEST(StoneValues, RefusesSizesAndDepthsOutOfRange) {

@@ -132,7 +132,8 @@ int CheckPaveValues(const PaveRequest& request) {
     return CheckStoneValues(request.minSize, request.depth);
 }
 
-PaveLayout LayOutPave(const CCurve& curve, const CSurface& surface, const PaveRequest& request) {
+PaveLayout LayOutPave(const CCurve& curve, const CSurface& surface, const PaveRequest& request,
+                      std::span<const StoneFrame> already) {
     PaveLayout layout;
     if ((layout.message = CheckPaveValues(request)) != 0)
         return layout;
@@ -169,9 +170,11 @@ PaveLayout LayOutPave(const CCurve& curve, const CSurface& surface, const PaveRe
     std::optional<double> at = radius;
     while (at && static_cast<double>(layout.stones.size()) + layout.leftOut < wanted) {
         const StoneFrame frame = frames.At(*at);
-        const bool overlaps = std::any_of(
-            layout.stones.begin(), layout.stones.end(),
-            [&](const StoneFrame& other) { return Distance(frame, other) < spacing - 1e-3; });
+        const auto near = [&](const StoneFrame& other) {
+            return Distance(frame, other) < 0.5 * (frame.size + other.size) + request.gap - 1e-3;
+        };
+        const bool overlaps = std::any_of(layout.stones.begin(), layout.stones.end(), near) ||
+                              std::any_of(already.begin(), already.end(), near);
         if (overlaps)
             ++layout.leftOut;
         else

@@ -2,6 +2,7 @@
 // typed gap between their girdles and no two stones overlap.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "geometry/vec3f.h"
@@ -37,10 +38,11 @@ struct PaveLayout {
 
 // Lays out the row along curve projected onto surface. Stones are spaced by the distance of
 // their girdle centres (sum of the radii plus the gap, to within 1e-4); a stone closer than that
-// to any stone placed before is left out. Refused (message set, no stones) for typed values
-// out of range, a curve that does not lie on the surface, or a row of more than
-// kMaxPaveStones.
-PaveLayout LayOutPave(const CCurve& curve, const CSurface& surface, const PaveRequest& request);
+// to a stone of the row or to one of `already` (the design's stones) is left out. Refused
+// (message set, no stones) for typed values out of range, a curve that does not lie on the
+// surface, or a row of more than kMaxPaveStones.
+PaveLayout LayOutPave(const CCurve& curve, const CSurface& surface, const PaveRequest& request,
+                      std::span<const StoneFrame> already = {});
 
 // 0 when the typed values of a pavé are fit, otherwise the id of the message.
 int CheckPaveValues(const PaveRequest& request);

@@ -1,9 +1,11 @@
 // One stone or a pavé row made into jewels, seat cutters and prongs in the model.
 #include "modelling/stone_setting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "model/curve.h"
 #include "model/gem_library.h"
@@ -31,6 +33,29 @@ int MakeStones(CObjectList& list, const GemShape& shape, const StoneSetting& set
         return 0;
     return SetIntoMetal(list, metal, std::move(cutters), std::move(prongs)) ? 0
                                                                             : kStrStoneNotSeated;
+}
+
+// The girdles of the shown and picked jewels of list whose gems the library holds.
+std::vector<StoneFrame> PlacedStones(CObjectList& list, const CGemLibrary& gems) {
+    std::vector<StoneFrame> stones;
+    for (CModelObject* object = list.First(); object; object = object->m_next) {
+        const auto* jewel = dynamic_cast<const CJewel*>(object);
+        if (!jewel || (jewel->m_state != kStateShown && jewel->m_state != kStatePicked))
+            continue;
+        const std::optional<GemShape> shape = MeasureGem(gems.Gem(jewel->m_gemIndex));
+        if (!shape)
+            continue;
+        const Matrix4f& m = jewel->m_placement.current;
+        const Vec3f x = TransformDirection(m, {1, 0, 0}), y = TransformDirection(m, {0, 1, 0});
+        // The larger girdle extent scaled as the placement scales it across the table.
+        const double scale = std::max(std::sqrt(LengthSquared(x)), std::sqrt(LengthSquared(y)));
+        StoneFrame frame;
+        frame.girdleCentre = TransformPoint(m, shape->girdleCentre);
+        frame.size = shape->across * scale;
+        if (IsFinite(frame.girdleCentre) && std::isfinite(frame.size))
+            stones.push_back(frame);
+    }
+    return stones;
 }
 
 }  // namespace
@@ -96,7 +121,7 @@ SettingResult SetPave(CObjectList& list, const CGemLibrary& gems, const StoneSet
         result.message = kStrPaveCurveMisses;
         return result;
     }
-    const PaveLayout layout = LayOutPave(curve, *metal->surface, request);
+    const PaveLayout layout = LayOutPave(curve, *metal->surface, request, PlacedStones(list, gems));
     if (layout.message != 0) {
         result.message = layout.message;
         return result;

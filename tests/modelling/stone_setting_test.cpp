@@ -276,6 +276,21 @@ TEST(PaveRow, ClosedRowLeavesOutTheStoneThatWouldMeetTheFirst) {
     EXPECT_EQ(layout.leftOut, 1);
 }
 
+TEST(PaveRow, LeavesOutStonesThatWouldMeetStonesAlreadyThere) {
+    std::unique_ptr<CSurface> plane = Plane(0.0f);
+    const auto line = Line({-8.0f, 1.0f, 0.0f}, {8.0f, 1.0f, 0.0f});
+    const PaveRequest request{0, 1.0, 1.0, 0.2, 0.0, {0, 0, 1}};
+    const PaveLayout free = LayOutPave(*line, *plane, request);
+    ASSERT_EQ(free.stones.size(), 13u);  // (16 + 0.2) / 1.2
+    // A stone of 3 mm already set at x = 0 on the line keeps every row stone 0.2 from its girdle.
+    const StoneFrame big = FrameOnSurface({0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 3.0, 0.0);
+    const PaveLayout around = LayOutPave(*line, *plane, request, std::span(&big, 1));
+    EXPECT_EQ(around.leftOut, 4);  // at x = -1.5, -0.3, 0.9 and 2.1
+    EXPECT_EQ(around.stones.size(), 9u);
+    for (const StoneFrame& stone : around.stones)
+        EXPECT_GE(Distance(stone.girdleCentre, big.girdleCentre), 0.5 + 1.5 + 0.2 - 0.01);
+}
+
 TEST(PaveRow, RefusesBadRequestsBeforeLayingOutAnything) {
     std::unique_ptr<CSurface> plane = Plane(0.0f);
     for (Vec3f& p : plane->m_points)

@@ -32,8 +32,8 @@ std::unique_ptr<CCurve> TopCircle() {
     const double rho = testing::ControlRadius(9.0, n);
     for (int i = 0; i < n; ++i) {
         const double a = testing::kTwoPi * i / n;
-        curve->m_points.push_back({static_cast<float>(rho * std::cos(a)),
-                                   static_cast<float>(rho * std::sin(a)), 1.5f});
+        curve->m_points.push_back(
+            {static_cast<float>(rho * std::cos(a)), static_cast<float>(rho * std::sin(a)), 1.5f});
     }
     curve->m_closed = 1;
     curve->m_basePoints = curve->m_points;

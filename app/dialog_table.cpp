@@ -16,6 +16,8 @@
 #include "material_editor_dialog.h"
 #include "material_select_dialog.h"
 #include "nc_dialog.h"
+#include "pave_dialog.h"
+#include "place_stone_dialog.h"
 #include "polygon_dialog.h"
 #include "print_options_dialog.h"
 #include "rail_dialog.h"
@@ -71,6 +73,8 @@ constexpr DialogRow kDialogs[] = {
     {CPrintOptionsRequest::kDialogId, &CPrintOptionsDialog::Run},
     {CDatabaseRequest::kDialogId, &CDatabaseDialog::Run},
     {CDatabaseActionRequest::kDialogId, &CDatabaseActionDialog::Run},
+    {CPlaceStoneRequest::kDialogId, &CPlaceStoneDialog::Run},
+    {CPaveRequest::kDialogId, &CPaveDialog::Run},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ targets=(
     "slc_reader_fuzz|fuzz/slc.dict|tests/data/slc"
     "nc_path_reader_fuzz|fuzz/nc.dict|tests/data/nc"
     "db_index_fuzz|fuzz/db.dict|tests/data/db"
+    "stone_setting_fuzz|fuzz/design.dict|tests/data/stones"
 )
 
 runs="$build/fuzz-runs"

@@ -91,6 +91,17 @@ constexpr CliCommand kCommands[] = {
      "      rewritten indexes first), nested levels indented, with what is missing or\n"
      "      refused; exit 3 when anything is, 1 when there is no top level",
      RunDatabase},
+    {"place-stones",
+     "DESIGN.orv OUT.orv --at X,Y,Z|--along N [--cut NAME] [--size S] [--depth D] [--seat]\n"
+     "      [--clearance C] [--prongs 0|2|3|4|6] [--prong-diameter D] [--tapered] [--count N]\n"
+     "      [--sizes MIN,MAX] [--gap G] [--facing X,Y,Z]",
+     "Misc > Setting on a design, saved as OUT: one stone on the surface nearest X,Y,Z\n"
+     "      (facing that point), or a pavé row along the design's N-th object, a curve, on\n"
+     "      the surface nearest it (N as info counts, from 1); sizes in mm across the girdle\n"
+     "      (defaults: round, 6.5, depth 0, no seat, clearance 0.05, no prongs, prong\n"
+     "      diameter 0.5, as many as fit of 1.5 to 1.5 with a gap of 0.2); refused values\n"
+     "      write nothing (exit 2)",
+     RunPlaceStones},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {

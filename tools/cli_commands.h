@@ -118,6 +118,8 @@ int RunSlice(std::span<const std::string> arguments, Streams streams);
 // nc DESIGN.orv OUT.nc [options]: Misc > NC program's text, the dialog's fields as options
 // (cli_nc_options.h). Nothing is written when the settings are refused.
 int RunNc(std::span<const std::string> arguments, Streams streams);
+// place-stones DESIGN.orv OUT.orv --at X,Y,Z|--along N [...]: Misc > Setting, saved as OUT.
+int RunPlaceStones(std::span<const std::string> arguments, Streams streams);
 
 // database [FOLDER]: the catalogue's levels and designs as File > Database reads them, with
 // what is missing or refused; kExitDamaged when anything is.

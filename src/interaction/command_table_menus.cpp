@@ -231,6 +231,11 @@ constexpr MenuItem kBoolean[] = {
     Cmd(kCmdMiscDisBoolean, "&Dis-Boolean", "解除布林(&D)"),
 };
 
+constexpr MenuItem kSetting[] = {
+    Cmd(kCmdSettingPlaceStone, "&Place stone...", "放置寶石(&P)..."),
+    Cmd(kCmdSettingPave, "Pa&vé along a curve...", "沿曲線密釘鑲(&V)..."),
+};
+
 constexpr MenuItem kMisc[] = {
     Popup("&Boolean", "布林運算(&B)", kBoolean),
     Cmd(kCmdMiscBlock, "Bloc&k", "塊體(&K)"),
@@ -248,6 +253,8 @@ constexpr MenuItem kMisc[] = {
     kSeparator,
     Cmd(kCmdMiscVolumeMass, "&Volume / Mass", "體積 / 質量(&V)"),
     Cmd(kCmdMiscMeasureDistance, "&Measure distance", "測量距離(&M)"),
+    kSeparator,
+    Popup("&Setting", "鑲嵌(&S)", kSetting),
 };
 
 constexpr MenuItem kHelp[] = {

@@ -388,5 +388,26 @@ inline constexpr int kStrNcWritten = 61807;      // %s file name
 inline constexpr int kStrDatabaseRecordsRefused = 61900;  // %ld records
 inline constexpr int kStrDatabaseIndexCut = 61901;        // %ld entries shown
 inline constexpr int kStrCannotWriteDatabase = 61902;     // followed by the system's reason
+// Setting stones: placing a stone on a surface, seats and prongs, pavé along a curve.
+inline constexpr int kCmdSettingPlaceStone = 62100;
+inline constexpr int kCmdSettingPave = 62101;
+inline constexpr int kStrStonePickPoint = 62110;
+inline constexpr int kStrStoneNoSurface = 62111;
+inline constexpr int kStrStoneBadSize = 62112;
+inline constexpr int kStrStoneBadDepth = 62113;
+inline constexpr int kStrStoneNoGem = 62114;
+inline constexpr int kStrStoneBadClearance = 62115;
+inline constexpr int kStrStoneBadProngs = 62116;
+inline constexpr int kStrStonePlaced = 62117;  // %g size
+inline constexpr int kStrStoneNotSeated = 62118;
+inline constexpr int kStrPavePickCurve = 62120;
+inline constexpr int kStrPaveNoCurve = 62121;
+inline constexpr int kStrPaveCurveMisses = 62122;
+inline constexpr int kStrPaveBadSizes = 62123;
+inline constexpr int kStrPaveBadGap = 62124;
+inline constexpr int kStrPaveTooMany = 62125;
+inline constexpr int kStrPaveNoneFits = 62126;
+inline constexpr int kStrPavePlaced = 62127;         // %d stones, %g size
+inline constexpr int kStrPavePlacedLeftOut = 62128;  // %d stones, %g size, %d left out
 
 }  // namespace orvane

@@ -28,5 +28,6 @@ void RegisterPictureCommands(CCommandRegistry& registry);    // Render to file, 
 void RegisterSliceCommands(CCommandRegistry& registry);      // Misc: Cut into Slices
 void RegisterNcCommands(CCommandRegistry& registry);         // Misc: NC program
 void RegisterDatabaseCommands(CCommandRegistry& registry);   // File > Database
+void RegisterStoneCommands(CCommandRegistry& registry);      // Misc > Setting
 
 }  // namespace orvane

@@ -28,6 +28,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterSliceCommands(registry);
     RegisterNcCommands(registry);
     RegisterDatabaseCommands(registry);
+    RegisterStoneCommands(registry);
 }
 
 }  // namespace orvane

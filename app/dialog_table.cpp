@@ -2,6 +2,7 @@
 #include "dialog_table.h"
 
 #include "about_dialog.h"
+#include "background_dialog.h"
 #include "block_dialog.h"
 #include "circle_dialog.h"
 #include "divide_curves_dialog.h"
@@ -17,6 +18,7 @@
 #include "nc_dialog.h"
 #include "polygon_dialog.h"
 #include "print_options_dialog.h"
+#include "projmap_dialog.h"
 #include "rail_dialog.h"
 #include "render_dialog.h"
 #include "revolve_dialog.h"
@@ -68,6 +70,8 @@ constexpr DialogRow kDialogs[] = {
     {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
     {CShowNcRequest::kDialogId, &CShowNcDialog::Run},
     {CPrintOptionsRequest::kDialogId, &CPrintOptionsDialog::Run},
+    {CBackgroundRequest::kDialogId, &CBackgroundDialog::Run},
+    {CProjMapRequest::kDialogId, &CProjMapDialog::Run},
 };
 
 }  // namespace

@@ -384,4 +384,8 @@ inline constexpr int kStrNcInterrupted = 61805;
 inline constexpr int kStrNcNotWritable = 61806;  // %s file name, %s reason
 inline constexpr int kStrNcWritten = 61807;      // %s file name
 
+// Background, UV-Map and ProjMap.
+inline constexpr int kStrBackgroundOff = 62000;  // followed by why the picture was not read
+inline constexpr int kStrUvMapStopped = 62001;
+
 }  // namespace orvane

@@ -170,6 +170,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61805, "NC program interrupted: nothing written!"},
     {61806, "Cannot write the NC program %s: %s!"},
     {61807, "NC program written to %s."},
+    {62000, "The background stays off: "},
+    {62001, "UV-mapping stopped: the copies made so far are kept, every target is shown again."},
 };
 
 }  // namespace

@@ -27,5 +27,7 @@ void RegisterMeasureCommands(CCommandRegistry& registry);    // Misc: Volume / M
 void RegisterPictureCommands(CCommandRegistry& registry);    // Render to file, Save views
 void RegisterSliceCommands(CCommandRegistry& registry);      // Misc: Cut into Slices
 void RegisterNcCommands(CCommandRegistry& registry);         // Misc: NC program
+void RegisterBackgroundCommand(CCommandRegistry& registry);  // View > Background
+void RegisterMappingCommands(CCommandRegistry& registry);    // Deform: UV-Map, ProjMap
 
 }  // namespace orvane

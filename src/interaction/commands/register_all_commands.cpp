@@ -27,6 +27,8 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterPictureCommands(registry);
     RegisterSliceCommands(registry);
     RegisterNcCommands(registry);
+    RegisterBackgroundCommand(registry);
+    RegisterMappingCommands(registry);
 }
 
 }  // namespace orvane

@@ -39,6 +39,10 @@ CBackgroundDialog::CBackgroundDialog(CBackgroundRequest& request, QWidget* paren
     connect(browse, &QPushButton::clicked, this, &CBackgroundDialog::Browse);
     m_blank = new QRadioButton(LocalText(" Blank Screen", " 空白畫面"), this);
     m_blank->setObjectName(Control(CBackgroundRequest::kBlankRadio));
+    // A group of their own, so the fit radios do not take the choice away from them.
+    auto* kind = new QButtonGroup(this);
+    kind->addButton(m_picture);
+    kind->addButton(m_blank);
     (request.m_picture ? m_picture : m_blank)->setChecked(true);
 
     auto* grid = new QGridLayout;

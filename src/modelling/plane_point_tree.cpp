@@ -2,7 +2,7 @@
 #include "modelling/plane_point_tree.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
 
 namespace orvane {
 namespace {
@@ -12,9 +12,12 @@ constexpr int kLeafPoints = 8;
 }  // namespace
 
 CPlanePointTree::CPlanePointTree(std::vector<Point> points) : m_points(std::move(points)) {
-    m_order.resize(m_points.size());
-    std::iota(m_order.begin(), m_order.end(), 0);
-    if (!m_points.empty())
+    // A point that is not a number would break the ordering the tree is sorted by; it lies
+    // nowhere, so it is left out.
+    for (std::size_t k = 0; k < m_points.size(); ++k)
+        if (std::isfinite(m_points[k].a) && std::isfinite(m_points[k].b))
+            m_order.push_back(static_cast<int>(k));
+    if (!m_order.empty())
         Build(0, static_cast<int>(m_order.size()), 0);
 }
 

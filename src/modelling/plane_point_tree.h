@@ -16,7 +16,7 @@ public:
     explicit CPlanePointTree(std::vector<Point> points);
 
     // Calls fn(index) for every point (index into the points given) with a in [a0, a1] and b in
-    // [b0, b1]; each point once.
+    // [b0, b1]; each point once. Points with a coordinate that is not finite are never visited.
     void Visit(double a0, double a1, double b0, double b1,
                const std::function<void(int)>& fn) const;
 

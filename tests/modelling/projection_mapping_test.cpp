@@ -130,6 +130,23 @@ TEST(ProjectionMap, MaximumTakesTheHighestSheetOfAFoldAndMinimumTheLowest) {
     }
 }
 
+TEST(ProjectionMap, PointsThatAreNotNumbersMeetNothingAndTheRestStillMeet) {
+    const std::unique_ptr<CSurface> plane = TiltedPlane();
+    const float nan = std::nanf("");
+    std::vector<Vec3f> points;
+    for (int i = 0; i < 40; ++i)
+        points.push_back(i % 3 == 0 ? Vec3f{nan, 1.0f, nan} : Vec3f{0.1f * i, 2.0f, 9.0f});
+    ASSERT_TRUE(ProjectionMap(Refs(points), *plane,
+                              Settings(ProjMeeting::Maximum, ProjPlacing::JustTouch),
+                              ResetViewMatrix(kFrontView)));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i % 3 == 0)
+            EXPECT_TRUE(std::isnan(points[i].x)) << i;
+        else
+            EXPECT_NEAR(points[i].z, 0.5f * points[i].x + 3.0f, 1e-4) << i;
+    }
+}
+
 TEST(ProjectionMap, TheDirectionFollowsTheViewAndFallsBackToY) {
     const Matrix4f front = ResetViewMatrix(kFrontView);  // H = X, V = Z, D = Y
     ProjMapSettings s;

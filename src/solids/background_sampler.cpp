@@ -49,19 +49,19 @@ CBackgroundSampler::Tap CBackgroundSampler::MakeTap(int at, int destStart, int d
     return {first, second, static_cast<float>(clamped - first)};
 }
 
-Rgb CBackgroundSampler::Sample(const Tap& column, const Tap& row) const {
-    // Source rows count from the picture's top; the picture keeps its bottom row first.
-    const int top = m_picture->height - 1;
-    const std::uint8_t* a = m_picture->Pixel(column.first, top - row.first);
-    const std::uint8_t* b = m_picture->Pixel(column.second, top - row.first);
-    const std::uint8_t* c = m_picture->Pixel(column.first, top - row.second);
-    const std::uint8_t* d = m_picture->Pixel(column.second, top - row.second);
+Rgb CBackgroundSampler::Sample(const Tap& column, const std::uint8_t* upper,
+                               const std::uint8_t* lower, float v) const {
+    const std::uint8_t* a = upper + column.first * 3;
+    if (m_sampling == Sampling::Nearest)
+        return {a[2], a[1], a[0]};
+    const std::uint8_t* b = upper + column.second * 3;
+    const std::uint8_t* c = lower + column.first * 3;
+    const std::uint8_t* d = lower + column.second * 3;
     const float u = column.weight;
-    const float v = row.weight;
     const auto mix = [&](int k) {
-        const float upper = a[k] + (b[k] - a[k]) * u;
-        const float lower = c[k] + (d[k] - c[k]) * u;
-        return static_cast<std::uint8_t>(upper + (lower - upper) * v + 0.5f);
+        const float top = a[k] + (b[k] - a[k]) * u;
+        const float bottom = c[k] + (d[k] - c[k]) * u;
+        return static_cast<std::uint8_t>(top + (bottom - top) * v + 0.5f);
     };
     return {mix(2), mix(1), mix(0)};
 }
@@ -82,11 +82,15 @@ void CBackgroundSampler::BackgroundLine(int x0, int y, std::span<Rgb> pixels) co
         return;
     const PixelRect& src = m_placement.source;
     const Tap rowTap = MakeTap(row, dst.y, dst.height, src.y, src.height, m_sampling);
+    // Source rows count from the picture's top; the picture keeps its bottom row first.
+    const int top = m_picture->height - 1;
+    const std::uint8_t* upper = m_picture->Pixel(0, top - rowTap.first);
+    const std::uint8_t* lower = m_picture->Pixel(0, top - rowTap.second);
     const int from = std::max(x0, dst.x);
     const int to = std::min(x0 + static_cast<int>(pixels.size()), dst.x + dst.width);
     for (int x = from; x < to; ++x)
         pixels[static_cast<std::size_t>(x - x0)] =
-            Sample(m_columns[static_cast<std::size_t>(x - dst.x)], rowTap);
+            Sample(m_columns[static_cast<std::size_t>(x - dst.x)], upper, lower, rowTap.weight);
 }
 
 }  // namespace orvane

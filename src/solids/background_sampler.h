@@ -2,6 +2,7 @@
 // there by FitPicture; (200, 200, 200) outside the placement or without a picture.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -51,7 +52,9 @@ private:
     };
     static Tap MakeTap(int at, int destStart, int destLength, int srcStart, int srcLength,
                        Sampling sampling);
-    Rgb Sample(const Tap& column, const Tap& row) const;
+    // The colour at column of the two source rows upper and lower, v the weight of lower.
+    Rgb Sample(const Tap& column, const std::uint8_t* upper, const std::uint8_t* lower,
+               float v) const;
 
     const Picture* m_picture = nullptr;
     PicturePlacement m_placement;

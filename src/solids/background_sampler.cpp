@@ -18,9 +18,12 @@ CBackgroundSampler::CBackgroundSampler(const BackgroundPicture& background, cons
         picture->pixels.size() <
             static_cast<std::size_t>(picture->rowBytes) * static_cast<std::size_t>(picture->height))
         return;
+    const int k = std::max(1, background.samples);
     m_placement = FitPicture(picture->width, picture->height,
-                             {rect.x0, rect.y0, rect.x1 - rect.x0 + 1, rect.y1 - rect.y0 + 1},
+                             {0, 0, (rect.x1 - rect.x0 + 1) / k, (rect.y1 - rect.y0 + 1) / k},
                              background.fit);
+    PixelRect& placed = m_placement.destination;
+    placed = {rect.x0 + placed.x * k, rect.y0 + placed.y * k, placed.width * k, placed.height * k};
     const PixelRect& src = m_placement.source;
     const PixelRect& dst = m_placement.destination;
     if (src.width < 1 || src.height < 1 || dst.width < 1 || dst.height < 1)

@@ -19,6 +19,9 @@ struct Picture;
 struct BackgroundPicture {
     const Picture* picture = nullptr;
     FitMode fit = FitMode::ActualSize;
+    // Samples a side of each output pixel (a supersampled picture's factor): the picture is
+    // fitted to the output pixels, so every factor shows it at the same place and size.
+    int samples = 1;
 };
 
 class CBackgroundSampler {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "interaction/command_registry.h"
@@ -119,6 +120,37 @@ TEST_F(MappingCommands, AMultipleStoppedPartWayGivesEveryTargetItsStateBack) {
         // Stopped before any copy, the model is as it was.
         EXPECT_EQ(source->m_state, c.copies == 0 ? kStatePicked : kStateDeleted) << c.stopAt;
     }
+}
+
+// A curve whose copies cannot be made: the memory runs out.
+class CUncopyableCurve final : public CCurve {
+public:
+    std::unique_ptr<CModelObject> Clone() const override { throw std::bad_alloc(); }
+};
+
+TEST_F(MappingCommands, AMultipleThatRunsOutOfMemoryGivesEveryTargetItsStateBack) {
+    Append(Pattern(), kStatePicked);
+    auto uncopyable = std::make_unique<CUncopyableCurve>();
+    uncopyable->m_points = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}};
+    Append(std::move(uncopyable), kStatePicked);
+    CModelObject* targets[] = {Append(Line(-5), kStateShown), Append(Line(5), kStateShown)};
+    testing::CScriptedProgress progress;
+    EXPECT_THROW(UvMapMultiple(ObjectList(), Views().Active().m_viewMatrix, progress),
+                 std::bad_alloc);
+    for (const CModelObject* target : targets)
+        EXPECT_EQ(target->m_state, kStateShown);
+    // The copy made before the failure is left picked, in full view.
+    const std::vector<CModelObject*> copies = After(4);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0]->m_state, kStatePicked);
+    // Dispatched, the failure is said and the model stays drawable.
+    ObjectList().PurgeObjects(1 << 30);
+    Append(Pattern(), kStatePicked);
+    Append(std::make_unique<CUncopyableCurve>(), kStatePicked);
+    CModelObject* target = Append(Line(3), kStateShown);
+    ASSERT_TRUE(DispatchCommand(kCmdDeformUvMapMultiple));
+    EXPECT_EQ(target->m_state, kStateShown);
+    EXPECT_GT(m_toolkit.beeps, 0);
 }
 
 TEST_F(MappingCommands, SingleMapsOntoTheCurvePickedWithTheMouse) {

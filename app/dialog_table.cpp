@@ -2,6 +2,7 @@
 #include "dialog_table.h"
 
 #include "about_dialog.h"
+#include "background_dialog.h"
 #include "block_dialog.h"
 #include "circle_dialog.h"
 #include "database_dialog.h"
@@ -20,6 +21,7 @@
 #include "place_stone_dialog.h"
 #include "polygon_dialog.h"
 #include "print_options_dialog.h"
+#include "projmap_dialog.h"
 #include "rail_dialog.h"
 #include "render_dialog.h"
 #include "revolve_dialog.h"
@@ -75,6 +77,8 @@ constexpr DialogRow kDialogs[] = {
     {CDatabaseActionRequest::kDialogId, &CDatabaseActionDialog::Run},
     {CPlaceStoneRequest::kDialogId, &CPlaceStoneDialog::Run},
     {CPaveRequest::kDialogId, &CPaveDialog::Run},
+    {CBackgroundRequest::kDialogId, &CBackgroundDialog::Run},
+    {CProjMapRequest::kDialogId, &CProjMapDialog::Run},
 };
 
 }  // namespace

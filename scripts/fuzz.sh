@@ -20,6 +20,7 @@ targets=(
     "nc_path_reader_fuzz|fuzz/nc.dict|tests/data/nc"
     "db_index_fuzz|fuzz/db.dict|tests/data/db"
     "stone_setting_fuzz|fuzz/design.dict|tests/data/stones"
+    "mapping_fuzz|fuzz/design.dict|tests/data/design"
 )
 
 runs="$build/fuzz-runs"

@@ -50,11 +50,13 @@ constexpr CliCommand kCommands[] = {
      RunReport},
     {"render",
      "DESIGN.orv OUT.bmp|OUT.png [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
-     "      [--antialias 1|2|3] [--outline [--sensitivity N]]",
+     "      [--antialias 1|2|3] [--outline [--sensitivity N]]\n"
+     "      [--background PICTURE.bmp [--fit actual|width|height|stretch|auto]]",
      "the bitmap Misc > Render to file writes of that view (default 3d) as Reset view sets it\n"
      "      and zoomed to fit the model as Zoom All does: 640x480, anti-alias 1, a Color\n"
      "      Image, or with --outline the outline drawing at sensitivity N (1 to 100, 10);\n"
-     "      a name ending in .png is written as PNG",
+     "      --background shows the picture behind the model as View > Background does, fitted\n"
+     "      as --fit says (default actual); a name ending in .png is written as PNG",
      RunRender},
     {"thumbnail", "--size N DESIGN.orv OUT.png",
      "an N x N PNG (N 1 to 4096) of the 3D view zoomed to fit, as render draws it, for\n"

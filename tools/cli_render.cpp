@@ -9,8 +9,10 @@
 #include "cli_progress.h"
 #include "cli_view_option.h"
 #include "display/viewport.h"
+#include "exchange/bitmap_trace.h"
 #include "exchange/render_to_file.h"
 #include "fitted_render.h"
+#include "model/bmp_reader.h"
 #include "model/object_list.h"
 
 namespace orvane::cli {
@@ -18,7 +20,8 @@ namespace {
 
 constexpr const char* kRenderUsage =
     "render DESIGN.orv OUT.bmp|OUT.png [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
-    "       [--antialias 1|2|3] [--outline [--sensitivity N]]";
+    "       [--antialias 1|2|3] [--outline [--sensitivity N]]\n"
+    "       [--background PICTURE.bmp [--fit actual|width|height|stretch|auto]]";
 
 std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
@@ -32,7 +35,19 @@ struct RenderArguments {
     RenderFileSettings settings;
     std::string design;
     int viewKind = k3DView;
+    std::string background;  // a picture behind the model, as View > Background shows it
+    FitMode fit = FitMode::ActualSize;
 };
+
+// The fit modes of View > Background by the names --fit takes, in FitMode order.
+constexpr const char* kFitNames[] = {"actual", "width", "height", "stretch", "auto"};
+
+std::optional<FitMode> FitByName(std::string_view name) {
+    for (int k = 0; k < 5; ++k)
+        if (name == kFitNames[k])
+            return static_cast<FitMode>(k);
+    return std::nullopt;
+}
 
 // The picture's options taken out of arguments; the rest go to the view option's reader.
 std::optional<RenderArguments> ReadRenderArguments(std::span<const std::string> arguments,
@@ -40,14 +55,16 @@ std::optional<RenderArguments> ReadRenderArguments(std::span<const std::string> 
     RenderArguments read;
     std::vector<std::string> rest;
     bool sensitivityGiven = false;
+    bool fitGiven = false;
     const auto fail = [&](const std::string& why) {
         streams.err << "orvane-cli: " << why << "\nusage: orvane-cli " << kRenderUsage << '\n';
         return std::nullopt;
     };
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& argument = arguments[k];
-        const bool valued =
-            argument == "--size" || argument == "--antialias" || argument == "--sensitivity";
+        const bool valued = argument == "--size" || argument == "--antialias" ||
+                            argument == "--sensitivity" || argument == "--background" ||
+                            argument == "--fit";
         if (valued && k + 1 == arguments.size())
             return fail(argument + " needs a value");
         if (argument == "--size") {
@@ -66,6 +83,17 @@ std::optional<RenderArguments> ReadRenderArguments(std::span<const std::string> 
         } else if (argument == "--sensitivity") {
             read.settings.sensitivity = WholeNumber(arguments[++k]).value_or(0);
             sensitivityGiven = true;
+        } else if (argument == "--background") {
+            read.background = arguments[++k];
+            if (read.background.empty())
+                return fail("--background needs a picture file");
+        } else if (argument == "--fit") {
+            const std::optional<FitMode> fit = FitByName(arguments[++k]);
+            if (!fit)
+                return fail("--fit " + arguments[k] +
+                            ": not actual, width, height, stretch or auto");
+            read.fit = *fit;
+            fitGiven = true;
         } else if (argument == "--outline") {
             read.settings.kind = PictureKind::OutlineDrawing;
         } else {
@@ -74,6 +102,8 @@ std::optional<RenderArguments> ReadRenderArguments(std::span<const std::string> 
     }
     if (sensitivityGiven && read.settings.kind != PictureKind::OutlineDrawing)
         return fail("--sensitivity goes with --outline");
+    if (fitGiven && read.background.empty())
+        return fail("--fit goes with --background");
     if (const std::string problem = RenderSettingsProblem(read.settings); !problem.empty())
         return fail(problem);
     const std::optional<ViewedArguments> split = SplitViewOption(rest, k3DView, true);
@@ -94,10 +124,24 @@ int RenderDesign(const RenderArguments& read, Streams streams) {
     int dropped = 0;
     if (const int status = ReadDesignInto(read.design, list, dropped, streams); status != kExitOk)
         return status;
+    std::optional<Picture> background;
+    if (!read.background.empty()) {
+        BitmapFault fault;
+        std::string reason;
+        background = ReadBitmapFile(read.background, &fault, &reason);
+        if (!background || background->width < 1 || background->height < 1) {
+            if (fault.kind == BitmapFault::None)
+                fault.kind = BitmapFault::NotBitmap;
+            streams.err << "orvane-cli: " << read.background << ": "
+                        << BitmapFaultMessage(fault, read.background, reason) << '\n';
+            return kExitUnreadable;
+        }
+    }
     const CCliGems gems;
     CTerminalProgress progress(streams.err, read.settings.fileName, streams.errIsTerminal);
-    const RenderFileResult result = RenderFitted(list.First(), gems.Library(), MaterialFolder(),
-                                                 read.viewKind, read.settings, progress);
+    const RenderFileResult result =
+        RenderFitted(list.First(), gems.Library(), MaterialFolder(), read.viewKind, read.settings,
+                     progress, {background ? &*background : nullptr, read.fit});
     progress.EndLine();
     if (result.status != RenderFileStatus::Written) {
         streams.err << "orvane-cli: " << read.settings.fileName << ": cannot write the file ("

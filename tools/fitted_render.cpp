@@ -30,9 +30,11 @@ CViewport FittedViewport(int kind, const CModelObject* first) {
 
 RenderFileResult RenderFitted(const CModelObject* first, const CGemLibrary& gems,
                               const std::string& materialFolder, int kind,
-                              const RenderFileSettings& settings, CProgress& progress) {
+                              const RenderFileSettings& settings, CProgress& progress,
+                              const BackgroundPicture& background) {
     const CViewport viewport = FittedViewport(kind, first);
     ScanContext scene;
+    scene.background = background;
     scene.objects = first;
     scene.gems = &gems;
     scene.materialFolder = materialFolder;

@@ -16,9 +16,10 @@ namespace orvane::cli {
 
 // Renders the chain from first (shown and picked objects) through the fitted viewport of
 // kind (a ViewKind) into settings.fileName, with the model's lights and the materials of
-// materialFolder.
+// materialFolder, in front of background.
 RenderFileResult RenderFitted(const CModelObject* first, const CGemLibrary& gems,
                               const std::string& materialFolder, int kind,
-                              const RenderFileSettings& settings, CProgress& progress);
+                              const RenderFileSettings& settings, CProgress& progress,
+                              const BackgroundPicture& background = {});
 
 }  // namespace orvane::cli

@@ -24,6 +24,7 @@ void RenderViewport(CViewportSet& views, PassKind pass, CProgress& progress) {
     context.projection = device.Projection();
     context.rect = rect;
     context.pass = pass;
+    context.background = views.Background();
     CScreenSink sink(views, rect);
     RunLinePass(context, sink, progress);
 }

@@ -2,6 +2,7 @@
 // overlay; single-object redraws and the progress box.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "display/depth_buffer.h"
 #include "display/draw_device.h"
@@ -53,6 +54,8 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
     PrepareViewport(viewport);
     m_device.SetColor(kBackgroundColour);
     m_device.Clear();
+    if (m_displayMode < 100)
+        DrawBackgroundPicture();
     if (viewport.m_kind != k3DView && m_displayMode < 100)
         DrawGridAndAxes(viewport);
     m_device.SetColor(kLabelColour);
@@ -70,6 +73,24 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
     }
     if (m_drawModeOverlay)
         m_drawModeOverlay();
+}
+
+void CViewportSet::DrawBackgroundPicture() {
+    const ClipRect rect = m_device.Clip();
+    if (rect.x1 < rect.x0 || rect.y1 < rect.y0)
+        return;
+    const CBackgroundSampler sampler(Background(), rect, false,
+                                     CBackgroundSampler::Sampling::Nearest, kBackgroundColour);
+    if (!sampler.Shows())
+        return;
+    const PixelRect& place = sampler.Placement().destination;
+    std::vector<Rgb> line(static_cast<std::size_t>(place.width));
+    for (int y = place.y; y < place.y + place.height; ++y) {
+        sampler.BackgroundLine(place.x, y, line);
+        for (int i = 0; i < place.width; ++i)
+            m_device.SetPixel(static_cast<float>(place.x + i), static_cast<float>(y),
+                              line[static_cast<std::size_t>(i)]);
+    }
 }
 
 void CViewportSet::DrawGridAndAxes(CViewport& viewport) {

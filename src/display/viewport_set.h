@@ -5,10 +5,13 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "display/viewport.h"
 #include "geometry/vec3f.h"
+#include "model/bmp_reader.h"
+#include "solids/background_sampler.h"
 
 namespace orvane {
 
@@ -23,6 +26,13 @@ enum DisplayMode : int {
     kShadingMode = 300,
     kRenderingMode = 400,
     kEditedMode = -1,
+};
+
+// The picture behind every viewport (wireframe, Shading, Rendering, Render to file): shown
+// while it holds a picture, fitted to each viewport in its fit mode.
+struct ViewBackground {
+    std::optional<Picture> picture;
+    FitMode fit = FitMode::ActualSize;
 };
 
 struct ClientRect {
@@ -103,6 +113,10 @@ public:
     int DisplayModeCode() const { return m_displayMode; }
     CDrawDevice& Device() { return m_device; }
     const ClientRect& Client() const { return m_client; }
+    // The background picture as a pass or repaint reads it (no picture while it is off).
+    BackgroundPicture Background() const {
+        return {m_background.picture ? &*m_background.picture : nullptr, m_background.fit};
+    }
 
     // The four viewport records, index = view kind.
     std::array<CViewport, 4> m_viewports;
@@ -120,6 +134,7 @@ public:
     int m_redrawFlag = 1;
     // Snapping step of a viewport = its grid step x the snap factor (1.0 coarse, 0.1 fine).
     double m_snapFactor = 1.0;
+    ViewBackground m_background;
 
     // Hooks of the interaction layer: the current mode's overlay at the end of a repaint, the
     // object the current mode edits (drawn and included in Zoom All), the screen presenter.
@@ -140,6 +155,8 @@ private:
     void ZoomViewsOf(int index, float factor);
     void RedrawViewsOf(int index);
     void DrawGridAndAxes(CViewport& viewport);
+    // The background picture copied with stretching into its place in the prepared viewport.
+    void DrawBackgroundPicture();
     void DrawObjects();
 
     CDrawDevice& m_device;

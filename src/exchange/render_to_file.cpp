@@ -157,6 +157,7 @@ RenderFileResult RenderToFile(const ScanContext& scene, const RenderView& view,
     pass.projection = RenderProjection(view, samplesWide, samplesHigh, outline, pass.rowsUp);
     pass.rect = {0, samplesWide - 1, 0, samplesHigh - 1};
     pass.pass = PassKind::Rendering;
+    pass.background.samples = factor;
     const bool whole =
         outline ? RenderOutline(pass, settings, samplesWide, samplesHigh, writer, progress)
                 : RenderColour(pass, samplesWide, samplesHigh, factor, writer, progress);

@@ -409,5 +409,8 @@ inline constexpr int kStrPaveTooMany = 62125;
 inline constexpr int kStrPaveNoneFits = 62126;
 inline constexpr int kStrPavePlaced = 62127;         // %d stones, %g size
 inline constexpr int kStrPavePlacedLeftOut = 62128;  // %d stones, %g size, %d left out
+// Background, UV-Map and ProjMap.
+inline constexpr int kStrBackgroundOff = 62000;  // followed by why the picture was not read
+inline constexpr int kStrUvMapStopped = 62001;
 
 }  // namespace orvane

@@ -173,6 +173,8 @@ constexpr ResourceStringEntry kEnglish[] = {
     {61900, "%ld damaged database records (a line too long or not text) were left out!"},
     {61901, "The database index is too large: only its first %ld entries are shown!"},
     {61902, "Cannot write the database index!"},
+    {62000, "The background stays off: "},
+    {62001, "UV-mapping stopped: the copies made so far are kept, every target is shown again."},
     {62110, "Pick a point on a surface for the stone..."},
     {62111, "No surface there: pick a point on a surface!"},
     {62112, "The stone's size must lie between 0.1 and 50 mm!"},

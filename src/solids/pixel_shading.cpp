@@ -220,13 +220,4 @@ void MappingCoordinates(int kind, const Matrix4f& mapping, Vec3f position, float
                              std::asin(std::clamp(p.z / std::sqrt(big2), -1.0, 1.0)) / kPi + 0.5);
 }
 
-Rgb BackgroundPixel(int /*x*/, int /*y*/) {
-    return kShadeBackground;
-}
-
-void BackgroundLine(int /*x0*/, int /*y*/, std::span<Rgb> pixels) {
-    // Without a background picture every pixel is the same.
-    std::fill(pixels.begin(), pixels.end(), kShadeBackground);
-}
-
 }  // namespace orvane

@@ -79,12 +79,7 @@ Vec3f SamplePicture(const Picture& picture, float s, float t);
 void MappingCoordinates(int kind, const Matrix4f& mapping, Vec3f position, float u, float v,
                         float& s, float& t);
 
-// The colour behind everything at pixel (x, y) of the scanned rectangle: (200, 200, 200)
-// until a background picture is given to the pass.
-Rgb BackgroundPixel(int x, int y);
-// BackgroundPixel of every pixel of line y from column x0 on.
-void BackgroundLine(int x0, int y, std::span<Rgb> pixels);
-
+// The colour behind everything where no background picture shows.
 inline constexpr Rgb kShadeBackground{200, 200, 200};
 
 }  // namespace orvane

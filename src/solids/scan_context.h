@@ -7,6 +7,7 @@
 
 #include "geometry/matrix4f.h"
 #include "model/material_file.h"
+#include "solids/background_sampler.h"
 #include "solids/clip_rect.h"
 #include "solids/lighting.h"
 #include "solids/scan_pass.h"
@@ -41,6 +42,9 @@ struct ScanContext {
     // Threads a pass of lines may use: 0 asks ORVANE_THREADS, else every core; 1 scans every
     // line on the calling thread.
     int threads = 0;
+    // Shading and Rendering show this picture behind the objects, fitted to rect; no picture:
+    // (200, 200, 200). The picture must outlive the pass.
+    BackgroundPicture background;
 };
 
 }  // namespace orvane

@@ -11,7 +11,11 @@
 namespace orvane {
 
 CScanScene::CScanScene(const ScanContext& context)
-    : m_materials(context.materialFolder), m_view(context.view), m_lights(context.lights) {
+    : m_materials(context.materialFolder),
+      m_view(context.view),
+      m_lights(context.lights),
+      m_background(context.background, context.rect, context.rowsUp,
+                   CBackgroundSampler::Sampling::Bilinear, kShadeBackground) {
     m_build.pass = context.pass;
     m_build.projection = context.projection;
     m_build.inverseView = Inverse(context.view, 4);
@@ -67,7 +71,7 @@ std::span<const ScanInterval> CScanScene::IntervalsAt(int x) {
 
 void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths) {
     const int x0 = m_build.rect.x0;
-    BackgroundLine(x0, y, pixels);
+    m_background.BackgroundLine(x0, y, pixels);
     std::fill(depths.begin(), depths.end(), -1.0f);
     if (!BeginLine(y))
         return;

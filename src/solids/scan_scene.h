@@ -54,6 +54,7 @@ private:
     Matrix4f m_view;
     ScanBuild m_build;  // the objects' nodes refer to it and to m_view
     std::vector<PreparedLight> m_lights;
+    CBackgroundSampler m_background;
     std::unique_ptr<CScanNode> m_root;
     bool m_onLine = false;
     bool m_passed = false;  // the scan is past the last line of every object

@@ -139,6 +139,43 @@ TEST_F(RenderToFileTest, AntiAlias3WritesTheOutputSizeFromThreeTimesTheSamples) 
     EXPECT_EQ(progress.fractions.back(), 1.0);
 }
 
+TEST_F(RenderToFileTest, TheBackgroundPictureLiesAtTheSamePlaceWhateverTheAntiAlias) {
+    // A 20 x 10 picture of one colour, in actual size and stretched, in a 40 x 40 file.
+    Picture picture;
+    picture.width = 20;
+    picture.height = 10;
+    picture.rowBytes = 60;
+    picture.pixels.resize(600);
+    for (std::size_t k = 0; k < picture.pixels.size(); k += 3) {
+        picture.pixels[k] = 30;  // blue, green, red
+        picture.pixels[k + 1] = 90;
+        picture.pixels[k + 2] = 150;
+    }
+    for (const FitMode fit : {FitMode::ActualSize, FitMode::FitWidth}) {
+        std::vector<std::vector<std::uint8_t>> files;
+        for (const int factor : {1, 2, 3}) {
+            ScanContext scene;
+            scene.materialFolder = (m_folder / "none").string() + "/";
+            scene.background = {&picture, fit};
+            CSilentProgress progress;
+            const RenderFileSettings settings = Settings("b.bmp", 40, 40, factor);
+            ASSERT_EQ(RenderToFile(scene, {Identity(), 5.0f, 1.0f}, settings, progress).status,
+                      RenderFileStatus::Written);
+            files.push_back(FileBytes(m_folder / "b.bmp"));
+        }
+        const std::optional<Picture> written = DecodeBitmap(files[0]);
+        ASSERT_TRUE(written);
+        // Actual size: the picture's 20 x 10 pixels in the middle, grey round them.
+        const int inside = fit == FitMode::ActualSize ? 10 : 0;
+        EXPECT_EQ(written->Pixel(inside, 20)[2], 150);
+        EXPECT_EQ(written->Pixel(20, 15)[1], 90);
+        EXPECT_EQ(written->Pixel(20, 5)[0], 200);
+        EXPECT_EQ(written->Pixel(inside == 0 ? 20 : 9, inside == 0 ? 35 : 20)[0], 200);
+        EXPECT_TRUE(files[1] == files[0]) << "anti-alias 2";
+        EXPECT_TRUE(files[2] == files[0]) << "anti-alias 3";
+    }
+}
+
 TEST_F(RenderToFileTest, TheTopOfTheViewIsTheLastRowOfTheFile) {
     CSilentProgress progress;
     ASSERT_EQ(Render(Settings("up.bmp", 80, 60), progress, 1, true, {0, 3, 0}).status,

@@ -11,12 +11,14 @@
 #include "cli_commands.h"
 #include "cli_run.h"
 #include "display/viewport_set.h"
+#include "exchange/bmp_writer.h"
 #include "interaction/command_registry.h"
 #include "interaction/commands/render_dialogs.h"
 #include "interaction/temp_folder.h"
 #include "model/bmp_reader.h"
 #include "model/design_file.h"
 #include "model/object_list.h"
+#include "shell/file_sink.h"
 #include "shell/resource_ids.h"
 #include "solids/scan_fixtures.h"
 #include "support/view_test.h"
@@ -99,6 +101,68 @@ TEST_F(CliRender, DefaultsToA640By480ColourPictureAndRefusesBadOptions) {
     const CliRun unwritable = RunCliWith({"render", design, m_folder.Path() + "no/out.bmp"});
     EXPECT_EQ(unwritable.status, kExitNotWritten);
     EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(CliRender, BackgroundShowsThePictureAsViewBackgroundDoesInRenderToFile) {
+    const std::string design = WriteDesign();
+    // A 30 x 20 picture whose columns run from red to blue.
+    const std::string picturePath = m_folder.Path() + "studio.bmp";
+    {
+        CFileSink sink(picturePath, SinkMode::kReplace);
+        CBmpWriter writer(sink, 30, 20);
+        std::vector<Rgb> row(30);
+        for (int x = 0; x < 30; ++x)
+            row[static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(255 - 8 * x), 40,
+                                                static_cast<std::uint8_t>(8 * x)};
+        for (int y = 0; y < 20; ++y)
+            writer.WriteRow(row);
+        ASSERT_TRUE(writer.Finish() && sink.Commit());
+    }
+    Views().SetLayout(1, k3DView);
+    Views().ResetView();
+    Views().ZoomAll();
+    Views().m_background.picture = ReadBitmapFile(picturePath);
+    const std::pair<FitMode, const char*> fits[] = {{FitMode::FitWidthHeight, "stretch"},
+                                                    {FitMode::AutoFit, "auto"},
+                                                    {FitMode::ActualSize, "actual"}};
+    for (const auto& [fit, name] : fits) {
+        Views().m_background.fit = fit;
+        const std::string fromMenu = m_folder.Path() + "menu.bmp";
+        Answer<CRenderRequest>([&](CRenderRequest& request) {
+            request.m_settings.fileName = fromMenu;
+            request.m_settings.width = 120;
+            request.m_settings.height = 90;
+            request.m_settings.antialias = 1;
+        });
+        ASSERT_TRUE(DispatchCommand(kCmdMiscRenderToFile));
+        const std::string fromCli = m_folder.Path() + "cli.bmp";
+        const CliRun run = RunCliWith({"render", design, fromCli, "--size", "120x90",
+                                       "--background", picturePath, "--fit", name});
+        ASSERT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_TRUE(FileBytes(fromCli) == FileBytes(fromMenu)) << name;
+        const std::optional<Picture> picture = ReadBitmapFile(fromCli);
+        ASSERT_TRUE(picture);
+        // The top-left corner shows the picture, except in actual size, where it is small.
+        const std::uint8_t* corner = picture->Pixel(0, 89);
+        if (fit == FitMode::ActualSize)
+            EXPECT_EQ(corner[1], 200) << name;
+        else
+            EXPECT_EQ(corner[1], 40) << name;
+    }
+    const std::string out = m_folder.Path() + "out.bmp";
+    const std::string damaged = m_folder.Path() + "damaged.bmp";
+    std::ofstream(damaged, std::ios::binary) << "BM not a picture";
+    for (const std::string& bad : {damaged, m_folder.Path() + "missing.bmp"}) {
+        const CliRun run = RunCliWith({"render", design, out, "--background", bad});
+        EXPECT_EQ(run.status, kExitUnreadable) << bad;
+        EXPECT_NE(run.err.find(bad), std::string::npos) << run.err;
+    }
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"render", design, out, "--fit", "auto"},
+          std::vector<std::string>{"render", design, out, "--background", picturePath, "--fit",
+                                   "tile"},
+          std::vector<std::string>{"render", design, out, "--background"}})
+        EXPECT_EQ(RunCliWith(refused).status, kExitUsage) << refused.back();
 }
 
 TEST_F(CliRender, ThumbnailIsASquarePngWhateverItsName) {

@@ -29,5 +29,7 @@ void RegisterSliceCommands(CCommandRegistry& registry);      // Misc: Cut into S
 void RegisterNcCommands(CCommandRegistry& registry);         // Misc: NC program
 void RegisterDatabaseCommands(CCommandRegistry& registry);   // File > Database
 void RegisterStoneCommands(CCommandRegistry& registry);      // Misc > Setting
+void RegisterBackgroundCommand(CCommandRegistry& registry);  // View > Background
+void RegisterMappingCommands(CCommandRegistry& registry);    // Deform: UV-Map, ProjMap
 
 }  // namespace orvane

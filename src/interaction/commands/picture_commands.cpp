@@ -36,6 +36,7 @@ RenderFileResult RenderActiveView(const RenderFileSettings& settings) {
     scene.objects = ObjectList().First();
     scene.gems = &GemLibrary();
     scene.lights = PrepareLights(LightRing(), active.m_viewMatrix);
+    scene.background = Views().Background();
     const CBusyScope busy;
     CWindowProgress progress(Views(), LoadResourceString(kStrRenderingToFile));
     return RenderToFile(scene, {active.m_viewMatrix, active.m_viewSize, active.m_zoom}, settings,

@@ -29,6 +29,8 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterNcCommands(registry);
     RegisterDatabaseCommands(registry);
     RegisterStoneCommands(registry);
+    RegisterBackgroundCommand(registry);
+    RegisterMappingCommands(registry);
 }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include "about_dialog.h"
 #include "block_dialog.h"
 #include "circle_dialog.h"
+#include "curve_trim_dialog.h"
 #include "divide_curves_dialog.h"
 #include "divide_surface_dialog.h"
 #include "extend_dialog.h"
@@ -20,6 +21,7 @@
 #include "rail_dialog.h"
 #include "render_dialog.h"
 #include "revolve_dialog.h"
+#include "ring_blank_dialog.h"
 #include "show_nc_dialog.h"
 #include "show_slices_dialog.h"
 #include "slice_dialog.h"
@@ -68,6 +70,8 @@ constexpr DialogRow kDialogs[] = {
     {CNcScaleRequest::kDialogId, &CNcScaleDialog::Run},
     {CShowNcRequest::kDialogId, &CShowNcDialog::Run},
     {CPrintOptionsRequest::kDialogId, &CPrintOptionsDialog::Run},
+    {CRingBlankRequest::kDialogId, &CRingBlankDialog::Run},
+    {CCurveTrimRequest::kDialogId, &CCurveTrimDialog::Run},
 };
 
 }  // namespace

@@ -119,4 +119,8 @@ int RunSlice(std::span<const std::string> arguments, Streams streams);
 // (cli_nc_options.h). Nothing is written when the settings are refused.
 int RunNc(std::span<const std::string> arguments, Streams streams);
 
+// ring-blank OUT.orv [--system us|uk|eu|jp] [--size S] [--width W] [--thickness T]
+// [--profile flat|comfort|d]: Surface > Ring Blank's band saved as OUT, picked; refusals exit 2.
+int RunRingBlank(std::span<const std::string> arguments, Streams streams);
+
 }  // namespace orvane::cli

@@ -27,5 +27,6 @@ void RegisterMeasureCommands(CCommandRegistry& registry);    // Misc: Volume / M
 void RegisterPictureCommands(CCommandRegistry& registry);    // Render to file, Save views
 void RegisterSliceCommands(CCommandRegistry& registry);      // Misc: Cut into Slices
 void RegisterNcCommands(CCommandRegistry& registry);         // Misc: NC program
+void RegisterRingTrimCommands(CCommandRegistry& registry);   // Surface: Ring Blank, Trim by Curve
 
 }  // namespace orvane

@@ -27,6 +27,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterPictureCommands(registry);
     RegisterSliceCommands(registry);
     RegisterNcCommands(registry);
+    RegisterRingTrimCommands(registry);
 }
 
 }  // namespace orvane

@@ -20,12 +20,16 @@ namespace {
 
 struct Extent {
     double innerRadius = HUGE_VAL, outerRadius = 0, halfWidth = 0;
-    double innerNormal = 0, outerNormal = 0;  // radial part of the normal there
+    // The radial part of the normal at the nearest and the farthest point of the middle of the
+    // width (a flat face's corners have no normal).
+    double innerNormal = 0, outerNormal = 0;
 };
 
-// The band sampled finely over both parameters, in double from its coefficients.
-Extent SampleBand(const CSurface& band) {
+// The band of the given width sampled finely over both parameters, in double from its
+// coefficients.
+Extent SampleBand(const CSurface& band, double width) {
     Extent e;
+    double middleInner = HUGE_VAL, middleOuter = 0;
     constexpr int kAround = 160, kAcross = 240;
     for (int a = 0; a < kAround; ++a) {
         for (int b = 0; b < kAcross; ++b) {
@@ -33,12 +37,14 @@ Extent SampleBand(const CSurface& band) {
                 testing::SampleSurface(band, (a + 0.5) / kAround, b / double(kAcross));
             const double r = std::hypot(s.point.x, s.point.z);
             const double radial = (s.normal.x * s.point.x + s.normal.z * s.point.z) / r;
-            if (r < e.innerRadius) {
-                e.innerRadius = r;
+            e.innerRadius = std::min(e.innerRadius, r);
+            e.outerRadius = std::max(e.outerRadius, r);
+            if (std::fabs(s.point.y) < width / 8 && r < middleInner) {
+                middleInner = r;
                 e.innerNormal = radial;
             }
-            if (r > e.outerRadius) {
-                e.outerRadius = r;
+            if (std::fabs(s.point.y) < width / 8 && r > middleOuter) {
+                middleOuter = r;
                 e.outerNormal = radial;
             }
             e.halfWidth = std::max(e.halfWidth, std::fabs(double(s.point.y)));
@@ -64,7 +70,7 @@ TEST_P(RingBlankShapes, HaveTheTypedInnerDiameterWidthAndThickness) {
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->m_uClosed, 1);
     EXPECT_EQ(band->m_vClosed, 1);
-    const Extent e = SampleBand(*band);
+    const Extent e = SampleBand(*band, c.width);
     EXPECT_NEAR(2 * e.innerRadius, diameter, 0.001);
     EXPECT_NEAR(e.outerRadius - diameter / 2, c.thickness, 0.001);
     EXPECT_NEAR(2 * e.halfWidth, c.width, 0.001);

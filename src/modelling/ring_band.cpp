@@ -14,9 +14,13 @@ namespace {
 constexpr double kRoundness = 0.01;
 constexpr double kSmallestHole = 0.3;
 
+// In double: a damaged file's points may be finite floats whose products are not.
 struct Ring {
-    Vec3f centre;
-    Vec3f normal;  // Newell normal, its length twice the enclosed area
+    double centre[3];
+    double normal[3];  // Newell normal, its length twice the enclosed area
+    double NormalSquared() const {
+        return normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2];
+    }
 };
 
 // The ring of column j over rows 0 .. rows - 1 (the repeated closing row left out).
@@ -32,15 +36,13 @@ Ring ColumnRing(const PointGrid& grid, int rows, int j) {
         n[1] += (static_cast<double>(p.z) - q.z) * (static_cast<double>(p.x) + q.x);
         n[2] += (static_cast<double>(p.x) - q.x) * (static_cast<double>(p.y) + q.y);
     }
-    return {{static_cast<float>(sum[0] / rows), static_cast<float>(sum[1] / rows),
-             static_cast<float>(sum[2] / rows)},
-            {static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2])}};
+    return {{sum[0] / rows, sum[1] / rows, sum[2] / rows}, {n[0], n[1], n[2]}};
 }
 
-double DistanceFromAxis(Vec3f p, Vec3f centre, Vec3f axis) {
+double DistanceFromAxis(const double (&p)[3], const double (&centre)[3], const double (&axis)[3]) {
     double d2 = 0, along = 0;
     for (int k = 0; k < 3; ++k) {
-        const double d = static_cast<double>(p[k]) - centre[k];
+        const double d = p[k] - centre[k];
         d2 += d * d;
         along += d * axis[k];
     }
@@ -65,18 +67,24 @@ std::optional<RingBandMeasure> MeasureRingBand(const CSurface& surface) {
     size_t widest = 0;
     for (int j = 0; j < grid.cols; ++j) {
         rings.push_back(ColumnRing(grid, rows, j));
-        if (LengthSquared(rings[j].normal) > LengthSquared(rings[widest].normal))
+        if (rings[j].NormalSquared() > rings[widest].NormalSquared())
             widest = static_cast<size_t>(j);
     }
-    if (LengthSquared(rings[widest].normal) <= 1e-10f)
+    const double length = std::sqrt(rings[widest].NormalSquared());
+    if (!(length > 1e-5) || !std::isfinite(length))
         return std::nullopt;
-    const Vec3f axis = Normalize(rings[widest].normal);
-    const Vec3f centre = rings[widest].centre;
+    double axis[3];
+    for (int k = 0; k < 3; ++k)
+        axis[k] = rings[widest].normal[k] / length;
+    const double(&centre)[3] = rings[widest].centre;
     double smallest = HUGE_VAL, largest = 0;
     for (int j = 0; j < grid.cols; ++j) {
         double low = HUGE_VAL, high = 0, mean = 0;
         for (int i = 0; i < rows; ++i) {
-            const double r = DistanceFromAxis(grid.at(i, j), centre, axis);
+            const Vec3f p = grid.at(i, j);
+            const double r = DistanceFromAxis({p.x, p.y, p.z}, centre, axis);
+            if (!std::isfinite(r))
+                return std::nullopt;
             low = std::min(low, r);
             high = std::max(high, r);
             mean += r / rows;
@@ -91,7 +99,10 @@ std::optional<RingBandMeasure> MeasureRingBand(const CSurface& surface) {
     // A band has a hole: its inner radius is a good part of its outer one (not a sphere's pole).
     if (!(smallest > kSmallestHole * largest))
         return std::nullopt;
-    return RingBandMeasure{2 * smallest, axis, centre};
+    const auto asVec = [](const double(&v)[3]) {
+        return Vec3f{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+    };
+    return RingBandMeasure{2 * smallest, asVec(axis), asVec(centre)};
 }
 
 }  // namespace orvane

@@ -10,6 +10,8 @@
 
 #include "interaction/command_registry.h"
 #include "interaction/commands/ring_trim_dialogs.h"
+#include "model/byte_stream.h"
+#include "model/design_file.h"
 #include "model/object_list.h"
 #include "model/surface.h"
 #include "modelling/ring_band.h"
@@ -111,6 +113,20 @@ TEST_F(RingTrimCommands, TrimByCurveStoresTheLoopOnThePickedSurfaceWithOneUndoSt
     EXPECT_EQ(m_toolkit.LastStatus(), "Trim loop of 64 points added.");
     EXPECT_EQ(curve->m_state, kStatePicked) << "the curve stays for another trim";
     EXPECT_EQ(ObjectCount(), 2);
+    // Saved and opened again, byte for byte, the loop with it.
+    CByteWriter written;
+    WriteDesign(written, ObjectList().First());
+    CByteReader reader(written.Bytes());
+    CObjectChain chain;
+    ASSERT_EQ(ReadDesign(reader, chain), 2);
+    CObjectList list;
+    list.AppendChain(chain.ReleaseChain());
+    const auto& reopened = dynamic_cast<const CSurface&>(*list.First());
+    ASSERT_EQ(reopened.m_trimLoops.size(), 1u);
+    EXPECT_EQ(reopened.m_trimLoops[0].uv, sheet->m_trimLoops[0].uv);
+    CByteWriter again;
+    WriteDesign(again, list.First());
+    EXPECT_EQ(again.Bytes(), written.Bytes());
 }
 
 TEST_F(RingTrimCommands, TrimByCurveRefusesWithTheDesignUnchanged) {

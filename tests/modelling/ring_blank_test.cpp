@@ -129,6 +129,13 @@ TEST(RingBand, IsMeasuredAboutItsOwnAxisAndOtherSurfacesAreNotBands) {
     ASSERT_TRUE(measured);
     EXPECT_NEAR(measured->innerDiameter, 17.32, 0.001);
     EXPECT_NEAR(std::fabs(measured->axis.z), 1, 1e-5);
+    // Coordinates whose products are past the float range, as a damaged file may hold.
+    auto huge = MakeRingBlank({17.32, 4, 1.6, RingProfile::kFlat});
+    for (Vec3f& p : huge->m_points)
+        p = p * 1e20f;
+    const std::optional<RingBandMeasure> far = MeasureRingBand(*huge);
+    ASSERT_TRUE(far);
+    EXPECT_NEAR(far->innerDiameter / 1e20, 17.32, 0.001);
     EXPECT_FALSE(MeasureRingBand(*MakeSphere())) << "closed round its axis, but no hole";
     EXPECT_FALSE(MeasureRingBand(*testing::FlatNet(5, 5))) << "not closed";
     auto squashed = MakeRingBlank({17.32, 4, 1.6, RingProfile::kFlat});

@@ -18,6 +18,7 @@ targets=(
     "picture_reader_fuzz||tests/data/bitmap tests/data/exchange $build/bin/MATERIAL"
     "slc_reader_fuzz|fuzz/slc.dict|tests/data/slc"
     "nc_path_reader_fuzz|fuzz/nc.dict|tests/data/nc"
+    "ring_trim_fuzz||"
 )
 
 runs="$build/fuzz-runs"

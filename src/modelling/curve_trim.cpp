@@ -12,6 +12,7 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/step_basis.h"
 #include "geometry/trim_cells.h"
+#include "modelling/cell_buckets.h"
 
 namespace orvane {
 namespace {
@@ -69,15 +70,14 @@ std::optional<GridHit> HitInCell(const PointGrid& seen, int i, int j, Vec3f q) {
     return std::nullopt;
 }
 
-// The nearest hit of view point q over the whole grid.
-std::optional<GridHit> NearestHit(const PointGrid& seen, Vec3f q) {
+// The nearest hit of view point q among the cells near it.
+std::optional<GridHit> NearestHit(const PointGrid& seen, const CCellBuckets& buckets, Vec3f q) {
     std::optional<GridHit> best;
-    for (int i = 0; i + 1 < seen.rows; ++i) {
-        for (int j = 0; j + 1 < seen.cols; ++j) {
-            const std::optional<GridHit> hit = HitInCell(seen, i, j, q);
-            if (hit && (!best || hit->depth > best->depth))
-                best = hit;
-        }
+    const int cols = seen.cols - 1;
+    for (const int cell : buckets.CellsNear(q.x, q.y)) {
+        const std::optional<GridHit> hit = HitInCell(seen, cell / cols, cell % cols, q);
+        if (hit && (!best || hit->depth > best->depth))
+            best = hit;
     }
     return best;
 }
@@ -129,13 +129,14 @@ CurveTrim ProjectCurveTrim(const CCurve& curve, const CSurface& surface, const M
                                                        net.cols, uSteps, vSteps);
     for (Vec3f& p : seen.points)
         p = TransformPoint(view, p);
+    const CCellBuckets buckets(seen);
     const std::vector<Vec3f> line = CurvePolyline(curve);
     if (line.size() < 3)
         return {CurveTrimProblem::kBoundsNothing, {}};
     std::vector<TrimPoint> loop;
     size_t missed = 0;
     for (const Vec3f p : line) {
-        if (const std::optional<GridHit> hit = NearestHit(seen, TransformPoint(view, p)))
+        if (const std::optional<GridHit> hit = NearestHit(seen, buckets, TransformPoint(view, p)))
             loop.push_back({hit->u, hit->v});
         else
             ++missed;

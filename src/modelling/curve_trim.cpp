@@ -33,8 +33,10 @@ std::vector<Vec3f> CurvePolyline(const CCurve& curve) {
     const std::vector<Vec3f> eval =
         BuildCurveEvalPoints(curve.m_points.data(), curve.PointCount(), 1,
                              {curve.m_startFree, curve.m_endFree, curve.m_closed});
+    // At the steps the curve is drawn with, held to the largest polyline a grid may hold.
+    const int m = static_cast<int>(eval.size());
     std::vector<Vec3f> line =
-        EvaluateCurve(eval.data(), static_cast<int>(eval.size()), std::max(curve.m_steps, 1));
+        EvaluateCurve(eval.data(), m, FitCurveSteps(m, std::max(curve.m_steps, 1)));
     if (line.size() > 1 && LengthSquared(line.front() - line.back()) <= 1e-10f)
         line.pop_back();
     return line;

@@ -1,11 +1,11 @@
 // The ring size systems. Sources of the diameters:
-// - EU: ISO 8653:2016, the size is the inner circumference in millimetres (EU 54: 17.19 mm).
+// - EU: ISO 8653, the size is the inner circumference in millimetres (EU 54: 17.19 mm).
 // - US: the US and Canadian scale, 11.63 mm + 0.8128 mm (0.032 in) per size (US 7: 17.32 mm).
-// - UK: BS 6820:1996 as its conversion chart lists it (the chart of the Wikipedia article
-//   "Ring size"): A has an inner circumference of 37.8 mm and every letter adds 1.25 mm, half
-//   letters 0.625 mm; Z+1, Z+2 ... go on in the same steps (N½: 54.68 mm, 17.40 mm across).
-// - JP: the Japanese scale (JIS S 4700) as the same charts list it: size 1 is 13 mm across and
-//   every size adds one third of a millimetre (JP 14: 17.33 mm).
+// - UK: the British letter scale (BS 6820) as the conversion chart of the Wikipedia article
+//   "Ring size" lists it: A has an inner circumference of 37.8 mm and every letter adds
+//   1.25 mm, half letters 0.625 mm; Z+1, Z+2 ... go on in the same steps (N½: 17.40 mm across).
+// - JP: the Japanese scale as published charts give it (Edgar Lowen's "Ring Size Reference"):
+//   size 1 is 13 mm across and every size adds one third of a millimetre (JP 14: 17.33 mm).
 #include "modelling/ring_sizes.h"
 
 #include <algorithm>

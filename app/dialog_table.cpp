@@ -5,6 +5,7 @@
 #include "background_dialog.h"
 #include "block_dialog.h"
 #include "circle_dialog.h"
+#include "curve_trim_dialog.h"
 #include "database_dialog.h"
 #include "divide_curves_dialog.h"
 #include "divide_surface_dialog.h"
@@ -25,6 +26,7 @@
 #include "rail_dialog.h"
 #include "render_dialog.h"
 #include "revolve_dialog.h"
+#include "ring_blank_dialog.h"
 #include "show_nc_dialog.h"
 #include "show_slices_dialog.h"
 #include "slice_dialog.h"
@@ -79,6 +81,8 @@ constexpr DialogRow kDialogs[] = {
     {CPaveRequest::kDialogId, &CPaveDialog::Run},
     {CBackgroundRequest::kDialogId, &CBackgroundDialog::Run},
     {CProjMapRequest::kDialogId, &CProjMapDialog::Run},
+    {CRingBlankRequest::kDialogId, &CRingBlankDialog::Run},
+    {CCurveTrimRequest::kDialogId, &CCurveTrimDialog::Run},
 };
 
 }  // namespace

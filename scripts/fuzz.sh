@@ -21,6 +21,7 @@ targets=(
     "db_index_fuzz|fuzz/db.dict|tests/data/db"
     "stone_setting_fuzz|fuzz/design.dict|tests/data/stones"
     "mapping_fuzz|fuzz/design.dict|tests/data/design"
+    "ring_trim_fuzz||"
 )
 
 runs="$build/fuzz-runs"

@@ -46,7 +46,8 @@ constexpr CliCommand kCommands[] = {
     {"report", "DESIGN.orv [--resolution R] [--json]",
      "the metal's volume and its mass in grams for each alloy, the same for each solid\n"
      "      object (its material's alloy when the name gives one), and each jewel's cut,\n"
-     "      size and estimated carats; the design's unit is the millimetre",
+     "      size and estimated carats, and the ring size of each picked band; the design's\n"
+     "      unit is the millimetre",
      RunReport},
     {"render",
      "DESIGN.orv OUT.bmp|OUT.png [--view front|right|top|3d] [--size WIDTHxHEIGHT]\n"
@@ -104,6 +105,14 @@ constexpr CliCommand kCommands[] = {
      "      diameter 0.5, as many as fit of 1.5 to 1.5 with a gap of 0.2); refused values\n"
      "      write nothing (exit 2)",
      RunPlaceStones},
+    {"ring-blank",
+     "OUT.orv [--system us|uk|eu|jp] [--size S] [--width W] [--thickness T]\n"
+     "      [--profile flat|comfort|d]",
+     "write a design holding the band Surface > Ring Blank makes, picked: the ring size S\n"
+     "      in that system (default US 7; UK as a letter such as N, N 1/2 or Z+2), W mm wide\n"
+     "      (4) and T mm thick (1.6), flat, comfort fit (default) or D-shaped; a size, width\n"
+     "      or thickness that makes no band is refused (exit 2) and nothing is written",
+     RunRingBlank},
 };
 
 void PrintCommand(const CliCommand& command, std::ostream& out) {

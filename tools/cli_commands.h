@@ -125,4 +125,8 @@ int RunPlaceStones(std::span<const std::string> arguments, Streams streams);
 // what is missing or refused; kExitDamaged when anything is.
 int RunDatabase(std::span<const std::string> arguments, Streams streams);
 
+// ring-blank OUT.orv [--system us|uk|eu|jp] [--size S] [--width W] [--thickness T]
+// [--profile flat|comfort|d]: Surface > Ring Blank's band saved as OUT, picked; refusals exit 2.
+int RunRingBlank(std::span<const std::string> arguments, Streams streams);
+
 }  // namespace orvane::cli

@@ -5,6 +5,7 @@
 #include "cli_commands.h"
 #include "cli_gems.h"
 #include "cli_measure_options.h"
+#include "cli_ring_sizes.h"
 #include "interaction/commands/jewel_dialogs.h"
 #include "manufacturing/design_report.h"
 #include "manufacturing/material_densities.h"
@@ -193,6 +194,8 @@ int RunReport(std::span<const std::string> arguments, Streams streams) {
         JsonReport(report, options, input.droppedRecords, streams.out);
     else
         TextReport(report, options, streams.out);
+    if (!options.json)
+        TextRingSizes(input.list.First(), streams.out);
     if (ReportDroppedRecords(input, streams))
         return kExitDamaged;
     if (report.solids.empty() && report.jewels.empty()) {

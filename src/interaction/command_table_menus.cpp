@@ -222,6 +222,9 @@ constexpr MenuItem kSurface[] = {
     Cmd(kCmdSurfaceStep, "Step", "步數"),
     Cmd(kCmdSurfaceSwapUV, "Swap U/V", "交換 U/V"),
     Popup("&V-Curves", "V 曲線(&V)", kVCurves),
+    kSeparator,
+    Cmd(kCmdSurfaceRingBlank, "Ring &Blank", "戒指胚(&B)"),
+    Cmd(kCmdSurfaceTrimByCurve, "&Trim by Curve", "以曲線修剪(&T)"),
 };
 
 constexpr MenuItem kBoolean[] = {

@@ -412,5 +412,22 @@ inline constexpr int kStrPavePlacedLeftOut = 62128;  // %d stones, %g size, %d l
 // Background, UV-Map and ProjMap.
 inline constexpr int kStrBackgroundOff = 62000;  // followed by why the picture was not read
 inline constexpr int kStrUvMapStopped = 62001;
+// Surface > Ring Blank and Surface > Trim by Curve: their commands, refusals and results.
+inline constexpr int kCmdSurfaceRingBlank = 62152;
+inline constexpr int kCmdSurfaceTrimByCurve = 62153;
+inline constexpr int kStrRingSizeNotASize = 62160;    // %s text, %s system
+inline constexpr int kStrRingSizeOutOfRange = 62161;  // %s system, %s first, %s last
+inline constexpr int kStrRingSizeBetween = 62162;     // %s system, %s text
+inline constexpr int kStrRingBadWidth = 62163;        // %g lowest, %g highest
+inline constexpr int kStrRingBadThickness = 62164;    // %g lowest, %g highest
+inline constexpr int kStrRingBlankMade = 62165;       // %s system, %s size, %.2f diameter
+inline constexpr int kStrTrimPickCurveAndSurface = 62166;
+inline constexpr int kStrTrimCurveNotClosed = 62167;
+inline constexpr int kStrTrimMissesSurface = 62168;
+inline constexpr int kStrTrimLeavesSurface = 62169;
+inline constexpr int kStrTrimCrossesSeam = 62170;
+inline constexpr int kStrTrimBoundsNothing = 62171;
+inline constexpr int kStrTrimGridTooLarge = 62172;
+inline constexpr int kStrTrimAdded = 62173;  // %d points
 
 }  // namespace orvane

@@ -193,6 +193,20 @@ constexpr ResourceStringEntry kEnglish[] = {
     {62126, "No stone of that size fits along the curve!"},
     {62127, "%d stones of %g mm placed."},
     {62128, "%d stones of %g mm placed; %d left out where they would overlap."},
+    {62160, "\"%s\" is not a %s ring size!"},
+    {62161, "%s ring sizes run from %s to %s!"},
+    {62162, "%s %s is not a standard ring size!"},
+    {62163, "The width of a ring blank must be %g to %g mm!"},
+    {62164, "The thickness of a ring blank must be %g to %g mm!"},
+    {62165, "Ring blank %s %s: inner diameter %.2f mm."},
+    {62166, "Pick one closed curve and one surface to trim!"},
+    {62167, "Only a closed curve can trim a surface!"},
+    {62168, "The curve misses the surface in this view!"},
+    {62169, "Part of the curve misses the surface in this view!"},
+    {62170, "The curve crosses the seam of the closed surface!"},
+    {62171, "The projected loop bounds nothing!"},
+    {62172, "The steps of the surface are too fine to trim it!"},
+    {62173, "Trim loop of %d points added."},
 };
 
 }  // namespace

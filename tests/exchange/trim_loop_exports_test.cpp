@@ -19,7 +19,9 @@
 #include "iges_read_back.h"
 #include "model/gem_library.h"
 #include "model/surface.h"
+#include "modelling/curve_trim.h"
 #include "support/flat_nets.h"
+#include "support/oval_curve.h"
 
 namespace orvane {
 namespace {
@@ -242,6 +244,30 @@ TEST_F(TrimLoopExports, AGridTooLargeToCutKeepsTheBorderInThePatchWriters) {
     EXPECT_EQ(surfaces[0].size(), 2u);  // the border, and the loop as its hole
     ASSERT_TRUE(ExportRib(sheet.get(), Path(), Identity()).written);
     EXPECT_NEAR(RibArea(ReadBack()), 81 - 0.4 * 0.4, 1e-3);  // in patches: 100000 cells each
+}
+
+// An oval opening projected from a curve seen from the top: every format keeps the sheet less
+// the area the curve encloses in space, as the Mesh view does.
+TEST_F(TrimLoopExports, AnOpeningProjectedFromACurveKeepsTheSameAreaInEveryFormat) {
+    auto sheet = Sheet({});
+    sheet->m_trimLoops.clear();
+    const auto oval = testing::Oval({5.5f, 5.3f, 4}, 2.7, 1.6);
+    const CurveTrim trim = ProjectCurveTrim(*oval, *sheet, Identity(), TrimKeep::kOutside);
+    ASSERT_EQ(trim.problem, CurveTrimProblem::kNone);
+    sheet->m_trimLoops.push_back(trim.loop);
+    TrimPolygon enclosed;
+    for (const Vec3f p : testing::OvalPolyline(*oval))
+        enclosed.push_back({p.x, p.y});
+    const double kept = 81 - Area(enclosed);
+    EXPECT_GT(Area(enclosed), 10);
+    EXPECT_NEAR(MeshViewArea(*sheet), kept, 1e-4);
+    const CGemLibrary gems;
+    ASSERT_TRUE(ExportStl(sheet.get(), Path(), gems).written);
+    EXPECT_NEAR(StlArea(ReadBack()), kept, 1e-3) << "STL";
+    ASSERT_TRUE(ExportIges(sheet.get(), Path()).written);
+    EXPECT_NEAR(IgesArea(ReadBack()), kept, 1e-3) << "IGES";
+    ASSERT_TRUE(ExportDxfFaces(sheet.get(), Path(), gems).written);
+    EXPECT_NEAR(DxfArea(ReadBack()), kept, 1e-3) << "DXF";
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ TEST(CommandTable, EveryMenuCommandIdOccursOnce) {
         ++count[item->id];
     for (const auto& [id, times] : count)
         EXPECT_EQ(times, 1) << id;
-    // The 139 entries of menu 128, Import beside Export and the two of Misc > Setting.
-    EXPECT_EQ(count.size(), 142u);
+    // The 139 entries of menu 128, Import beside Export, the two of Misc > Setting, and
+    // Surface > Ring Blank and Surface > Trim by Curve.
+    EXPECT_EQ(count.size(), 144u);
 }
 
 TEST(CommandTable, EveryShownKeyIsAnAcceleratorOfItsCommand) {

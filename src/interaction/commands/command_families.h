@@ -31,5 +31,6 @@ void RegisterDatabaseCommands(CCommandRegistry& registry);   // File > Database
 void RegisterStoneCommands(CCommandRegistry& registry);      // Misc > Setting
 void RegisterBackgroundCommand(CCommandRegistry& registry);  // View > Background
 void RegisterMappingCommands(CCommandRegistry& registry);    // Deform: UV-Map, ProjMap
+void RegisterRingTrimCommands(CCommandRegistry& registry);   // Surface: Ring Blank, Trim by Curve
 
 }  // namespace orvane

@@ -31,6 +31,7 @@ void RegisterAllCommands(CCommandRegistry& registry) {
     RegisterStoneCommands(registry);
     RegisterBackgroundCommand(registry);
     RegisterMappingCommands(registry);
+    RegisterRingTrimCommands(registry);
 }
 
 }  // namespace orvane

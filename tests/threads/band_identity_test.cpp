@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "model/boolean_body.h"
@@ -17,6 +18,7 @@
 #include "solids/line_pass.h"
 #include "solids/picture_sink.h"
 #include "solids/scan_fixtures.h"
+#include "solids/scan_scene.h"
 
 namespace orvane {
 namespace {
@@ -138,6 +140,47 @@ TEST(BandIdentity, EveryThreadCountAndBandSizeGivesTheSingleThreadPicture) {
                         Scan(chain.First(), gems, folder.Path(), pass, threads, band);
                     EXPECT_TRUE(SameBytes(split, alone));
                     EXPECT_EQ(split.lines, alone.lines);
+                }
+            }
+        }
+    }
+}
+
+// A worker's scene is handed whichever bands are free, so it meets its lines with gaps of any
+// length between them, as the timing of the threads falls. Each line it shades must be the
+// line a scene that shades every line gives, whatever the gaps: here on one thread, with gaps
+// drawn at random, so that a fault shows on every run rather than under some timings only.
+TEST(BandIdentity, AScanThatSkipsLinesGivesEachLineItsFullScanPixels) {
+    CMaterialFolder folder;
+    folder.Write("RED.MTL", Matte({220, 40, 30}));
+    folder.Write("GLASS.MTL", Matte({40, 90, 230}, 55));
+    const std::size_t width = static_cast<std::size_t>(kTestRect.x1 - kTestRect.x0 + 1);
+    for (const Design& design : kDesigns) {
+        CLinkedObjects chain;
+        CGemLibrary gems;
+        design.build(chain, gems);
+        for (PassKind pass : {PassKind::Shading, PassKind::Rendering}) {
+            SCOPED_TRACE(std::string(design.name) +
+                         (pass == PassKind::Shading ? " shaded" : " rendered"));
+            ScanContext context =
+                testing::TestContext(chain.First(), pass, Identity(), folder.Path(), &gems);
+            context.view = RotationAboutAxis(0, 0.4);
+            const Picture full = Scan(chain.First(), gems, folder.Path(), pass, 1, 0);
+            std::mt19937 random(7);
+            for (int trial = 0; trial < 12; ++trial) {
+                CScanScene scene(context);
+                std::vector<Rgb> pixels(width);
+                std::vector<float> depths(width);
+                std::uniform_int_distribution<int> gap(0, trial < 6 ? 3 : 40);
+                for (int y = kTestRect.y0 + gap(random); y <= kTestRect.y1; y += 1 + gap(random)) {
+                    scene.ShadeLine(y, pixels, depths);
+                    const std::size_t at = static_cast<std::size_t>(y - kTestRect.y0) * width;
+                    ASSERT_TRUE(std::equal(pixels.begin(), pixels.end(), full.pixels.begin() + at))
+                        << "line " << y << ", trial " << trial;
+                    ASSERT_EQ(
+                        std::memcmp(depths.data(), full.depths.data() + at, width * sizeof(float)),
+                        0)
+                        << "line " << y << ", trial " << trial;
                 }
             }
         }

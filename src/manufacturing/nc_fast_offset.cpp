@@ -20,11 +20,11 @@ constexpr float kLowest = -std::numeric_limits<float>::infinity();
 constexpr int kSide = 8;
 
 // A block of the window, relative to the block of the cell, and the kernel's highest value
-// over the offsets it covers.
+// over the offsets it covers. Kept small: the plans together hold about as many entries as the
+// kernel has offsets.
 struct BlockEntry {
     int bx = 0;
     int by = 0;
-    std::ptrdiff_t step = 0;  // from the cell's block to this one in the padded block maxima
     float top = kLowest;
 };
 
@@ -80,7 +80,7 @@ std::vector<BlockEntry> PlanBlocks(const ToolKernel& kernel, const std::vector<f
             const float top =
                 squares[static_cast<std::size_t>(dy + kernel.halfY + kSide - 1) * wide + dx +
                         kernel.halfX + kSide - 1];
-            entries.push_back({bx, by, 0, top});
+            entries.push_back({bx, by, top});
         }
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -164,9 +164,6 @@ public:
         for (int ay = 0; ay < kSide; ++ay)
             for (int ax = 0; ax < kSide; ++ax)
                 m_plans.push_back(PlanBlocks(kernel, m_tops.squares, ax, ay));
-        for (auto& plan : m_plans)
-            for (BlockEntry& e : plan)
-                e.step = static_cast<std::ptrdiff_t>(e.by) * m_blocks.stride + e.bx;
     }
 
     // winner: the winner of the cell before, which becomes this cell's. A neighbour's winner
@@ -185,7 +182,8 @@ public:
              m_plans[static_cast<std::size_t>(j % kSide) * kSide + i % kSide]) {
             if (!(highest + e.top > best.value))
                 break;
-            if (blocks[e.step] + e.top > best.value)
+            if (blocks[static_cast<std::ptrdiff_t>(e.by) * m_blocks.stride + e.bx] + e.top >
+                best.value)
                 ScanBlock(i, j, cx + e.bx, cy + e.by, best);
         }
         winner = best.at;

@@ -203,16 +203,17 @@ private:
     // highest height plus the kernel's highest value over them may beat best.
     void ScanBlock(int i, int j, int bx, int by, Best& best) const {
         const int wide = 2 * m_kernel.halfX + kSide;
-        const float* tops = m_tops.rows.data() + bx * kSide - i + m_kernel.halfX + kSide - 1 +
-                            static_cast<std::ptrdiff_t>(m_kernel.halfY - j) * wide;
+        // Row y's stretch tops from the block's first column offset on.
+        const std::ptrdiff_t topsColumn = bx * kSide - i + m_kernel.halfX + kSide - 1;
         const int x0 = std::max({bx * kSide, i - m_kernel.halfX, 0});
         const int x1 = std::min({bx * kSide + kSide - 1, i + m_kernel.halfX, m_source.nx - 1});
         const int y0 = std::max({by * kSide, j - m_kernel.halfY, 0});
         const int y1 = std::min({by * kSide + kSide - 1, j + m_kernel.halfY, m_source.ny - 1});
         const int width = 2 * m_kernel.halfX + 1;
         for (int y = y0; y <= y1; ++y) {
-            if (!(m_rowBlocks.Row(y)[bx] + tops[static_cast<std::ptrdiff_t>(y) * wide] >
-                  best.value))
+            const float top =
+                m_tops.rows[static_cast<std::size_t>((y - j + m_kernel.halfY) * wide + topsColumn)];
+            if (!(m_rowBlocks.Row(y)[bx] + top > best.value))
                 continue;
             const float* s = m_source.h.data() + static_cast<std::size_t>(y) * m_source.nx + i;
             const float* k =

@@ -99,6 +99,14 @@ CNcDialog::CNcDialog(CNcRequest& request, QWidget* parent) : QDialog(parent), m_
     m_mould = AddRadioChoices(*this, *mouldLayout, moulds, s.negative ? 1 : 0, 0);
     grid->addWidget(passesBox, 10, 0, 1, 2);
     grid->addWidget(mouldBox, 10, 2, 1, 2);
+    // Closes the dialog with the fields kept, for the machining-box tool to set the box.
+    auto* setup = new QPushButton(LocalText("Setup...", "設定..."), this);
+    setup->setObjectName(QStringLiteral("control175"));
+    connect(setup, &QPushButton::clicked, this, [this] {
+        if (TakeFields())
+            done(CNcRequest::kSetupCode);
+    });
+    grid->addWidget(setup, 11, 3);
     LayOutWithOkCancel(*this, grid);
 }
 
@@ -120,19 +128,24 @@ void CNcDialog::Browse() {
 }
 
 void CNcDialog::accept() {
+    if (TakeFields())
+        QDialog::accept();
+}
+
+bool CNcDialog::TakeFields() {
     constexpr double kAny = std::numeric_limits<float>::max();
     float corners[6];
     for (int k = 0; k < 6; ++k) {
         const std::optional<double> v = NumberOrWarn(this, m_corners[k], -kAny, kAny);
         if (!v)
-            return;
+            return false;
         corners[k] = static_cast<float>(*v);
     }
     float values[9];
     for (int k = 0; k < 9; ++k) {
         const std::optional<double> v = NumberOrWarn(this, m_values[k], 0.0, kLargestStep);
         if (!v)
-            return;
+            return false;
         values[k] = static_cast<float>(*v);
     }
     NcSettings& s = m_request.m_settings;
@@ -151,12 +164,15 @@ void CNcDialog::accept() {
     s.passes = static_cast<NcPasses>(m_passes->checkedId());
     s.negative = m_mould->checkedId() == 1;
     s.fileName = m_fileName->text().toStdString();
-    QDialog::accept();
+    return true;
 }
 
 int CNcDialog::Run(CDialogRequest& request, QWidget* parent) {
     CNcDialog dialog(static_cast<CNcRequest&>(request), parent);
-    return dialog.exec() == QDialog::Accepted ? kDialogOk : kDialogCancel;
+    const int result = dialog.exec();
+    if (result == CNcRequest::kSetupCode)
+        return CNcRequest::kSetupCode;
+    return result == QDialog::Accepted ? kDialogOk : kDialogCancel;
 }
 
 CNcScaleDialog::CNcScaleDialog(QWidget* parent) : QDialog(parent) {

@@ -17,7 +17,8 @@ namespace orvane {
 // diameter, offset radius, rounding and object scale (144-147, "<" 176 opening the scale
 // choice), the tool shape (148), the passes (155-157), the mould (158, 159) and the file name
 // (138, "Browse..." 177). OK keeps them when every step lies in 0..1000000; otherwise a warning
-// keeps the dialog open on the field.
+// keeps the dialog open on the field. "Setup..." (175) keeps them the same way and closes the
+// dialog with its code, for the machining-box tool.
 class CNcDialog : public QDialog {
 public:
     CNcDialog(CNcRequest& request, QWidget* parent = nullptr);
@@ -26,6 +27,8 @@ public:
 
 private:
     QLineEdit* AddEdit(int id, double value);
+    // The fields into the request; false (with a warning on the field) when one is refused.
+    bool TakeFields();
     void ChooseScale();
     void Browse();
 

@@ -11,6 +11,9 @@
 
 namespace orvane {
 
+// Every cell's best starts here, so a window with no term above it gives this height.
+inline constexpr float kOffsetStartHeight = -9999.0f;
+
 // The kernel over offsets |di| <= halfX, |dj| <= halfY, row by row: at(di, dj).
 struct ToolKernel {
     int halfX = 0;
@@ -33,15 +36,13 @@ ToolKernel FlatKernel(double r, double c, double fineX, double fineY, const Heig
 // The window's maximum (or minimum) of map plus kernel at every cell, visiting every offset:
 // the reference the fast way is held to.
 void ApplyKernelDirect(const ToolKernel& kernel, HeightMap& map);
-// The same heights, bit for bit, passing over the blocks of the map (16 and then 4 cells a
-// side) whose highest cell plus the kernel at the block's offset nearest the axis cannot beat
-// the best value found; the kernel must fall away from the axis along rows and columns (else
-// the reference way runs).
-void ApplyKernel(const ToolKernel& kernel, HeightMap& map);
+// The same heights, passing over the blocks of the map whose bound cannot win
+// (nc_fast_offset.h), on threads (0: PassThreadCount's choice).
+void ApplyKernel(const ToolKernel& kernel, HeightMap& map, int threads = 0);
 
 // The whole offset for the settings' tool (r = diameter / 2, c = offset radius); direct selects
-// the reference way.
+// the reference way; threads is the fast way's thread count (0: PassThreadCount's choice).
 void OffsetForTool(NcToolShape shape, double diameter, double offset, double fineX, double fineY,
-                   HeightMap& map, bool direct = false);
+                   HeightMap& map, bool direct = false, int threads = 0);
 
 }  // namespace orvane

@@ -1,11 +1,13 @@
-// The tool offset: the fast way against the direct kernel on random height maps for every tool
-// shape and sign of offset, the kernels' values, and a hemisphere milled with a ball tool
+// The tool offset: the fast way against the direct kernel, bit for bit, on random height maps
+// (and maps with heights that are not numbers) for every tool shape and sign of offset, on one
+// thread and on several, the kernels' values, and a hemisphere milled with a ball tool
 // whose path keeps the tool radius from the surface.
 #include "manufacturing/nc_tool_offset.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 namespace orvane {
@@ -36,22 +38,44 @@ struct OffsetCase {
 
 class ToolOffsetMatchesDirect : public ::testing::TestWithParam<OffsetCase> {};
 
+// Cells where the fast way differs from the direct kernel, on threads.
+int DifferingCells(const OffsetCase& c, const HeightMap& source, int threads) {
+    HeightMap fast = source;
+    HeightMap direct = source;
+    OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, fast, false, threads);
+    OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, direct, true);
+    EXPECT_EQ(fast.h.size(), direct.h.size());
+    int differing = 0;
+    for (std::size_t k = 0; k < fast.h.size(); ++k)
+        differing += std::memcmp(&fast.h[k], &direct.h[k], sizeof(float)) != 0;
+    // The offset did something: a flat map would hide a kernel that is never applied.
+    EXPECT_NE(fast.h, source.h);
+    return differing;
+}
+
 TEST_P(ToolOffsetMatchesDirect, OnRandomMaps) {
     const OffsetCase c = GetParam();
+    // Sizes off the fast way's blocks of 8, and a grid narrower than the tool.
+    const int sizes[][2] = {{37, 29}, {83, 61}, {5, 70}};
     for (unsigned seed = 1; seed <= 3; ++seed) {
-        const HeightMap source = RandomMap(37, 29, seed);
-        HeightMap fast = source;
-        HeightMap direct = source;
-        OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, fast);
-        OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, direct, true);
-        ASSERT_EQ(fast.h.size(), direct.h.size());
-        int differing = 0;
-        for (std::size_t k = 0; k < fast.h.size(); ++k)
-            differing += fast.h[k] != direct.h[k];
-        EXPECT_EQ(differing, 0) << "seed " << seed;
-        // The offset did something: a flat map would hide a kernel that is never applied.
-        EXPECT_NE(fast.h, source.h);
+        for (const auto& size : sizes) {
+            const HeightMap source = RandomMap(size[0], size[1], seed);
+            for (int threads : {1, 3})
+                EXPECT_EQ(DifferingCells(c, source, threads), 0)
+                    << "seed " << seed << ", " << size[0] << " x " << size[1] << ", " << threads
+                    << " threads";
+        }
     }
+}
+
+// Heights that are not numbers never win in the direct kernel; infinite ones do.
+TEST_P(ToolOffsetMatchesDirect, OnMapsWithHeightsThatAreNotNumbers) {
+    HeightMap source = RandomMap(41, 33, 7);
+    source.At(3, 4) = NAN;
+    source.At(20, 20) = NAN;
+    source.At(21, 20) = -INFINITY;
+    source.At(30, 10) = INFINITY;
+    EXPECT_EQ(DifferingCells(GetParam(), source, 1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

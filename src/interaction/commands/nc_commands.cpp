@@ -1,5 +1,5 @@
-// Misc > NC program (the dialog, the run with its progress box, and what the prompt line says)
-// and Misc > Show NC program.
+// Misc > NC program (the dialog, the run with its progress box, what the prompt line says, and
+// the machining-box tool its "Setup..." starts) and Misc > Show NC program.
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "interaction/commands/command_families.h"
 #include "interaction/commands/nc_dialogs.h"
 #include "interaction/mode_manager.h"
+#include "interaction/nc/nc_box_tool.h"
 #include "interaction/nc/nc_path_object.h"
 #include "interaction/pick_mode.h"
 #include "interaction/program.h"
@@ -76,8 +77,12 @@ void RunNcProgramCommand() {
         return;
     kept.m_settings = request.m_settings;
     InstallMode(std::make_unique<CPickMode>());
-    if (code == kDialogOk)
+    if (code == kDialogOk) {
         GenerateNcFromSettings(kept.m_settings);
+        return;
+    }
+    InstallMode(std::make_unique<CNcBoxTool>(kept.m_settings));
+    ShowPromptId(kStrNcMachiningBox);
 }
 
 void RunShowNcCommand() {

@@ -9,7 +9,6 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
-#include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Side_of_triangle_mesh.h>
 #include <CGAL/Surface_mesh.h>
@@ -28,20 +27,25 @@ using Point = Kernel::Point_3;
 using Mesh = CGAL::Surface_mesh<Point>;
 namespace PMP = CGAL::Polygon_mesh_processing;
 
+// The mesh as the library's halfedge mesh; nullopt when its triangles do not make one (a corner
+// named twice, an edge used twice the same way, a point joining pieces only there). Its points
+// keep their indices, used or not.
 std::optional<Mesh> ToMesh(const SolidMesh& solid) {
-    std::vector<Point> points;
-    points.reserve(solid.points.size());
-    for (const MeshPoint& p : solid.points)
-        points.emplace_back(p[0], p[1], p[2]);
-    std::vector<std::vector<std::size_t>> faces;
-    faces.reserve(solid.triangles.size());
-    for (const auto& t : solid.triangles)
-        faces.push_back({static_cast<std::size_t>(t[0]), static_cast<std::size_t>(t[1]),
-                         static_cast<std::size_t>(t[2])});
-    if (!PMP::is_polygon_soup_a_polygon_mesh(faces))
-        return std::nullopt;
     Mesh mesh;
-    PMP::polygon_soup_to_polygon_mesh(points, faces, mesh);
+    mesh.reserve(static_cast<Mesh::size_type>(solid.points.size()),
+                 static_cast<Mesh::size_type>(solid.triangles.size() * 3 / 2),
+                 static_cast<Mesh::size_type>(solid.triangles.size()));
+    for (const MeshPoint& p : solid.points)
+        mesh.add_vertex(Point(p[0], p[1], p[2]));
+    const auto vertex = [&](int k) { return Mesh::Vertex_index(static_cast<Mesh::size_type>(k)); };
+    for (const auto& t : solid.triangles) {
+        for (const int k : t)
+            if (k < 0 || static_cast<std::size_t>(k) >= solid.points.size())
+                return std::nullopt;
+        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2] ||
+            mesh.add_face(vertex(t[0]), vertex(t[1]), vertex(t[2])) == Mesh::null_face())
+            return std::nullopt;
+    }
     return mesh;
 }
 
@@ -165,10 +169,13 @@ std::string SolidProblem(const SolidMesh& solid) {
             return "is empty";
         if (!AllFinite(solid))
             return "has a point that is not a number";
-        if (!SoundnessOf(solid).Closed())
+        const MeshSoundness soundness = SoundnessOf(solid);
+        if (!soundness.Closed())
             return "is not closed";
-        std::optional<Mesh> mesh = ToMesh(solid);
-        if (!mesh || !SoundnessOf(solid).Manifold())
+        std::optional<Mesh> mesh;
+        if (soundness.Manifold())
+            mesh = ToMesh(solid);
+        if (!mesh)
             return "is not manifold";
         if (PMP::does_self_intersect(*mesh))
             return "intersects itself";

@@ -72,22 +72,20 @@ SolidMesh FromMesh(Mesh& mesh) {
     return out;
 }
 
-// a op b into a; false when the library could not do it. Corefinement is only defined for
-// operands that do not intersect themselves (on such input it may never return), so the
-// triangles near the meeting are checked and a self-intersection throws, which the callers
-// report for the object.
+// a op b into a; false when the library could not do it (a is then of no use). Corefinement
+// is only defined for operands that do not intersect themselves (on such input it may never
+// return), so the triangles near the meeting are checked and a self-intersection throws, which
+// the callers report for the object. The result replaces a in place: only the pieces that the
+// meeting changes are rebuilt, not a copy of the whole of a ring.
 bool Apply(BooleanOperation op, Mesh& a, Mesh& b) {
-    Mesh out;
     const auto checked = CGAL::parameters::throw_on_self_intersection(true);
-    bool done = false;
-    if (op == kUnion)
-        done = PMP::corefine_and_compute_union(a, b, out, checked);
-    else if (op == kIntersection)
-        done = PMP::corefine_and_compute_intersection(a, b, out, checked);
-    else
-        done = PMP::corefine_and_compute_difference(a, b, out, checked);
+    const bool done = op == kUnion ? PMP::corefine_and_compute_union(a, b, a, checked)
+                      : op == kIntersection
+                          ? PMP::corefine_and_compute_intersection(a, b, a, checked)
+                          : PMP::corefine_and_compute_difference(a, b, a, checked);
+    // The pieces taken out are only marked so; the next operation indexes faces from 0 up.
     if (done)
-        a = std::move(out);
+        a.collect_garbage();
     return done;
 }
 
@@ -109,22 +107,25 @@ bool UniteAll(std::vector<Mesh>& meshes) {
 }
 
 std::optional<SolidMesh> Combine(BooleanOperation op, std::vector<SolidMesh>& operands) {
-    std::vector<Mesh> meshes;
+    std::vector<const SolidMesh*> solids;
     for (const SolidMesh& s : operands) {
-        if (s.Empty()) {
-            if (op == kIntersection || (op == kSubtraction && meshes.empty()))
-                return SolidMesh{};  // nothing meets nothing; nothing minus anything
-            if (op == kSubtraction)
-                continue;
-            continue;
-        }
-        std::optional<Mesh> m = ToMesh(s);
+        if (!s.Empty())
+            solids.push_back(&s);
+        else if (op == kIntersection || (op == kSubtraction && solids.empty()))
+            return SolidMesh{};  // nothing meets nothing; nothing minus anything
+    }
+    if (solids.empty())
+        return SolidMesh{};
+    // One solid is the result whatever the operation: its mesh goes through unchanged.
+    if (solids.size() == 1)
+        return *solids.front();
+    std::vector<Mesh> meshes;
+    for (const SolidMesh* s : solids) {
+        std::optional<Mesh> m = ToMesh(*s);
         if (!m)
             return std::nullopt;
         meshes.push_back(std::move(*m));
     }
-    if (meshes.empty())
-        return SolidMesh{};
     if (op == kUnion) {
         if (!UniteAll(meshes))
             return std::nullopt;
@@ -133,8 +134,6 @@ std::optional<SolidMesh> Combine(BooleanOperation op, std::vector<SolidMesh>& op
     if (op == kSubtraction) {
         std::vector<Mesh> cutters(std::make_move_iterator(meshes.begin() + 1),
                                   std::make_move_iterator(meshes.end()));
-        if (cutters.empty())
-            return FromMesh(meshes.front());
         if (!UniteAll(cutters) || !Apply(kSubtraction, meshes.front(), cutters.front()))
             return std::nullopt;
         return FromMesh(meshes.front());

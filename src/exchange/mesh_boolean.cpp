@@ -268,7 +268,12 @@ ThinWalls FindThinWalls(const SolidMesh& solid, double thickness) {
             const Point middle = CGAL::centroid(a, b, c);
             // Starts a hair inside so that the triangle itself is not the wall it meets.
             const Kernel::Vector_3 in = -n / length;
-            const Kernel::Ray_3 ray(middle + in * 1e-7, in);
+            const Point start = middle + in * 1e-7;
+            // Most faces meet nothing within the thickness: a bounded segment (a hair longer,
+            // for the rounding of the ray's hit) rules them out without the nearest-hit search.
+            if (!tree.do_intersect(Kernel::Segment_3(start, middle + in * (thickness * 1.000001))))
+                continue;
+            const Kernel::Ray_3 ray(start, in);
             // The faces round this one are never the other side of its wall: a sliver's normal
             // may lean enough to meet them a hair away.
             const std::array<Mesh::Vertex_index, 3> own{mesh->source(h), mesh->target(h),

@@ -1,7 +1,8 @@
 // The print-ready export of the torus ring (about 100 000 triangles) with 20 gem seats cut into
 // it, from the design to a binary STL, split into its tessellation, its Booleans (with the
-// checks of their operands) and the writing, beside the whole export with its pre-write check;
-// and the ASCII STL text in facets per second. One thread: the Booleans run on one core.
+// checks of their operands), the check of the result and the writing, beside the whole export with
+// its pre-write check; and the ASCII STL text in facets per second. One thread: the Booleans run on
+// one core.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -74,6 +75,15 @@ void Booleans(benchmark::State& state) {
     Counters(state, facets);
 }
 
+// The pre-write check of the result: closed, manifold, its volume, and its thin walls.
+void Check(benchmark::State& state) {
+    const PrintSolids& solids = Bodies();
+    ResetPeakRss();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckPrintBodies(solids, PrintOptions{}.thinWall));
+    Counters(state, static_cast<long>(solids.bodies.front().mesh.triangles.size()));
+}
+
 template <void (*Write)(std::span<const PrintBody>, CFileSink&)>
 void Writing(benchmark::State& state) {
     const PrintSolids& solids = Bodies();
@@ -100,6 +110,7 @@ void WholeExport(benchmark::State& state) {
 
 BENCHMARK(Tessellation)->Unit(benchmark::kMillisecond);
 BENCHMARK(Booleans)->Unit(benchmark::kMillisecond);
+BENCHMARK(Check)->Unit(benchmark::kMillisecond);
 BENCHMARK(Writing<WriteBinaryStl>)->Name("WriteBinaryStl")->Unit(benchmark::kMillisecond);
 BENCHMARK(Writing<WriteAsciiStl>)->Name("WriteAsciiStl")->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeExport)->Unit(benchmark::kMillisecond);

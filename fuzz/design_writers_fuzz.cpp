@@ -1,7 +1,7 @@
 // Fuzz target: any bytes through the design-file reader, then every writer (STL, DXF faces,
 // meshes and curve lists, IGES, RIB, and the print-ready solids with their exact Booleans as
-// binary STL and OBJ) on what was read, to text in memory. Nothing may crash,
-// hang or read outside what the objects hold, whatever their values.
+// binary STL, OBJ and 3MF, and their pre-write check) on what was read, to text in memory. Nothing
+// may crash, hang or read outside what the objects hold, whatever their values.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,6 +10,7 @@
 #include "exchange/iges_writer.h"
 #include "exchange/print_solids.h"
 #include "exchange/rib_writer.h"
+#include "exchange/solid_export.h"
 #include "exchange/solid_file_writers.h"
 #include "exchange/stl_writer.h"
 #include "model/block.h"
@@ -88,7 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         orvane::CFileSink sink;
         orvane::WriteBinaryStl(solids.bodies, sink);
         orvane::WriteObj(solids.bodies, sink);
+        written += orvane::Write3mf(solids.bodies, sink).size();
         written += sink.Text().size() + solids.leftOut.size();
+        written += orvane::CheckPrintBodies(solids, orvane::PrintOptions{}.thinWall).line.size();
     }
     for (const auto& object : objects)
         object->m_next = nullptr;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libpng-dev libcgal-dev lib3mf-dev)
+          libgtest-dev libgmock-dev libpng-dev libcgal-dev lib3mf-dev libzip-dev)
 # npm packages installed globally: the independent G-code reader the NC tests check programs with.
 npm_packages=()
 for need in "$@"; do

@@ -9,7 +9,6 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
-#include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Side_of_triangle_mesh.h>
 #include <CGAL/Surface_mesh.h>
@@ -28,20 +27,25 @@ using Point = Kernel::Point_3;
 using Mesh = CGAL::Surface_mesh<Point>;
 namespace PMP = CGAL::Polygon_mesh_processing;
 
+// The mesh as the library's halfedge mesh; nullopt when its triangles do not make one (a corner
+// named twice, an edge used twice the same way, a point joining pieces only there). Its points
+// keep their indices, used or not.
 std::optional<Mesh> ToMesh(const SolidMesh& solid) {
-    std::vector<Point> points;
-    points.reserve(solid.points.size());
-    for (const MeshPoint& p : solid.points)
-        points.emplace_back(p[0], p[1], p[2]);
-    std::vector<std::vector<std::size_t>> faces;
-    faces.reserve(solid.triangles.size());
-    for (const auto& t : solid.triangles)
-        faces.push_back({static_cast<std::size_t>(t[0]), static_cast<std::size_t>(t[1]),
-                         static_cast<std::size_t>(t[2])});
-    if (!PMP::is_polygon_soup_a_polygon_mesh(faces))
-        return std::nullopt;
     Mesh mesh;
-    PMP::polygon_soup_to_polygon_mesh(points, faces, mesh);
+    mesh.reserve(static_cast<Mesh::size_type>(solid.points.size()),
+                 static_cast<Mesh::size_type>(solid.triangles.size() * 3 / 2),
+                 static_cast<Mesh::size_type>(solid.triangles.size()));
+    for (const MeshPoint& p : solid.points)
+        mesh.add_vertex(Point(p[0], p[1], p[2]));
+    const auto vertex = [&](int k) { return Mesh::Vertex_index(static_cast<Mesh::size_type>(k)); };
+    for (const auto& t : solid.triangles) {
+        for (const int k : t)
+            if (k < 0 || static_cast<std::size_t>(k) >= solid.points.size())
+                return std::nullopt;
+        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2] ||
+            mesh.add_face(vertex(t[0]), vertex(t[1]), vertex(t[2])) == Mesh::null_face())
+            return std::nullopt;
+    }
     return mesh;
 }
 
@@ -68,22 +72,20 @@ SolidMesh FromMesh(Mesh& mesh) {
     return out;
 }
 
-// a op b into a; false when the library could not do it. Corefinement is only defined for
-// operands that do not intersect themselves (on such input it may never return), so the
-// triangles near the meeting are checked and a self-intersection throws, which the callers
-// report for the object.
+// a op b into a; false when the library could not do it (a is then of no use). Corefinement
+// is only defined for operands that do not intersect themselves (on such input it may never
+// return), so the triangles near the meeting are checked and a self-intersection throws, which
+// the callers report for the object. The result replaces a in place: only the pieces that the
+// meeting changes are rebuilt, not a copy of the whole of a ring.
 bool Apply(BooleanOperation op, Mesh& a, Mesh& b) {
-    Mesh out;
     const auto checked = CGAL::parameters::throw_on_self_intersection(true);
-    bool done = false;
-    if (op == kUnion)
-        done = PMP::corefine_and_compute_union(a, b, out, checked);
-    else if (op == kIntersection)
-        done = PMP::corefine_and_compute_intersection(a, b, out, checked);
-    else
-        done = PMP::corefine_and_compute_difference(a, b, out, checked);
+    const bool done = op == kUnion ? PMP::corefine_and_compute_union(a, b, a, checked)
+                      : op == kIntersection
+                          ? PMP::corefine_and_compute_intersection(a, b, a, checked)
+                          : PMP::corefine_and_compute_difference(a, b, a, checked);
+    // The pieces taken out are only marked so; the next operation indexes faces from 0 up.
     if (done)
-        a = std::move(out);
+        a.collect_garbage();
     return done;
 }
 
@@ -105,22 +107,25 @@ bool UniteAll(std::vector<Mesh>& meshes) {
 }
 
 std::optional<SolidMesh> Combine(BooleanOperation op, std::vector<SolidMesh>& operands) {
-    std::vector<Mesh> meshes;
+    std::vector<const SolidMesh*> solids;
     for (const SolidMesh& s : operands) {
-        if (s.Empty()) {
-            if (op == kIntersection || (op == kSubtraction && meshes.empty()))
-                return SolidMesh{};  // nothing meets nothing; nothing minus anything
-            if (op == kSubtraction)
-                continue;
-            continue;
-        }
-        std::optional<Mesh> m = ToMesh(s);
+        if (!s.Empty())
+            solids.push_back(&s);
+        else if (op == kIntersection || (op == kSubtraction && solids.empty()))
+            return SolidMesh{};  // nothing meets nothing; nothing minus anything
+    }
+    if (solids.empty())
+        return SolidMesh{};
+    // One solid is the result whatever the operation: its mesh goes through unchanged.
+    if (solids.size() == 1)
+        return *solids.front();
+    std::vector<Mesh> meshes;
+    for (const SolidMesh* s : solids) {
+        std::optional<Mesh> m = ToMesh(*s);
         if (!m)
             return std::nullopt;
         meshes.push_back(std::move(*m));
     }
-    if (meshes.empty())
-        return SolidMesh{};
     if (op == kUnion) {
         if (!UniteAll(meshes))
             return std::nullopt;
@@ -129,8 +134,6 @@ std::optional<SolidMesh> Combine(BooleanOperation op, std::vector<SolidMesh>& op
     if (op == kSubtraction) {
         std::vector<Mesh> cutters(std::make_move_iterator(meshes.begin() + 1),
                                   std::make_move_iterator(meshes.end()));
-        if (cutters.empty())
-            return FromMesh(meshes.front());
         if (!UniteAll(cutters) || !Apply(kSubtraction, meshes.front(), cutters.front()))
             return std::nullopt;
         return FromMesh(meshes.front());
@@ -165,10 +168,13 @@ std::string SolidProblem(const SolidMesh& solid) {
             return "is empty";
         if (!AllFinite(solid))
             return "has a point that is not a number";
-        if (!SoundnessOf(solid).Closed())
+        const MeshSoundness soundness = SoundnessOf(solid);
+        if (!soundness.Closed())
             return "is not closed";
-        std::optional<Mesh> mesh = ToMesh(solid);
-        if (!mesh || !SoundnessOf(solid).Manifold())
+        std::optional<Mesh> mesh;
+        if (soundness.Manifold())
+            mesh = ToMesh(solid);
+        if (!mesh)
             return "is not manifold";
         if (PMP::does_self_intersect(*mesh))
             return "intersects itself";
@@ -262,7 +268,12 @@ ThinWalls FindThinWalls(const SolidMesh& solid, double thickness) {
             const Point middle = CGAL::centroid(a, b, c);
             // Starts a hair inside so that the triangle itself is not the wall it meets.
             const Kernel::Vector_3 in = -n / length;
-            const Kernel::Ray_3 ray(middle + in * 1e-7, in);
+            const Point start = middle + in * 1e-7;
+            // Most faces meet nothing within the thickness: a bounded segment (a hair longer,
+            // for the rounding of the ray's hit) rules them out without the nearest-hit search.
+            if (!tree.do_intersect(Kernel::Segment_3(start, middle + in * (thickness * 1.000001))))
+                continue;
+            const Kernel::Ray_3 ray(start, in);
             // The faces round this one are never the other side of its wall: a sliver's normal
             // may lean enough to meet them a hair away.
             const std::array<Mesh::Vertex_index, 3> own{mesh->source(h), mesh->target(h),

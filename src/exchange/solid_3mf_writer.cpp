@@ -1,9 +1,12 @@
 // The 3MF package of print-ready bodies through lib3mf: one mesh object per body, named after
-// its material, each a build item, in millimetres.
+// its material, each a build item, in millimetres; copied into a plain ZIP for the readers that
+// cannot open lib3mf's ZIP64 records.
 #include <Model/COM/NMR_DLLInterfaces.h>
 
+#include <optional>
 #include <vector>
 
+#include "exchange/plain_zip.h"
 #include "exchange/solid_file_writers.h"
 #include "shell/file_sink.h"
 
@@ -78,7 +81,11 @@ std::string Write3mf(std::span<const PrintBody> bodies, CFileSink& sink) {
     if (NMR::lib3mf_writer_writetobuffer(writer.As<NMR::PLib3MFModelWriter>(), bytes.data(),
                                          size) != 0)
         return "the 3MF library could not write the package";
-    sink.Write(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+    std::string error;
+    const std::optional<std::vector<std::uint8_t>> plain = PlainZipCopy(bytes, error);
+    if (!plain)
+        return "the 3MF package could not be written: " + error;
+    sink.Write(std::span<const std::uint8_t>(plain->data(), plain->size()));
     return {};
 }
 

@@ -110,20 +110,29 @@ struct Pieces {
     std::vector<std::size_t> parent;
 };
 
-// Undirected edge -> the triangles using it, with the direction each runs it in.
-using EdgeUses = std::unordered_map<std::uint64_t, std::vector<std::pair<int, bool>>>;
+// One triangle running along an edge: the edge as its lower and higher point, and whether
+// the triangle runs it from lower to higher.
+struct EdgeUse {
+    std::uint64_t key;
+    int triangle;
+    bool rising;
+};
 
-EdgeUses EdgeUsesOf(const SolidMesh& mesh) {
-    EdgeUses uses;
-    uses.reserve(mesh.triangles.size() * 2);
+// Every triangle's three edge uses, those of one edge next to each other. A sorted array, not
+// a map of lists: a ring of 100 000 triangles would otherwise make 150 000 small lists.
+std::vector<EdgeUse> SortedEdgeUses(const SolidMesh& mesh) {
+    std::vector<EdgeUse> uses;
+    uses.reserve(mesh.triangles.size() * 3);
     for (std::size_t f = 0; f < mesh.triangles.size(); ++f) {
         const auto& t = mesh.triangles[f];
         for (int k = 0; k < 3; ++k) {
             const int a = t[static_cast<std::size_t>(k)];
             const int b = t[static_cast<std::size_t>((k + 1) % 3)];
-            uses[EdgeKey(std::min(a, b), std::max(a, b))].push_back({static_cast<int>(f), a < b});
+            uses.push_back({EdgeKey(std::min(a, b), std::max(a, b)), static_cast<int>(f), a < b});
         }
     }
+    std::sort(uses.begin(), uses.end(),
+              [](const EdgeUse& x, const EdgeUse& y) { return x.key < y.key; });
     return uses;
 }
 
@@ -131,7 +140,7 @@ EdgeUses EdgeUsesOf(const SolidMesh& mesh) {
 
 MeshSoundness SoundnessOf(const SolidMesh& mesh) {
     MeshSoundness out;
-    const EdgeUses uses = EdgeUsesOf(mesh);
+    const std::vector<EdgeUse> uses = SortedEdgeUses(mesh);
     // Corners (triangle, corner) of one point join when their triangles share an edge there.
     Pieces corners(mesh.triangles.size() * 3);
     const auto cornerOf = [&](int f, int point) {
@@ -139,19 +148,22 @@ MeshSoundness SoundnessOf(const SolidMesh& mesh) {
         const int k = t[0] == point ? 0 : t[1] == point ? 1 : 2;
         return static_cast<std::size_t>(f) * 3 + static_cast<std::size_t>(k);
     };
-    for (const auto& [key, list] : uses) {
-        if (list.size() > 2) {
+    for (std::size_t first = 0, end = 0; first < uses.size(); first = end) {
+        while (end < uses.size() && uses[end].key == uses[first].key)
+            ++end;
+        if (end - first > 2) {
             ++out.nonManifoldEdges;
             continue;
         }
-        if (list.size() == 1 || list[0].second == list[1].second) {
+        if (end - first == 1 || uses[first].rising == uses[first + 1].rising) {
             ++out.openEdges;
             continue;
         }
+        const std::uint64_t key = uses[first].key;
         const int a = static_cast<int>(key >> 32);
         const int b = static_cast<int>(key & 0xFFFFFFFFu);
         for (const int p : {a, b})
-            corners.Join(cornerOf(list[0].first, p), cornerOf(list[1].first, p));
+            corners.Join(cornerOf(uses[first].triangle, p), cornerOf(uses[first + 1].triangle, p));
     }
     std::vector<int> fans(mesh.points.size(), 0);
     for (std::size_t c = 0; c < mesh.triangles.size() * 3; ++c) {

@@ -158,7 +158,11 @@ SolidMesh PolyMeshSolidMesh(const CPolyMesh& m, const Matrix4f& toFile) {
         for (std::size_t k = 2; k < corners.size(); ++k)
             welder.Triangle(corners[0], corners[k - 1], corners[k]);
     });
-    return welder.Take();
+    SolidMesh mesh = welder.Take();
+    // Outwards, as a surface's mesh: an inside-out operand would stand for all space outside it.
+    if (SignedVolume(mesh) < 0)
+        FlipTriangles(mesh);
+    return mesh;
 }
 
 std::vector<SolidMesh> BlockOutlineMeshes(const CBlock& block, const Matrix4f& toFile,

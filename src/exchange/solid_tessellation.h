@@ -25,7 +25,8 @@ int StepsForTolerance(double largestSecondDifference, double tolerance);
 std::optional<SolidMesh> SurfaceSolidMesh(const CSurface& s, const Matrix4f& toFile,
                                           double tolerance);
 
-// The mesh's valid faces as fans under toFile; faces naming missing points are left out.
+// The mesh's valid faces as fans under toFile, facing outwards whatever the mesh's own sense
+// (or a mirror in toFile); faces naming missing points are left out.
 SolidMesh PolyMeshSolidMesh(const CPolyMesh& m, const Matrix4f& toFile);
 
 // A block's outlines as closed meshes under toFile (its placement applied), one per outline:

@@ -1,7 +1,6 @@
 // The files of the print-ready export, read back by the readers a printer's software uses:
-// admesh for STL, lib3mf for 3MF, assimp for OBJ; the binary STL byte by byte; and
-// the check that refuses to write what is not a sound solid. (assimp 5.2 cannot open the ZIP64
-// container lib3mf writes, so 3MF is read back by lib3mf.)
+// admesh for STL, lib3mf and assimp for 3MF, assimp for OBJ; the binary STL byte by byte; and
+// the check that refuses to write what is not a sound solid.
 #include <gtest/gtest.h>
 
 #include <Model/COM/NMR_DLLInterfaces.h>
@@ -137,9 +136,10 @@ TEST_F(PrintFiles, ThreeMfReadsBackWithItsUnitAndMaterialNames) {
     NMR::lib3mf_release(model);
 }
 
-TEST_F(PrintFiles, AssimpOpensObj) {
+// assimp 5.2 opens no ZIP64 package, which lib3mf writes: the 3MF must be a plain ZIP.
+TEST_F(PrintFiles, AssimpOpensObjAnd3mf) {
     const auto ring = RingWithSeats(6);
-    for (const std::string name : {"ring.obj"}) {
+    for (const std::string name : {"ring.obj", "ring.3mf"}) {
         const SolidExportResult result = Export(*ring, name);
         ASSERT_TRUE(result.file.written) << result.file.error;
         bool ok = false;

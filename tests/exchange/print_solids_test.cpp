@@ -220,6 +220,45 @@ TEST(PrintSolids, PiecesThatIntersectThemselvesAreRefusedNotUnited) {
               "input mesh");
 }
 
+// A polygon mesh drawn the other way round, or a gem placed through a mirror, bounds the same
+// solid as it shows: the library would take an inside-out operand for all of space outside it,
+// and a box minus such a hole came out as the box's overlap with the hole.
+TEST(PrintSolids, InsideOutMeshesBoundTheSolidTheyShow) {
+    const auto insideOut = [](Vec3f low, Vec3f high) {
+        auto box = Box(low, high);
+        for (std::size_t f = 0; f < box->m_faceIndices.size(); f += 4)
+            std::swap(box->m_faceIndices[f + 1], box->m_faceIndices[f + 3]);
+        return box;
+    };
+    CGemLibrary gems;
+    gems.Add(Box({-1, -1, -1}, {1, 1, 1}));
+    auto mirrored = std::make_unique<CJewel>();
+    mirrored->m_gemIndex = 0;
+    mirrored->m_placement.current(0, 0) = -1;  // a mirror, clear of the metal
+    mirrored->m_placement.current(3, 0) = 20;
+    struct Case {
+        const char* name;
+        std::unique_ptr<CModelObject> object;
+        double volume;
+    };
+    Case cases[] = {
+        {"box minus an inside-out box",
+         Body(kSubtraction,
+              Operands(Box({0, 0, 0}, {10, 10, 10}), insideOut({2, 2, 2}, {4, 4, 4}))),
+         992},
+        {"inside-out box alone", insideOut({0, 0, 0}, {2, 3, 4}), 24},
+        {"gem placed through a mirror", std::move(mirrored), 8},
+    };
+    for (Case& c : cases) {
+        Chain chain;
+        chain.Add(std::move(c.object));
+        const PrintSolids solids = Build(chain, {}, gems);
+        ASSERT_EQ(solids.bodies.size(), 1u) << c.name;
+        EXPECT_TRUE(solids.leftOut.empty()) << c.name << ": " << solids.leftOut.front();
+        EXPECT_NEAR(SignedVolume(solids.bodies[0].mesh), c.volume, 1e-9) << c.name;
+    }
+}
+
 // A block is its walls closed by its ends, filleted or not; an outline inside another is a hole.
 TEST(PrintSolids, BlocksAreClosedSolidsWithTheirHoles) {
     struct Case {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/temp_folder.h"
 #include "model/block.h"
 #include "model/byte_stream.h"
 #include "model/design_file.h"
@@ -180,24 +181,19 @@ private:
 
 // A folder of material files of the test's own.
 class CMaterialFolder {
+    // Each folder is fresh and its own: the same test may run at once in another build (a
+    // sanitizer build, another checkout), and a folder named after the test alone would be
+    // emptied under it by whichever run finished first.
 public:
-    CMaterialFolder() {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("orvane-scan-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~CMaterialFolder() { std::filesystem::remove_all(m_path); }
     void Write(const std::string& name, const MaterialFileRecord& record) const {
         CByteWriter writer;
         WriteMaterialFile(writer, record);
-        ReplaceFileBytes((m_path / name).string(), writer.Bytes());
+        ReplaceFileBytes(m_folder.Path() + name, writer.Bytes());
     }
-    std::string Path() const { return m_path.string() + "/"; }
+    std::string Path() const { return m_folder.Path(); }
 
 private:
-    std::filesystem::path m_path;
+    CTempFolder m_folder;
 };
 
 // A material of diffuse colour d (0-255) with no specular or ambient part.

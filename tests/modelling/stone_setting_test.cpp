@@ -194,20 +194,6 @@ TEST(StoneSeats, CutterAndProngsAreClosedAndJoinTheMetal) {
     EXPECT_EQ(joined.m_operands[4]->m_materialName, "SILVER.MTL");
 }
 
-// A closed curve of n control points round the Z axis at radius r and height z.
-std::unique_ptr<CCurve> Circle(double r, float z, int n = 24) {
-    auto curve = std::make_unique<CCurve>();
-    const double rho = testing::ControlRadius(r, n);
-    for (int i = 0; i < n; ++i) {
-        const double a = testing::kTwoPi * i / n;
-        curve->m_points.push_back(
-            {static_cast<float>(rho * std::cos(a)), static_cast<float>(rho * std::sin(a)), z});
-    }
-    curve->m_closed = 1;
-    curve->m_basePoints = curve->m_points;
-    return curve;
-}
-
 std::unique_ptr<CCurve> Line(Vec3f a, Vec3f b) {
     auto curve = std::make_unique<CCurve>();
     curve->m_points = {a, b};
@@ -230,7 +216,7 @@ TEST_P(PaveRow, NeighboursKeepTheGapAndNoStonesOverlap) {
     const PaveCase c = GetParam();
     std::unique_ptr<CSurface> surface = c.torus ? testing::Torus(9.0, 1.5) : Plane(0.0f);
     std::unique_ptr<CCurve> curve =
-        c.torus ? Circle(9.0, 1.5f) : Line({-8.0f, 1.0f, 0.3f}, {8.0f, 2.0f, 0.3f});
+        c.torus ? testing::CircleCurve(9.0, 1.5f) : Line({-8.0f, 1.0f, 0.3f}, {8.0f, 2.0f, 0.3f});
     PaveRequest request{c.count, c.minSize, c.maxSize, c.gap, 0.1, {0, 0, 1}};
     const PaveLayout layout = LayOutPave(*curve, *surface, request);
     ASSERT_EQ(layout.message, 0);
@@ -268,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(AlongCurves, PaveRow,
 
 TEST(PaveRow, ClosedRowLeavesOutTheStoneThatWouldMeetTheFirst) {
     std::unique_ptr<CSurface> surface = testing::Torus(9.0, 1.5);
-    std::unique_ptr<CCurve> curve = Circle(9.0, 1.5f);
+    std::unique_ptr<CCurve> curve = testing::CircleCurve(9.0, 1.5f);
     // 2 pi 9 / 1.7 is 33.26: the 34th stone would run into the first.
     const PaveLayout layout = LayOutPave(*curve, *surface, {34, 1.5, 1.5, 0.2, 0.0, {0, 0, 1}});
     ASSERT_EQ(layout.message, 0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/curve.h"
 #include "model/surface.h"
 
 namespace orvane::testing {
@@ -15,6 +16,21 @@ inline constexpr double kTwoPi = 6.283185307179586;
 // The control circle's radius for a closed uniform cubic B-spline of n points through radius r.
 inline double ControlRadius(double r, int n) {
     return r * 6.0 / (4.0 + 2.0 * std::cos(kTwoPi / n));
+}
+
+// A closed curve of n control points round the Z axis, through radius r at its knots, at
+// height z.
+inline std::unique_ptr<CCurve> CircleCurve(double r, float z, int n = 24) {
+    auto curve = std::make_unique<CCurve>();
+    const double rho = ControlRadius(r, n);
+    for (int i = 0; i < n; ++i) {
+        const double a = kTwoPi * i / n;
+        curve->m_points.push_back(
+            {static_cast<float>(rho * std::cos(a)), static_cast<float>(rho * std::sin(a)), z});
+    }
+    curve->m_closed = 1;
+    curve->m_basePoints = curve->m_points;
+    return curve;
 }
 
 // A torus round the Z axis: major radius major, tube radius tube, closed both ways; exact

@@ -25,20 +25,6 @@ namespace {
 using testing::CliRun;
 using testing::RunCliWith;
 
-// A closed curve round the Z axis at radius r and height z.
-std::unique_ptr<CCurve> TopCircle(double r, float z, int n = 24) {
-    auto curve = std::make_unique<CCurve>();
-    const double rho = testing::ControlRadius(r, n);
-    for (int i = 0; i < n; ++i) {
-        const double a = testing::kTwoPi * i / n;
-        curve->m_points.push_back(
-            {static_cast<float>(rho * std::cos(a)), static_cast<float>(rho * std::sin(a)), z});
-    }
-    curve->m_closed = 1;
-    curve->m_basePoints = curve->m_points;
-    return curve;
-}
-
 class CliPlaceStones : public ::testing::Test {
 protected:
     testing::CTempFolder m_folder;
@@ -47,7 +33,7 @@ protected:
     std::string WriteBand() {
         testing::CLinkedObjects chain;
         chain.Add(testing::Torus(9.0, 1.5));
-        chain.Add(TopCircle(9.0, 1.5f));
+        chain.Add(testing::CircleCurve(9.0, 1.5f));
         const std::string path = m_folder.Path() + "band.orv";
         EXPECT_TRUE(WriteDesignFile(path, chain.First()).written);
         return path;

@@ -117,7 +117,10 @@ bool SameBytes(const Picture& a, const Picture& b) {
            std::memcmp(a.depths.data(), b.depths.data(), a.depths.size() * sizeof(float)) == 0;
 }
 
-TEST(BandIdentity, EveryThreadCountAndBandSizeGivesTheSingleThreadPicture) {
+// Runs check on every design, shaded and rendered, with the designs' materials in a folder.
+void ForEveryDesignAndPass(
+    const std::function<void(const CLinkedObjects& chain, const CGemLibrary& gems,
+                             const std::string& folder, PassKind pass)>& check) {
     CMaterialFolder folder;
     folder.Write("RED.MTL", Matte({220, 40, 30}));
     folder.Write("GLASS.MTL", Matte({40, 90, 230}, 55));
@@ -128,22 +131,28 @@ TEST(BandIdentity, EveryThreadCountAndBandSizeGivesTheSingleThreadPicture) {
         for (PassKind pass : {PassKind::Shading, PassKind::Rendering}) {
             SCOPED_TRACE(std::string(design.name) +
                          (pass == PassKind::Shading ? " shaded" : " rendered"));
-            const Picture alone = Scan(chain.First(), gems, folder.Path(), pass, 1, 0);
-            int covered = 0;
-            for (float d : alone.depths)
-                covered += d != -1.0f ? 1 : 0;
-            ASSERT_GT(covered, 500);
-            for (int threads : {2, 3, 4, 7, 16}) {
-                for (int band : {0, 1, 2, 5, 13, 64}) {
-                    SCOPED_TRACE(::testing::Message() << threads << " threads, bands of " << band);
-                    const Picture split =
-                        Scan(chain.First(), gems, folder.Path(), pass, threads, band);
-                    EXPECT_TRUE(SameBytes(split, alone));
-                    EXPECT_EQ(split.lines, alone.lines);
-                }
-            }
+            check(chain, gems, folder.Path(), pass);
         }
     }
+}
+
+TEST(BandIdentity, EveryThreadCountAndBandSizeGivesTheSingleThreadPicture) {
+    ForEveryDesignAndPass([](const CLinkedObjects& chain, const CGemLibrary& gems,
+                             const std::string& folder, PassKind pass) {
+        const Picture alone = Scan(chain.First(), gems, folder, pass, 1, 0);
+        int covered = 0;
+        for (float d : alone.depths)
+            covered += d != -1.0f ? 1 : 0;
+        ASSERT_GT(covered, 500);
+        for (int threads : {2, 3, 4, 7, 16}) {
+            for (int band : {0, 1, 2, 5, 13, 64}) {
+                SCOPED_TRACE(::testing::Message() << threads << " threads, bands of " << band);
+                const Picture split = Scan(chain.First(), gems, folder, pass, threads, band);
+                EXPECT_TRUE(SameBytes(split, alone));
+                EXPECT_EQ(split.lines, alone.lines);
+            }
+        }
+    });
 }
 
 // A worker's scene is handed whichever bands are free, so it meets its lines with gaps of any
@@ -151,40 +160,29 @@ TEST(BandIdentity, EveryThreadCountAndBandSizeGivesTheSingleThreadPicture) {
 // line a scene that shades every line gives, whatever the gaps: here on one thread, with gaps
 // drawn at random, so that a fault shows on every run rather than under some timings only.
 TEST(BandIdentity, AScanThatSkipsLinesGivesEachLineItsFullScanPixels) {
-    CMaterialFolder folder;
-    folder.Write("RED.MTL", Matte({220, 40, 30}));
-    folder.Write("GLASS.MTL", Matte({40, 90, 230}, 55));
     const std::size_t width = static_cast<std::size_t>(kTestRect.x1 - kTestRect.x0 + 1);
-    for (const Design& design : kDesigns) {
-        CLinkedObjects chain;
-        CGemLibrary gems;
-        design.build(chain, gems);
-        for (PassKind pass : {PassKind::Shading, PassKind::Rendering}) {
-            SCOPED_TRACE(std::string(design.name) +
-                         (pass == PassKind::Shading ? " shaded" : " rendered"));
-            ScanContext context =
-                testing::TestContext(chain.First(), pass, Identity(), folder.Path(), &gems);
-            context.view = RotationAboutAxis(0, 0.4);
-            const Picture full = Scan(chain.First(), gems, folder.Path(), pass, 1, 0);
-            std::mt19937 random(7);
-            for (int trial = 0; trial < 12; ++trial) {
-                CScanScene scene(context);
-                std::vector<Rgb> pixels(width);
-                std::vector<float> depths(width);
-                std::uniform_int_distribution<int> gap(0, trial < 6 ? 3 : 40);
-                for (int y = kTestRect.y0 + gap(random); y <= kTestRect.y1; y += 1 + gap(random)) {
-                    scene.ShadeLine(y, pixels, depths);
-                    const std::size_t at = static_cast<std::size_t>(y - kTestRect.y0) * width;
-                    ASSERT_TRUE(std::equal(pixels.begin(), pixels.end(), full.pixels.begin() + at))
-                        << "line " << y << ", trial " << trial;
-                    ASSERT_EQ(
-                        std::memcmp(depths.data(), full.depths.data() + at, width * sizeof(float)),
-                        0)
-                        << "line " << y << ", trial " << trial;
-                }
+    ForEveryDesignAndPass([width](const CLinkedObjects& chain, const CGemLibrary& gems,
+                                  const std::string& folder, PassKind pass) {
+        ScanContext context = testing::TestContext(chain.First(), pass, Identity(), folder, &gems);
+        context.view = RotationAboutAxis(0, 0.4);
+        const Picture full = Scan(chain.First(), gems, folder, pass, 1, 0);
+        std::mt19937 random(7);
+        for (int trial = 0; trial < 12; ++trial) {
+            CScanScene scene(context);
+            std::vector<Rgb> pixels(width);
+            std::vector<float> depths(width);
+            std::uniform_int_distribution<int> gap(0, trial < 6 ? 3 : 40);
+            for (int y = kTestRect.y0 + gap(random); y <= kTestRect.y1; y += 1 + gap(random)) {
+                scene.ShadeLine(y, pixels, depths);
+                const std::size_t at = static_cast<std::size_t>(y - kTestRect.y0) * width;
+                ASSERT_TRUE(std::equal(pixels.begin(), pixels.end(), full.pixels.begin() + at))
+                    << "line " << y << ", trial " << trial;
+                ASSERT_EQ(
+                    std::memcmp(depths.data(), full.depths.data() + at, width * sizeof(float)), 0)
+                    << "line " << y << ", trial " << trial;
             }
         }
-    }
+    });
 }
 
 // Cancels from the driving thread once a number of lines has been asked for.

@@ -86,7 +86,7 @@ constexpr CliCommand kCommands[] = {
      "      (STL as ASCII unless --binary), tolerance T mm (default 0: the display steps),\n"
      "      both parts by default; checked first: every body closed, manifold and of positive\n"
      "      volume (else nothing is written, status 5), walls thinner than --thin-wall\n"
-     "      (default 0.6 mm) listed as a warning",
+     "      (default 0.6 mm) and a body in separate pieces listed as warnings",
      RunExportSolid},
     {"database", "[FOLDER]",
      "list the model database's catalogue as File > Database browses it: each level and\n"

@@ -79,6 +79,7 @@ SolidCheck CheckPrintBodies(const PrintSolids& solids, double thinWall) {
     SolidCheck check;
     double volume = 0;
     std::vector<std::string> thin;
+    std::vector<std::string> pieces;
     for (const PrintBody& body : solids.bodies) {
         const std::string problem = Unsound(body);
         if (!problem.empty()) {
@@ -92,10 +93,13 @@ SolidCheck CheckPrintBodies(const PrintSolids& solids, double thinWall) {
             thin.push_back(std::to_string(walls.count) + " places thinner than " +
                            GeneralText(thinWall) + " mm in " + body.name + ", the thinnest " +
                            GeneralText(walls.thinnest, 3) + " mm");
+        if (const int shells = ShellCount(body.mesh); shells > 1)
+            pieces.push_back(body.name + " in " + std::to_string(shells) + " separate pieces");
     }
     check.line =
         Bodies(solids.bodies.size()) + ", closed and manifold, " + FixedText(volume, 2) + " mm3";
     check.thinWalls = Join(thin);
+    check.pieces = Join(pieces);
     return check;
 }
 
@@ -141,8 +145,10 @@ ExportResult ExportSolidResult(const CModelObject* first, const std::string& pat
         result.error += ": " + result.leftOut;
     if (result.written) {
         result.check = solid.check.line;
-        if (!solid.check.thinWalls.empty())
-            result.check += "; warning: " + solid.check.thinWalls;
+        for (const std::string* warning : {&solid.check.thinWalls, &solid.check.pieces}) {
+            if (!warning->empty())
+                result.check += "; warning: " + *warning;
+        }
     }
     return result;
 }

@@ -22,6 +22,9 @@ struct SolidCheck {
     std::string line;
     // "4 places thinner than 0.6 mm, the thinnest 0.42 mm, in metal"; empty when none.
     std::string thinWalls;
+    // "metal in 5 separate pieces" for each body that does not hold together (a prong that
+    // misses the band, a part placed apart): a caster would get them loose; empty when none.
+    std::string pieces;
 };
 SolidCheck CheckPrintBodies(const PrintSolids& solids, double thinWall);
 

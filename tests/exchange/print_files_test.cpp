@@ -173,12 +173,16 @@ TEST_F(PrintFiles, CheckReportsVolumeAndThinWalls) {
     ASSERT_TRUE(result.file.written) << result.file.error;
     EXPECT_EQ(result.check.line, "1 body, closed and manifold, 48.00 mm3");
     EXPECT_EQ(result.check.thinWalls, "4 places thinner than 0.6 mm in metal, the thinnest 0.4 mm");
+    // The plate and the block are one body but two pieces: a caster would get them apart.
+    EXPECT_EQ(result.check.pieces, "metal in 2 separate pieces");
     // The seats leave walls of about 0.35 mm at least beside them; where a seat's wall meets
     // the ring's sloping top the metal is a wedge, which is no thinner wall than that.
     const auto ring = RingWithSeats(20);
     PrintOptions third;
     third.thinWall = 0.3;
-    EXPECT_EQ(Export(*ring, "ring.stl", false, third).check.thinWalls, "");
+    const SolidExportResult seated = Export(*ring, "ring.stl", false, third);
+    EXPECT_EQ(seated.check.thinWalls, "");
+    EXPECT_EQ(seated.check.pieces, "");
     PrintOptions none;
     none.thinWall = 0.3;
     EXPECT_EQ(Export(*plate, "parts.stl", false, none).check.thinWalls, "");

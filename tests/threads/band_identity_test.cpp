@@ -160,9 +160,9 @@ TEST(BandIdentity, EveryThreadCountAndBandSizeGivesTheSingleThreadPicture) {
 // line a scene that shades every line gives, whatever the gaps: here on one thread, with gaps
 // drawn at random, so that a fault shows on every run rather than under some timings only.
 TEST(BandIdentity, AScanThatSkipsLinesGivesEachLineItsFullScanPixels) {
-    const std::size_t width = static_cast<std::size_t>(kTestRect.x1 - kTestRect.x0 + 1);
-    ForEveryDesignAndPass([width](const CLinkedObjects& chain, const CGemLibrary& gems,
-                                  const std::string& folder, PassKind pass) {
+    constexpr std::size_t width = static_cast<std::size_t>(kTestRect.x1 - kTestRect.x0 + 1);
+    ForEveryDesignAndPass([](const CLinkedObjects& chain, const CGemLibrary& gems,
+                             const std::string& folder, PassKind pass) {
         ScanContext context = testing::TestContext(chain.First(), pass, Identity(), folder, &gems);
         context.view = RotationAboutAxis(0, 0.4);
         const Picture full = Scan(chain.First(), gems, folder, pass, 1, 0);

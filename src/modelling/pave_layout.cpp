@@ -18,6 +18,11 @@ namespace {
 constexpr int kPathSteps = 32;  // samples per curve span
 constexpr int kBisections = 60;
 constexpr double kEndSlack = 1e-4;  // millimetres
+// The walk along a row's path takes at most this many steps in all (its stones walk it once
+// between them, each from where the last stopped): an eighth of a stone's spacing, but never
+// so fine that a path thousands of stones long, or one whose frames never draw apart, takes
+// more; a row holds at most kMaxPaveStones stones.
+constexpr double kMaxWalkSteps = 8.0 * kMaxPaveStones;
 
 // The curve projected onto the surface, with the arc length up to each sample.
 struct SurfacePath {
@@ -100,11 +105,10 @@ double Distance(const StoneFrame& a, const StoneFrame& b) {
 // The arc position after `from` where the next stone's girdle centre lies `spacing` from the
 // frame at `from`; nothing when that would put the stone past `end`.
 std::optional<double> NextPosition(const PathFrames& frames, double from, double spacing,
-                                   double end) {
+                                   double step, double end) {
     const StoneFrame start = frames.At(from);
     // A row laid to fill the path exactly may end a rounding error past its end.
     const double last = end + kEndSlack;
-    const double step = spacing / 8.0;
     double low = from, high = from;
     while (Distance(start, frames.At(high)) < spacing) {
         if (high >= last)
@@ -167,8 +171,10 @@ PaveLayout LayOutPave(const CCurve& curve, const CSurface& surface, const PaveRe
         LengthSquared(request.facing) > 0 && Dot(path->points.front().normal, request.facing) < 0;
     const PathFrames frames(*path, probe, layout.size, request.depth, turn ? -1.0f : 1.0f, closed);
     const double spacing = layout.size + request.gap;
+    const double step = std::max(spacing / 8.0, (end - radius) / kMaxWalkSteps);
     std::optional<double> at = radius;
-    while (at && static_cast<double>(layout.stones.size()) + layout.leftOut < wanted) {
+    const auto placed = [&] { return static_cast<double>(layout.stones.size()) + layout.leftOut; };
+    while (at && placed() < wanted) {
         const StoneFrame frame = frames.At(*at);
         const auto near = [&](const StoneFrame& other) {
             return Distance(frame, other) < 0.5 * (frame.size + other.size) + request.gap - 1e-3;
@@ -179,7 +185,8 @@ PaveLayout LayOutPave(const CCurve& curve, const CSurface& surface, const PaveRe
             ++layout.leftOut;
         else
             layout.stones.push_back(frame);
-        at = NextPosition(frames, *at, spacing, end);
+        if (placed() < wanted)
+            at = NextPosition(frames, *at, spacing, step, end);
     }
     return layout;
 }

@@ -29,8 +29,15 @@ RenderMaterial ConvertMaterial(const MaterialFileRecord& record) {
 RenderMaterial& CRenderMaterialStore::LoadRenderMaterial(const std::string& name,
                                                          bool withPictures) {
     const std::lock_guard lock(m_mutex);
+    const auto [at, first] = m_loaded.try_emplace({name, withPictures});
+    if (first)
+        at->second = ReadMaterial(name, withPictures);
+    return m_materials.emplace_back(at->second);
+}
+
+RenderMaterial CRenderMaterialStore::ReadMaterial(const std::string& name, bool withPictures) {
     const std::optional<MaterialFileRecord> record = LoadMaterialFile(name, m_materialFolder);
-    RenderMaterial& material = m_materials.emplace_back();
+    RenderMaterial material;
     if (!record)
         return material;
     material = ConvertMaterial(*record);
@@ -70,6 +77,7 @@ const Picture* CRenderMaterialStore::LoadPictureLocked(const std::string& path) 
 void CRenderMaterialStore::ReleaseRenderMaterials() {
     const std::lock_guard lock(m_mutex);
     m_materials.clear();
+    m_loaded.clear();
     m_pictures.clear();
 }
 

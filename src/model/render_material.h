@@ -4,9 +4,11 @@
 
 #include <array>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "geometry/matrix4f.h"
 #include "model/bmp_reader.h"
@@ -34,7 +36,8 @@ RenderMaterial ConvertMaterial(const MaterialFileRecord& record);
 
 // Owns the render materials and pictures of one picture being built; Release (or destruction)
 // frees them all together. The threads of one pass may share a store: loading is serialised,
-// each picture is read once, and what a load returns stays where it is until Release.
+// each material file and each picture is read once, and what a load returns stays where it is
+// until Release.
 class CRenderMaterialStore {
 public:
     explicit CRenderMaterialStore(std::string materialFolder = MaterialFolder())
@@ -42,7 +45,9 @@ public:
 
     // The material file name resolves to, converted; with withPictures its four maps are
     // resolved the same way and loaded through the cache. A material that cannot be read has
-    // zero colours, glossiness and transparency and no pictures. The result lives until Release.
+    // zero colours, glossiness and transparency and no pictures. Each call gets a material of
+    // its own (the caller fills in its mapping), read from the file on the name's first load
+    // only. The result lives until Release.
     RenderMaterial& LoadRenderMaterial(const std::string& name, bool withPictures);
     // The picture of path from the cache (keyed by the exact text), read on first use; nullptr
     // when it cannot be read.
@@ -54,10 +59,13 @@ public:
 
 private:
     const Picture* LoadPictureLocked(const std::string& path);
+    RenderMaterial ReadMaterial(const std::string& name, bool withPictures);  // m_mutex held
 
     std::string m_materialFolder;
     mutable std::mutex m_mutex;
     std::list<RenderMaterial> m_materials;
+    // The first load of each name with and without pictures, as converted from its file.
+    std::map<std::pair<std::string, bool>, RenderMaterial> m_loaded;
     std::list<Picture> m_pictures;
 };
 

@@ -194,7 +194,12 @@ TEST_F(MaterialFolderTest, RenderMaterialsLoadTheirPicturesOnceThroughTheCache) 
     EXPECT_NE(first.maps[kBumpMap], nullptr);
     EXPECT_EQ(first.maps[kReflectMap], nullptr);
     EXPECT_TRUE(first.hasMaps && first.hasBump);
+    // A second load of the name is read from the store, not the file, into a material of its
+    // own (each object fills in its own mapping).
+    std::filesystem::remove(m_folder + "A.MTL");
     const RenderMaterial& again = store.LoadRenderMaterial("A.MTL", true);
+    EXPECT_NE(&again, &first);
+    EXPECT_EQ(again.diffuse, first.diffuse);
     EXPECT_EQ(again.maps[kTextureMap], first.maps[kTextureMap]);
     EXPECT_EQ(store.PictureCount(), 2u);
     const RenderMaterial& plain = store.LoadRenderMaterial("A.MTL", false);

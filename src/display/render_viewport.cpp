@@ -1,6 +1,7 @@
 // The Shading and Rendering object pass of one viewport.
 #include "display/render_viewport.h"
 
+#include "display/draw_colours.h"
 #include "display/draw_device.h"
 #include "display/screen_sink.h"
 #include "display/viewport_set.h"
@@ -25,8 +26,15 @@ void RenderViewport(CViewportSet& views, PassKind pass, CProgress& progress) {
     context.rect = rect;
     context.pass = pass;
     context.background = views.Background();
+    context.pool = &views.PassPool();
     CScreenSink sink(views, rect);
-    RunLinePass(context, sink, progress);
+    try {
+        if (!RunLinePass(context, sink, progress))
+            sink.ClearLinesLeft(kBackgroundColour);
+    } catch (...) {
+        sink.ClearLinesLeft(kBackgroundColour);
+        throw;
+    }
 }
 
 }  // namespace orvane

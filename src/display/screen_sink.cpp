@@ -2,6 +2,7 @@
 #include "display/screen_sink.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "display/depth_buffer.h"
 #include "display/screen_device.h"
@@ -43,6 +44,22 @@ void CScreenSink::PutLine(int y, std::span<const Rgb> pixels, std::span<const fl
     CDrawDevice& device = m_views.Device();
     PutPixels(device, m_rect.x0, y, pixels);
     PutDepths(device.DepthBuffer(), m_rect, y, depths);
+    m_nextLine = y + 1;
+    m_views.Present();
+}
+
+void CScreenSink::ClearLinesLeft(Rgb colour) {
+    if (m_nextLine > m_rect.y1)
+        return;
+    const auto width = static_cast<std::size_t>(std::max(m_rect.x1 - m_rect.x0 + 1, 0));
+    const std::vector<Rgb> pixels(width, colour);
+    const std::vector<float> depths(width, -1.0f);
+    CDrawDevice& device = m_views.Device();
+    for (int y = m_nextLine; y <= m_rect.y1; ++y) {
+        PutPixels(device, m_rect.x0, y, pixels);
+        PutDepths(device.DepthBuffer(), m_rect, y, depths);
+    }
+    m_nextLine = m_rect.y1 + 1;
     m_views.Present();
 }
 

@@ -4,6 +4,7 @@
 
 #include "solids/clip_rect.h"
 #include "solids/image_sink.h"
+#include "solids/rgb.h"
 
 namespace orvane {
 
@@ -15,10 +16,15 @@ public:
     CScreenSink(CViewportSet& views, const ClipRect& rect) : m_views(views), m_rect(rect) {}
 
     void PutLine(int y, std::span<const Rgb> pixels, std::span<const float> depths) override;
+    // The lines no PutLine has reached yet (a pass stopped part way) as an empty viewport:
+    // colour, and no depth. The pass itself paints every pixel of its lines, so the viewport is
+    // not cleared before it.
+    void ClearLinesLeft(Rgb colour);
 
 private:
     CViewportSet& m_views;
     ClipRect m_rect;
+    int m_nextLine = m_rect.y0;  // below the last line put
 };
 
 }  // namespace orvane

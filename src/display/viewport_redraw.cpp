@@ -53,7 +53,8 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
         return;
     PrepareViewport(viewport);
     m_device.SetColor(kBackgroundColour);
-    m_device.Clear();
+    if (m_displayMode < 100)
+        m_device.Clear();  // Shading and Rendering paint every pixel of the viewport themselves
     if (m_displayMode < 100)
         DrawBackgroundPicture();
     if (viewport.m_kind != k3DView && m_displayMode < 100)
@@ -63,7 +64,6 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
                       static_cast<float>(viewport.m_top + viewport.m_height - 22),
                       LoadResourceString(kStrFrontViewLabel + viewport.m_kind));
     if (m_displayMode >= 100) {
-        m_device.DepthBuffer().Clear(m_device.Clip());
         CInterruptProgress progress;
         RenderViewport(*this,
                        m_displayMode >= kRenderingMode ? PassKind::Rendering : PassKind::Shading,

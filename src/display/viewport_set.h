@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "geometry/vec3f.h"
 #include "model/bmp_reader.h"
 #include "solids/background_sampler.h"
+#include "solids/worker_pool.h"
 
 namespace orvane {
 
@@ -113,6 +115,8 @@ public:
     int DisplayModeCode() const { return m_displayMode; }
     CDrawDevice& Device() { return m_device; }
     const ClientRect& Client() const { return m_client; }
+    // The threads Shading and Rendering passes share, kept from frame to frame.
+    CWorkerPool& PassPool() { return *m_passPool; }
     // The background picture as a pass or repaint reads it (no picture while it is off).
     BackgroundPicture Background() const {
         return {m_background.picture ? &*m_background.picture : nullptr, m_background.fit};
@@ -143,6 +147,8 @@ public:
     std::function<void()> m_present;
 
 private:
+    std::unique_ptr<CWorkerPool> m_passPool = std::make_unique<CWorkerPool>();
+
     void LayOut();
     // Runs change with every redraw flag cleared, then redraws the viewports it names.
     void RedrawOnly(std::initializer_list<int> changed);

@@ -161,7 +161,12 @@ Vec3f PatchNormal(Vec3f uTangent, Vec3f vTangent, int orientation) {
 
 void PatchNormals(const Vec3f* uTangents, const Vec3f* vTangents, int rows, int cols,
                   int orientation, Vec3f* normals) {
-    for (int i = 0; i < rows; ++i) {
+    PatchNormalRows(uTangents, vTangents, rows, cols, orientation, 0, rows, normals);
+}
+
+void PatchNormalRows(const Vec3f* uTangents, const Vec3f* vTangents, int rows, int cols,
+                     int orientation, int firstRow, int endRow, Vec3f* normals) {
+    for (int i = firstRow; i < endRow; ++i) {
         for (int j = 0; j < cols; ++j) {
             const long at = static_cast<long>(i) * cols + j;
             Vec3f u = uTangents[at], v = vTangents[at];

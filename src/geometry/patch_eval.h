@@ -34,5 +34,9 @@ bool IsDegenerateTangent(Vec3f tangent);
 // grid row (the previous row for the last). This keeps normals defined at collapsed borders.
 void PatchNormals(const Vec3f* uTangents, const Vec3f* vTangents, int rows, int cols,
                   int orientation, Vec3f* normals);
+// The same for grid rows firstRow..endRow - 1 only (the rows around them are read), so parts
+// of one grid can be done on different threads.
+void PatchNormalRows(const Vec3f* uTangents, const Vec3f* vTangents, int rows, int cols,
+                     int orientation, int firstRow, int endRow, Vec3f* normals);
 
 }  // namespace orvane

@@ -10,8 +10,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "model/model_object.h"
@@ -21,6 +20,7 @@
 #include "solids/pass_threads.h"
 #include "solids/scan_scene.h"
 #include "solids/shared_meshes.h"
+#include "solids/worker_pool.h"
 
 namespace orvane {
 namespace {
@@ -29,7 +29,7 @@ namespace {
 constexpr int kBandsInFlightPerThread = 2;
 // Pixels in flight at least: a slow line then holds up no thread on a picture of screen size,
 // while a picture far larger still streams through a bounded buffer.
-constexpr std::size_t kPixelsInFlight = std::size_t{1} << 22;
+constexpr std::size_t kPixelsInFlight = std::size_t{1} << 20;
 
 int BandsInFlight(int bands, int threads, int bandLines, std::size_t width) {
     const std::size_t lines = kPixelsInFlight / std::max<std::size_t>(width, 1);
@@ -57,7 +57,8 @@ bool SingleThreadPass(const ScanContext& context, CImageSink& sink, CProgress& p
 // have been handed over, so a picture far larger than the memory can stream to a file.
 class CBandPass {
 public:
-    CBandPass(const ScanContext& context, CProgress& progress, int threads, int bandLines)
+    CBandPass(const ScanContext& context, CProgress& progress, CWorkerPool& pool, int threads,
+              int bandLines)
         : m_context(context),
           m_progress(progress),
           m_width(static_cast<std::size_t>(context.rect.x1 - context.rect.x0 + 1)),
@@ -68,22 +69,12 @@ public:
           m_pixels(m_width * static_cast<std::size_t>(m_slots) *
                    static_cast<std::size_t>(bandLines)),
           m_depths(m_pixels.size()),
-          m_done(static_cast<std::size_t>(m_lines), 0) {
-        m_workers.reserve(static_cast<std::size_t>(threads));
-        for (int k = 0; k < threads; ++k) {
-            try {
-                m_workers.emplace_back([this] { Work(); });
-            } catch (const std::system_error&) {
-                break;  // the system gives no more threads: those started share the bands
-            }
-        }
-    }
+          m_done(static_cast<std::size_t>(m_lines), 0),
+          m_workers(
+              pool.Start(static_cast<std::size_t>(threads), [this](std::size_t) { Work(); })) {}
     ~CBandPass() { Stop(); }
     CBandPass(const CBandPass&) = delete;
     CBandPass& operator=(const CBandPass&) = delete;
-
-    // Whether any worker could be started.
-    bool Started() const { return !m_workers.empty(); }
 
     bool Drive(CImageSink& sink) {
         for (int line = 0; line < m_lines; ++line) {
@@ -104,7 +95,7 @@ public:
             if ((line + 1) % m_bandLines == 0 || line + 1 == m_lines) {
                 const std::lock_guard lock(m_mutex);
                 ++m_handedBands;
-                m_ready.notify_all();
+                m_slotFree.notify_all();
             }
         }
         Stop();
@@ -118,7 +109,7 @@ private:
         Scan();
         // A worker that stops early may leave the line the driving thread waits for undone.
         const std::lock_guard lock(m_mutex);
-        m_ready.notify_all();
+        m_lineDone.notify_one();
     }
 
     void Scan() {
@@ -134,9 +125,12 @@ private:
                     const std::size_t at = SlotOffset(line);
                     scene.ShadeLine(m_context.rect.y0 + line, {m_pixels.data() + at, m_width},
                                     {m_depths.data() + at, m_width});
+                    // The driving thread is woken only for the line it waits for: lines
+                    // finished ahead of it cost no wake-up.
                     const std::lock_guard lock(m_mutex);
                     m_done[static_cast<std::size_t>(line)] = 1;
-                    m_ready.notify_all();
+                    if (line == m_driverWaitsFor)
+                        m_lineDone.notify_one();
                 }
             }
         } catch (...) {
@@ -144,7 +138,8 @@ private:
             if (!m_error)
                 m_error = std::current_exception();
             m_stop = true;
-            m_ready.notify_all();
+            m_lineDone.notify_one();
+            m_slotFree.notify_all();
         }
     }
 
@@ -160,7 +155,7 @@ private:
     // the pass stops meanwhile.
     bool WaitForSlot(int band) {
         std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] {
+        m_slotFree.wait(lock, [&] {
             return band < m_handedBands + m_slots || m_stop || m_progress.CancelledFlag();
         });
         return band < m_handedBands + m_slots;
@@ -171,7 +166,9 @@ private:
     Wait WaitFor(int line) {
         std::unique_lock lock(m_mutex);
         const auto done = [&] { return m_done[static_cast<std::size_t>(line)] != 0; };
-        m_ready.wait(lock, [&] { return done() || m_error || m_progress.CancelledFlag(); });
+        m_driverWaitsFor = line;
+        m_lineDone.wait(lock, [&] { return done() || m_error || m_progress.CancelledFlag(); });
+        m_driverWaitsFor = -1;
         if (done())
             return Wait::Done;
         return m_error ? Wait::Failed : Wait::Cancelled;
@@ -181,11 +178,11 @@ private:
         {
             const std::lock_guard lock(m_mutex);
             m_stop = true;
-            m_ready.notify_all();  // workers waiting for a slot
+            m_slotFree.notify_all();  // workers waiting for a slot
         }
-        for (std::thread& worker : m_workers) {
-            if (worker.joinable())
-                worker.join();
+        if (m_workers) {
+            m_workers->Wait(false);  // a worker not yet begun is not needed now
+            m_workers.reset();
         }
     }
 
@@ -201,11 +198,13 @@ private:
     std::vector<char> m_done;  // guarded by m_mutex
     int m_handedBands = 0;     // guarded by m_mutex
     std::mutex m_mutex;
-    std::condition_variable m_ready;
+    int m_driverWaitsFor = -1;  // guarded by m_mutex: the line the driving thread sleeps for
+    std::condition_variable m_lineDone;
+    std::condition_variable m_slotFree;
     std::exception_ptr m_error;  // guarded by m_mutex
     std::atomic<int> m_nextBand{0};
     std::atomic<bool> m_stop{false};
-    std::vector<std::thread> m_workers;
+    std::shared_ptr<CWorkerPool::CJob> m_workers;  // last: the workers read all of the above
 };
 
 std::size_t ObjectCount(const CModelObject* objects) {
@@ -240,9 +239,15 @@ bool RunLinePass(const ScanContext& context, CImageSink& sink, CProgress& progre
         shared.materials = &store;
     CSharedMeshes meshes(ObjectCount(context.objects), rect.y0, band);
     shared.sharedMeshes = &meshes;
-    CBandPass pass(shared, progress, std::min(threads, (lines + band - 1) / band), band);
-    if (!pass.Started())
+    // The band workers, and as many threads again to help a worker build a large mesh while
+    // the others wait for it.
+    std::optional<CWorkerPool> ownPool;
+    CWorkerPool& pool = context.pool ? *context.pool : ownPool.emplace();
+    const int workers = std::min(threads, (lines + band - 1) / band);
+    if (pool.Reserve(2 * workers - 1) == 0)
         return SingleThreadPass(context, sink, progress);
+    shared.pool = &pool;
+    CBandPass pass(shared, progress, pool, workers, band);
     return pass.Drive(sink);
 }
 

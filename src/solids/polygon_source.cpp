@@ -10,7 +10,9 @@
 
 #include "model/render_material.h"
 #include "solids/lighting.h"
+#include "solids/parallel_chunks.h"
 #include "solids/shared_meshes.h"
+#include "solids/worker_pool.h"
 
 namespace orvane {
 namespace {
@@ -85,6 +87,7 @@ CPolygonSource::CPolygonSource(const ScanBuild& build, const RenderMaterial* mat
       m_rect(build.rect),
       m_upSign(build.rowsUp ? -1 : 1),
       m_stride(AttributeCount(m_pass)),
+      m_buildPool(build.buildPool),
       m_slot(build.meshSlots ? &build.meshSlots->Next() : nullptr) {}
 
 void CPolygonSource::SetLineRangeFrom(const Vec3f* viewPoints, std::size_t count) {
@@ -103,10 +106,47 @@ void CPolygonSource::SetLineRangeFrom(const Vec3f* viewPoints, std::size_t count
 
 int CPolygonSource::AddVertex(const SourceVertex& vertex) {
     PolygonMesh& mesh = *m_own;
-    mesh.pixels.push_back(TransformPoint(m_projection, vertex.position));
-    const std::size_t at = mesh.attributes.size();
-    mesh.attributes.resize(at + static_cast<std::size_t>(m_stride));
-    float* slot = mesh.attributes.data() + at;
+    const std::size_t index = mesh.pixels.size();
+    mesh.pixels.emplace_back();
+    mesh.attributes.resize(mesh.attributes.size() + static_cast<std::size_t>(m_stride));
+    SetVertex(index, vertex);
+    return static_cast<int>(index);
+}
+
+int CPolygonSource::AddVertices(std::size_t count,
+                                const std::function<SourceVertex(std::size_t)>& vertexAt) {
+    PolygonMesh& mesh = *m_own;
+    const std::size_t first = mesh.pixels.size();
+    mesh.pixels.resize(first + count);
+    mesh.attributes.resize(mesh.pixels.size() * static_cast<std::size_t>(m_stride));
+    InChunks(count, kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            SetVertex(first + k, vertexAt(k));
+    });
+    return static_cast<int>(first);
+}
+
+void CPolygonSource::AddTriangles(
+    std::size_t count, const std::function<std::array<int, 3>(std::size_t)>& triangleAt) {
+    std::vector<std::array<std::int32_t, 3>>& triangles = m_own->triangles;
+    const std::size_t first = triangles.size();
+    triangles.resize(first + count);
+    InChunks(count, kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            triangles[first + k] = triangleAt(k);
+    });
+}
+
+void CPolygonSource::InChunks(
+    std::size_t count, std::size_t minChunk,
+    const std::function<void(std::size_t, std::size_t, std::size_t)>& body) const {
+    RunInChunks(m_buildPool, count, minChunk, body);
+}
+
+void CPolygonSource::SetVertex(std::size_t index, const SourceVertex& vertex) {
+    PolygonMesh& mesh = *m_own;
+    mesh.pixels[index] = TransformPoint(m_projection, vertex.position);
+    float* slot = mesh.attributes.data() + index * static_cast<std::size_t>(m_stride);
     if (m_pass == PassKind::Shading) {
         const Vec3f diffuse = m_material ? Vec3f{m_material->diffuse[0], m_material->diffuse[1],
                                                  m_material->diffuse[2]}
@@ -120,7 +160,6 @@ int CPolygonSource::AddVertex(const SourceVertex& vertex) {
         Put(slot + kTangentU, vertex.tangentU);
         Put(slot + kTangentV, vertex.tangentV);
     }
-    return static_cast<int>(mesh.pixels.size() - 1);
 }
 
 std::vector<int> CPolygonSource::AddFlatVertices(std::span<const Vec3f> points, Vec3f normal) {
@@ -214,35 +253,58 @@ void CPolygonSource::BuildMesh() {
     m_mesh = m_own;
     Tessellate();
     PolygonMesh& mesh = *m_own;
-    mesh.pending.reserve(mesh.triangles.size() + mesh.polygons.size());
-    for (std::size_t k = 0; k < mesh.triangles.size(); ++k)
-        QueueTriangle(static_cast<int>(k));
+    QueueTriangles();
     for (std::size_t k = 0; k < mesh.polygons.size(); ++k)
         QueuePolygon(static_cast<int>(k));
     KeepQueuedOnly();
     SortQueued();
 }
 
-void CPolygonSource::QueueTriangle(int index) {
+void CPolygonSource::QueueTriangles() {
+    // Each chunk queues its triangles in order; the chunks' lists are joined in order, so the
+    // queue is the one a single loop makes.
+    const std::size_t count = m_own->triangles.size();
+    std::vector<std::vector<PendingPolygon>> queued(ChunkCount(m_buildPool, count, kMinChunk));
+    InChunks(count, kMinChunk, [&](std::size_t chunk, std::size_t begin, std::size_t end) {
+        std::vector<PendingPolygon>& list = queued[chunk];
+        list.reserve(end - begin);
+        PendingPolygon pending;
+        for (std::size_t k = begin; k < end; ++k) {
+            if (QueuedTriangle(static_cast<int>(k), pending))
+                list.push_back(pending);
+        }
+    });
+    std::vector<PendingPolygon>& all = m_own->pending;
+    std::size_t total = m_own->polygons.size();
+    for (const auto& list : queued)
+        total += list.size();
+    all.reserve(total);
+    for (const auto& list : queued)
+        all.insert(all.end(), list.begin(), list.end());
+}
+
+bool CPolygonSource::QueuedTriangle(int index, PendingPolygon& pending) const {
     const auto& t = m_own->triangles[static_cast<std::size_t>(index)];
     const Vec3f a = PixelOf(t[0]);
     const Vec3f b = PixelOf(t[1]);
     const Vec3f c = PixelOf(t[2]);
     if (!Finite(a) || !Finite(b) || !Finite(c))
-        return;
+        return false;
     int first = 0;
     int last = 0;
     LineRangeOf(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), m_rect, first, last);
     if (first > last)
-        return;
+        return false;
     // A triangle finer than the pixels often holds no pixel column at all: it would give no
     // span on any line, so it is not kept.
     const float lo =
         std::max(std::min({a.x, b.x, c.x}) - kColumnMargin, static_cast<float>(m_rect.x0) - 1.0f);
     const float hi =
         std::min(std::max({a.x, b.x, c.x}) + kColumnMargin, static_cast<float>(m_rect.x1) + 2.0f);
-    if (lo < hi && CeilToInt(lo) < CeilToInt(hi))
-        m_own->pending.push_back({first, last, index});
+    if (!(lo < hi && CeilToInt(lo) < CeilToInt(hi)))
+        return false;
+    pending = {first, last, index};
+    return true;
 }
 
 void CPolygonSource::QueuePolygon(int index) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -67,6 +68,19 @@ protected:
 
     // A vertex projected to pixels, with its attributes for the pass; its index.
     int AddVertex(const SourceVertex& vertex);
+    // count vertices at once, vertexAt(k) giving the k-th (called on several threads when the
+    // build may use them); the index of the first.
+    int AddVertices(std::size_t count, const std::function<SourceVertex(std::size_t)>& vertexAt);
+    // count triangles at once, triangleAt(k) giving the k-th (likewise).
+    void AddTriangles(std::size_t count,
+                      const std::function<std::array<int, 3>(std::size_t)>& triangleAt);
+    // Simple items (a vertex, a triangle) a thread of a mesh build takes at least: below this a
+    // thread costs more than it saves.
+    static constexpr std::size_t kMinChunk = 8192;
+    // body(chunk, begin, end) over [0, count) in chunks of at least minChunk items on the
+    // threads the build may use.
+    void InChunks(std::size_t count, std::size_t minChunk,
+                  const std::function<void(std::size_t, std::size_t, std::size_t)>& body) const;
     // AddVertex of each view-space point with the same normal (a flat face); their indices.
     std::vector<int> AddFlatVertices(std::span<const Vec3f> points, Vec3f normal);
     void AddTriangle(int a, int b, int c) { m_own->triangles.push_back({a, b, c}); }
@@ -80,7 +94,10 @@ private:
     void Prepare();
     // Tessellates into a new mesh of the source's own and queues its polygons.
     void BuildMesh();
-    void QueueTriangle(int index);
+    // The pending entry of triangle index; false when it covers no pixel of the rectangle.
+    bool QueuedTriangle(int index, PendingPolygon& pending) const;
+    void QueueTriangles();
+    void SetVertex(std::size_t index, const SourceVertex& vertex);
     void KeepQueuedOnly();
     void SortQueued();
     void ReleaseActivated();
@@ -100,6 +117,7 @@ private:
     ClipRect m_rect;
     int m_upSign = 1;  // -1 when the projection's Y runs up the picture
     int m_stride = 0;
+    CWorkerPool* m_buildPool = nullptr;
     int m_firstLine = 1;
     int m_lastLine = 0;
     bool m_prepared = false;

@@ -42,12 +42,14 @@ void CPolygonSource::KeepQueuedOnly() {
     }
     std::vector<Vec3f> pixels(order.size());
     std::vector<float> attributes(order.size() * static_cast<std::size_t>(m_stride));
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const auto from = static_cast<std::size_t>(order[k]);
-        pixels[k] = mesh.pixels[from];
-        std::copy_n(mesh.attributes.data() + from * static_cast<std::size_t>(m_stride), m_stride,
-                    attributes.data() + k * static_cast<std::size_t>(m_stride));
-    }
+    InChunks(order.size(), kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) {
+            const auto from = static_cast<std::size_t>(order[k]);
+            pixels[k] = mesh.pixels[from];
+            std::copy_n(mesh.attributes.data() + from * static_cast<std::size_t>(m_stride),
+                        m_stride, attributes.data() + k * static_cast<std::size_t>(m_stride));
+        }
+    });
     mesh.pixels.swap(pixels);
     mesh.attributes.swap(attributes);
     mesh.triangles.swap(triangles);

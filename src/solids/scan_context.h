@@ -18,6 +18,7 @@ class CGemLibrary;
 class CModelObject;
 class CRenderMaterialStore;
 class CSharedMeshes;
+class CWorkerPool;
 
 struct ScanContext {
     // The chain to draw, followed through m_next; only shown and picked objects take part.
@@ -42,6 +43,9 @@ struct ScanContext {
     // Threads a pass of lines may use: 0 asks ORVANE_THREADS, else every core; 1 scans every
     // line on the calling thread.
     int threads = 0;
+    // Threads kept for passes from frame to frame (one pass at a time uses a pool; it must
+    // outlive the pass); nullptr: a pass on several threads starts its own.
+    CWorkerPool* pool = nullptr;
     // Shading and Rendering show this picture behind the objects, fitted to rect; no picture:
     // (200, 200, 200). The picture must outlive the pass.
     BackgroundPicture background;

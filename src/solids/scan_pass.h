@@ -14,6 +14,7 @@ class CGemLibrary;
 class CMeshSlotCursor;
 class CModelObject;
 class CRenderMaterialStore;
+class CWorkerPool;
 struct RenderMaterial;
 
 // 0 Shading (interpolated vertex colours), 1 Rendering (materials, lights and pictures per
@@ -46,6 +47,9 @@ struct ScanBuild {
     // While an object's node is built for a pass whose threads share meshes: the slots its
     // sources take in turn; nullptr: every source keeps a mesh of its own.
     CMeshSlotCursor* meshSlots = nullptr;
+    // Where a large mesh build spreads its loops (the threads of a band pass would wait for
+    // the mesh meanwhile); nullptr: on the building thread alone.
+    CWorkerPool* buildPool = nullptr;
     int jewelDepth = 0;   // jewels being built inside each other's gems
     bool rowsUp = false;  // the projection's Y runs up: every face's orientation sign turns
 };

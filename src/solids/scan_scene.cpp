@@ -23,6 +23,7 @@ CScanScene::CScanScene(const ScanContext& context)
     m_build.rowsUp = context.rowsUp;
     m_build.materials = context.materials ? context.materials : &m_materials;
     m_build.gems = context.gems;
+    m_build.buildPool = context.sharedMeshes ? context.pool : nullptr;
     std::vector<std::unique_ptr<CScanNode>> nodes;
     CSharedMeshes* shared = context.sharedMeshes;
     std::size_t index = 0;

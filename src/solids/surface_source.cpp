@@ -69,13 +69,15 @@ void CSurfaceSource::Tessellate() {
         return;
     EvaluateGrid(su, sv);
     AddGridVertices();
-    for (int i = 0; i + 1 < m_rows; ++i) {
-        for (int j = 0; j + 1 < m_cols; ++j) {
-            const int a = i * m_cols + j;
-            AddTriangle(a, a + 1, a + m_cols + 1);
-            AddTriangle(a, a + m_cols + 1, a + m_cols);
-        }
-    }
+    // Two triangles per cell, the cells taken along a row first.
+    const std::size_t cellsInRow = static_cast<std::size_t>(std::max(m_cols - 1, 0));
+    const std::size_t cells = static_cast<std::size_t>(std::max(m_rows - 1, 0)) * cellsInRow;
+    AddTriangles(2 * cells, [&](std::size_t k) -> std::array<int, 3> {
+        const std::size_t cell = k / 2;
+        const int a = static_cast<int>((cell / cellsInRow) * m_cols + cell % cellsInRow);
+        return k % 2 == 0 ? std::array{a, a + 1, a + m_cols + 1}
+                          : std::array{a, a + m_cols + 1, a + m_cols};
+    });
     if (m_caps == SurfaceCaps::OpenEnds) {
         // The grid's cells run along a row first, so the border rows are walked against the
         // cells' sense by reversing the first and the border columns by reversing the last.
@@ -95,7 +97,9 @@ void CSurfaceSource::Tessellate() {
 }
 
 void CSurfaceSource::EvaluateGrid(int su, int sv) {
-    SetSurfaceSteps(su, sv);
+    const int askedU = su;
+    const int askedV = sv;
+    SetSurfaceSteps(askedU, askedV);
     su = EffectiveSteps(SurfaceSteps());
     sv = EffectiveSteps(CurveSteps());
     m_rows = (m_net.rows - 3) * su + 1;
@@ -105,24 +109,37 @@ void CSurfaceSource::EvaluateGrid(int su, int sv) {
     m_uTangents.resize(count);
     m_vTangents.resize(count);
     const std::size_t patchSize = static_cast<std::size_t>(su + 1) * (sv + 1);
-    std::vector<Vec3f> p(patchSize), tu(patchSize), tv(patchSize);
-    for (int strip = 0; strip + 3 < m_net.rows; ++strip) {
-        for (int q = 0; q + 3 < m_net.cols; ++q) {
-            EvaluatePatchWithTangents(
-                &m_net.points[static_cast<std::size_t>(strip) * m_net.cols + q], m_net.cols,
-                p.data(), tu.data(), tv.data());
-            for (int i = 0; i <= su; ++i) {
-                for (int j = 0; j <= sv; ++j) {
-                    const std::size_t from = static_cast<std::size_t>(i) * (sv + 1) + j;
-                    const std::size_t to =
-                        static_cast<std::size_t>(strip * su + i) * m_cols + (q * sv + j);
-                    m_points[to] = p[from];
-                    m_uTangents[to] = tu[from];
-                    m_vTangents[to] = tv[from];
-                }
-            }
-        }
-    }
+    const int strips = m_net.rows - 3;
+    const int patchesInStrip = m_net.cols - 3;
+    const std::size_t patches = static_cast<std::size_t>(strips) * patchesInStrip;
+    // Neighbouring patches share their border points: each point is written by the last patch
+    // (strips in order, patches along a strip in order) that holds it, so the grid is the
+    // same in whatever order the patches are evaluated.
+    InChunks(patches, std::max<std::size_t>(kMinChunk / patchSize, 1),
+             [&](std::size_t, std::size_t begin, std::size_t end) {
+                 SetSurfaceSteps(askedU,
+                                 askedV);  // the step tables are the evaluating thread's own
+                 std::vector<Vec3f> p(patchSize), tu(patchSize), tv(patchSize);
+                 for (std::size_t patch = begin; patch < end; ++patch) {
+                     const int strip = static_cast<int>(patch / patchesInStrip);
+                     const int q = static_cast<int>(patch % patchesInStrip);
+                     EvaluatePatchWithTangents(
+                         &m_net.points[static_cast<std::size_t>(strip) * m_net.cols + q],
+                         m_net.cols, p.data(), tu.data(), tv.data());
+                     const int lastI = strip + 1 < strips ? su - 1 : su;
+                     const int lastJ = q + 1 < patchesInStrip ? sv - 1 : sv;
+                     for (int i = 0; i <= lastI; ++i) {
+                         for (int j = 0; j <= lastJ; ++j) {
+                             const std::size_t from = static_cast<std::size_t>(i) * (sv + 1) + j;
+                             const std::size_t to =
+                                 static_cast<std::size_t>(strip * su + i) * m_cols + (q * sv + j);
+                             m_points[to] = p[from];
+                             m_uTangents[to] = tu[from];
+                             m_vTangents[to] = tv[from];
+                         }
+                     }
+                 }
+             });
     if (m_uClosed) {
         for (int j = 0; j < m_cols; ++j)
             m_points[static_cast<std::size_t>(m_rows - 1) * m_cols + j] = m_points[j];
@@ -136,25 +153,30 @@ void CSurfaceSource::EvaluateGrid(int su, int sv) {
 
 void CSurfaceSource::AddGridVertices() {
     std::vector<Vec3f> normals(m_points.size());
-    if (Pass() != PassKind::Geometry)
-        PatchNormals(m_uTangents.data(), m_vTangents.data(), m_rows, m_cols,
-                     m_orientation >= 0 ? 1 : -1, normals.data());
-    const bool rendering = Pass() == PassKind::Rendering;
-    for (int i = 0; i < m_rows; ++i) {
-        for (int j = 0; j < m_cols; ++j) {
-            const std::size_t k = static_cast<std::size_t>(i) * m_cols + j;
-            SourceVertex vertex;
-            vertex.position = TransformPoint(m_toView, m_points[k]);
-            vertex.normal = Normalize(TransformDirection(m_toView, normals[k]));
-            if (rendering) {
-                vertex.u = static_cast<float>(i) / static_cast<float>(m_rows);
-                vertex.v = static_cast<float>(j) / static_cast<float>(m_cols);
-                vertex.tangentU = TransformDirection(m_toView, m_uTangents[k]);
-                vertex.tangentV = TransformDirection(m_toView, m_vTangents[k]);
-            }
-            AddVertex(vertex);
-        }
+    if (Pass() != PassKind::Geometry) {
+        InChunks(static_cast<std::size_t>(m_rows),
+                 std::max<std::size_t>(kMinChunk / static_cast<std::size_t>(m_cols), 1),
+                 [&](std::size_t, std::size_t begin, std::size_t end) {
+                     PatchNormalRows(m_uTangents.data(), m_vTangents.data(), m_rows, m_cols,
+                                     m_orientation >= 0 ? 1 : -1, static_cast<int>(begin),
+                                     static_cast<int>(end), normals.data());
+                 });
     }
+    const bool rendering = Pass() == PassKind::Rendering;
+    AddVertices(m_points.size(), [&](std::size_t k) {
+        SourceVertex vertex;
+        vertex.position = TransformPoint(m_toView, m_points[k]);
+        vertex.normal = Normalize(TransformDirection(m_toView, normals[k]));
+        if (rendering) {
+            const auto i = static_cast<int>(k / static_cast<std::size_t>(m_cols));
+            const auto j = static_cast<int>(k % static_cast<std::size_t>(m_cols));
+            vertex.u = static_cast<float>(i) / static_cast<float>(m_rows);
+            vertex.v = static_cast<float>(j) / static_cast<float>(m_cols);
+            vertex.tangentU = TransformDirection(m_toView, m_uTangents[k]);
+            vertex.tangentV = TransformDirection(m_toView, m_vTangents[k]);
+        }
+        return vertex;
+    });
 }
 
 void CSurfaceSource::AddCap(bool alongRow, int line, bool reversed) {

@@ -1,7 +1,7 @@
 // Shading and Rendering split into bands over several threads: every thread count and band
 // size gives the single-thread picture byte for byte, on designs that exercise each part of
-// the engine (surfaces, meshes, a Boolean body, a block, jewels, transparent materials, and
-// damaged geometry, of which each thread renders what it can).
+// the engine (surfaces, one large enough to be built in chunks, meshes, a Boolean body, a block,
+// jewels, transparent materials, and damaged geometry, of which each thread renders what it can).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,6 +50,14 @@ const Design kDesigns[] = {
              sphere->m_materialName = k % 2 ? "RED.MTL" : "GLASS.MTL";
              chain.Add(Moved(std::move(sphere), {-3.3f + 0.8f * k, 2.5f - 0.6f * k, 0.2f * k}));
          }
+     }},
+    {"a finely stepped sphere, its mesh built in chunks on several threads",
+     [](CLinkedObjects& chain, CGemLibrary&) {
+         auto sphere = Sphere(3.5f);
+         sphere->m_uSteps = 48;
+         sphere->m_vSteps = 48;
+         sphere->m_materialName = "RED.MTL";
+         chain.Add(std::move(sphere));
      }},
     {"a Boolean body",
      [](CLinkedObjects& chain, CGemLibrary&) {

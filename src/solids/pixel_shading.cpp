@@ -88,7 +88,7 @@ Vec3f SurfaceColour(const ScanHit& hit, float x, float y, Vec3f behind,
     Vec3f c = Unit(m.diffuse);
     const Picture* texture = m.maps[kTextureMap];
     const Picture* bump = m.maps[kBumpMap];
-    if (texture || bump) {
+    if ((texture || bump) && hit.face->source->HasMapAttributes()) {
         float s = 0.0f;
         float t = 0.0f;
         MappingCoordinates(m.mappingKind, m.mappingFrame, Attribute3(hit, x, y, kPosition),

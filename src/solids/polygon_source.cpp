@@ -46,12 +46,12 @@ inline void SortByY(std::array<Vec3f, 3>& p) {
     }
 }
 
-int AttributeCount(PassKind pass) {
+int AttributeCount(PassKind pass, const RenderMaterial* material) {
     switch (pass) {
         case PassKind::Shading:
             return kShadingAttributes;
         case PassKind::Rendering:
-            return kRenderAttributes;
+            return material && material->hasMaps ? kRenderAttributes : kLitAttributes;
         case PassKind::Geometry:
             break;
     }
@@ -86,9 +86,15 @@ CPolygonSource::CPolygonSource(const ScanBuild& build, const RenderMaterial* mat
       m_inverseView(build.inverseView),
       m_rect(build.rect),
       m_upSign(build.rowsUp ? -1 : 1),
-      m_stride(AttributeCount(m_pass)),
+      m_stride(AttributeCount(m_pass, material)),
       m_buildPool(build.buildPool),
       m_slot(build.meshSlots ? &build.meshSlots->Next() : nullptr) {}
+
+void CPolygonSource::SetMaterial(const RenderMaterial* material) {
+    m_material = material;
+    if (!m_prepared)
+        m_stride = AttributeCount(m_pass, material);
+}
 
 void CPolygonSource::SetLineRangeFrom(const Vec3f* viewPoints, std::size_t count) {
     float yMin = std::numeric_limits<float>::infinity();
@@ -113,28 +119,19 @@ int CPolygonSource::AddVertex(const SourceVertex& vertex) {
     return static_cast<int>(index);
 }
 
-int CPolygonSource::AddVertices(std::size_t count,
-                                const std::function<SourceVertex(std::size_t)>& vertexAt) {
+std::size_t CPolygonSource::GrowVertices(std::size_t count) {
     PolygonMesh& mesh = *m_own;
     const std::size_t first = mesh.pixels.size();
     mesh.pixels.resize(first + count);
     mesh.attributes.resize(mesh.pixels.size() * static_cast<std::size_t>(m_stride));
-    InChunks(count, kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k)
-            SetVertex(first + k, vertexAt(k));
-    });
-    return static_cast<int>(first);
+    return first;
 }
 
-void CPolygonSource::AddTriangles(
-    std::size_t count, const std::function<std::array<int, 3>(std::size_t)>& triangleAt) {
+std::array<std::int32_t, 3>* CPolygonSource::GrowTriangles(std::size_t count) {
     std::vector<std::array<std::int32_t, 3>>& triangles = m_own->triangles;
     const std::size_t first = triangles.size();
     triangles.resize(first + count);
-    InChunks(count, kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k)
-            triangles[first + k] = triangleAt(k);
-    });
+    return triangles.data() + first;
 }
 
 void CPolygonSource::InChunks(
@@ -154,6 +151,8 @@ void CPolygonSource::SetVertex(std::size_t index, const SourceVertex& vertex) {
         Put(slot, ShadingVertexColour(vertex.normal, diffuse));
     } else if (m_pass == PassKind::Rendering) {
         Put(slot + kNormal, vertex.normal);
+        if (m_stride < kRenderAttributes)
+            return;
         slot[kTexU] = vertex.u;
         slot[kTexV] = vertex.v;
         Put(slot + kPosition, TransformPoint(m_inverseView, vertex.position));

@@ -52,7 +52,11 @@ public:
     void EmitLine(int y, CCrossingBuckets& buckets);
 
     const RenderMaterial* Material() const { return m_material; }
-    void SetMaterial(const RenderMaterial* material) { m_material = material; }
+    // Whether the vertices carry what texture and bump pictures need (Rendering with a
+    // material that has such a picture when the mesh was built).
+    bool HasMapAttributes() const { return m_stride >= kRenderAttributes; }
+    // Takes material; a mesh not yet built gets the attributes it needs.
+    void SetMaterial(const RenderMaterial* material);
     PassKind Pass() const { return m_pass; }
     // The attributes of vertex index (Stride() floats).
     const float* Attributes(int index) const {
@@ -70,10 +74,24 @@ protected:
     int AddVertex(const SourceVertex& vertex);
     // count vertices at once, vertexAt(k) giving the k-th (called on several threads when the
     // build may use them); the index of the first.
-    int AddVertices(std::size_t count, const std::function<SourceVertex(std::size_t)>& vertexAt);
+    template <typename VertexAt>
+    int AddVertices(std::size_t count, const VertexAt& vertexAt) {
+        const std::size_t first = GrowVertices(count);
+        InChunks(count, kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k)
+                SetVertex(first + k, vertexAt(k));
+        });
+        return static_cast<int>(first);
+    }
     // count triangles at once, triangleAt(k) giving the k-th (likewise).
-    void AddTriangles(std::size_t count,
-                      const std::function<std::array<int, 3>(std::size_t)>& triangleAt);
+    template <typename TriangleAt>
+    void AddTriangles(std::size_t count, const TriangleAt& triangleAt) {
+        std::array<std::int32_t, 3>* triangles = GrowTriangles(count);
+        InChunks(count, kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k)
+                triangles[k] = triangleAt(k);
+        });
+    }
     // Simple items (a vertex, a triangle) a thread of a mesh build takes at least: below this a
     // thread costs more than it saves.
     static constexpr std::size_t kMinChunk = 8192;
@@ -98,6 +116,9 @@ private:
     bool QueuedTriangle(int index, PendingPolygon& pending) const;
     void QueueTriangles();
     void SetVertex(std::size_t index, const SourceVertex& vertex);
+    // Room for count more vertices (their index of the first) or triangles (where they go).
+    std::size_t GrowVertices(std::size_t count);
+    std::array<std::int32_t, 3>* GrowTriangles(std::size_t count);
     void KeepQueuedOnly();
     void SortQueued();
     void ReleaseActivated();

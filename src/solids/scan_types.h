@@ -14,8 +14,10 @@ class CPolygonSource;
 inline constexpr int kNoColumn = 9999;
 
 // Attribute slots of a vertex. Shading keeps the lit colour; Rendering keeps what the
-// per-pixel lighting and the pictures need; the geometry-only pass keeps none.
+// per-pixel lighting and the pictures need (the normal alone for a material without texture
+// or bump picture); the geometry-only pass keeps none.
 inline constexpr int kShadingAttributes = 3;  // red, green, blue in 0..1
+inline constexpr int kLitAttributes = 3;      // Rendering without pictures: the normal
 enum RenderAttribute : int {
     kNormal = 0,  // view-space unit normal, three slots
     kTexU = 3,    // surface parameters in 0..1

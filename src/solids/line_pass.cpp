@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -69,7 +70,7 @@ public:
           m_pixels(m_width * static_cast<std::size_t>(m_slots) *
                    static_cast<std::size_t>(bandLines)),
           m_depths(m_pixels.size()),
-          m_done(static_cast<std::size_t>(m_lines), 0),
+          m_done(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(m_lines))),
           m_workers(
               pool.Start(static_cast<std::size_t>(threads), [this](std::size_t) { Work(); })) {}
     ~CBandPass() { Stop(); }
@@ -126,11 +127,14 @@ private:
                     scene.ShadeLine(m_context.rect.y0 + line, {m_pixels.data() + at, m_width},
                                     {m_depths.data() + at, m_width});
                     // The driving thread is woken only for the line it waits for: lines
-                    // finished ahead of it cost no wake-up.
-                    const std::lock_guard lock(m_mutex);
-                    m_done[static_cast<std::size_t>(line)] = 1;
-                    if (line == m_driverWaitsFor)
+                    // finished ahead of it cost no lock and no wake-up. (Both sides store
+                    // first and load second, sequentially consistent, so one of them sees
+                    // the other's store.)
+                    m_done[static_cast<std::size_t>(line)].store(true);
+                    if (m_driverWaitsFor.load() == line) {
+                        const std::lock_guard lock(m_mutex);
                         m_lineDone.notify_one();
+                    }
                 }
             }
         } catch (...) {
@@ -164,11 +168,13 @@ private:
     enum class Wait { Done, Failed, Cancelled };
     // Waits until line is finished, a worker has failed or the pass is cancelled.
     Wait WaitFor(int line) {
+        const auto done = [&] { return m_done[static_cast<std::size_t>(line)].load(); };
+        if (done())
+            return Wait::Done;
         std::unique_lock lock(m_mutex);
-        const auto done = [&] { return m_done[static_cast<std::size_t>(line)] != 0; };
-        m_driverWaitsFor = line;
+        m_driverWaitsFor.store(line);
         m_lineDone.wait(lock, [&] { return done() || m_error || m_progress.CancelledFlag(); });
-        m_driverWaitsFor = -1;
+        m_driverWaitsFor.store(-1);
         if (done())
             return Wait::Done;
         return m_error ? Wait::Failed : Wait::Cancelled;
@@ -195,10 +201,10 @@ private:
     const int m_slots;          // bands in flight at most
     std::vector<Rgb> m_pixels;  // m_slots bands of lines; a worker writes only its band's
     std::vector<float> m_depths;
-    std::vector<char> m_done;  // guarded by m_mutex
-    int m_handedBands = 0;     // guarded by m_mutex
+    std::unique_ptr<std::atomic<bool>[]> m_done;  // each line finished
+    int m_handedBands = 0;                        // guarded by m_mutex
     std::mutex m_mutex;
-    int m_driverWaitsFor = -1;  // guarded by m_mutex: the line the driving thread sleeps for
+    std::atomic<int> m_driverWaitsFor{-1};  // the line the driving thread sleeps for
     std::condition_variable m_lineDone;
     std::condition_variable m_slotFree;
     std::exception_ptr m_error;  // guarded by m_mutex

@@ -265,13 +265,16 @@ void CPolygonSource::QueueTriangles() {
     const std::size_t count = m_own->triangles.size();
     std::vector<std::vector<PendingPolygon>> queued(ChunkCount(m_buildPool, count, kMinChunk));
     InChunks(count, kMinChunk, [&](std::size_t chunk, std::size_t begin, std::size_t end) {
-        std::vector<PendingPolygon>& list = queued[chunk];
+        // Filled apart and moved in at the end: the chunks' vectors lie side by side, and
+        // growing them in place would have the threads share their cache lines.
+        std::vector<PendingPolygon> list;
         list.reserve(end - begin);
         PendingPolygon pending;
         for (std::size_t k = begin; k < end; ++k) {
             if (QueuedTriangle(static_cast<int>(k), pending))
                 list.push_back(pending);
         }
+        queued[chunk] = std::move(list);
     });
     std::vector<PendingPolygon>& all = m_own->pending;
     std::size_t total = m_own->polygons.size();

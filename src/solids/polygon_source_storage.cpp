@@ -5,15 +5,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "solids/parallel_chunks.h"
 #include "solids/polygon_source.h"
 
 namespace orvane {
+namespace {
+
+// At least this share of the triangles queued keeps the whole mesh (7 in 8).
+constexpr std::size_t kKeepAllNumerator = 7;
+constexpr std::size_t kKeepAllDenominator = 8;
+
+}  // namespace
 
 void CPolygonSource::KeepQueuedOnly() {
     // Only the polygons queued and the vertices they name are kept, renumbered in the order
     // they were queued, so the scan meets the same polygons in the same order as before. The
-    // vertices are counted first, so what is kept takes no more memory than it needs.
+    // vertices are counted first, so what is kept takes no more memory than it needs. When
+    // nearly every triangle is queued (a surface filling the view) all is kept as it is: the
+    // renumbering would cost more time than it saves memory.
     PolygonMesh& mesh = *m_own;
+    if (mesh.pending.size() * kKeepAllDenominator >= mesh.triangles.size() * kKeepAllNumerator)
+        return;
     std::vector<std::int32_t> renumbered(mesh.pixels.size(), -1);
     std::vector<std::int32_t> order;  // the old index of each kept vertex
     const auto keep = [&](std::int32_t& vertex) {
@@ -57,20 +69,36 @@ void CPolygonSource::KeepQueuedOnly() {
 }
 
 void CPolygonSource::SortQueued() {
-    // By first line, in a counting sort over the source's lines.
+    // By first line, in a counting sort over the source's lines: each chunk counts its own
+    // entries, and places them after those of the chunks before it, so the order within a line
+    // is the queue's whatever the chunks.
     std::vector<PendingPolygon>& queued = m_own->pending;
     const int lines = m_lastLine - m_firstLine + 1;
     auto lineOf = [&](const PendingPolygon& p) {
         return static_cast<std::size_t>(std::clamp(p.firstLine - m_firstLine, 0, lines - 1));
     };
-    std::vector<std::int32_t> starts(static_cast<std::size_t>(lines) + 1, 0);
-    for (const PendingPolygon& p : queued)
-        ++starts[lineOf(p) + 1];
-    for (std::size_t k = 1; k < starts.size(); ++k)
-        starts[k] += starts[k - 1];
-    std::vector<PendingPolygon> sorted(queued.size());
-    for (const PendingPolygon& p : queued)
-        sorted[static_cast<std::size_t>(starts[lineOf(p)]++)] = p;
+    const std::size_t count = queued.size();
+    const std::size_t chunks = ChunkCount(m_buildPool, count, kMinChunk);
+    std::vector<std::vector<std::int32_t>> starts(
+        chunks, std::vector<std::int32_t>(static_cast<std::size_t>(lines), 0));
+    InChunks(count, kMinChunk, [&](std::size_t chunk, std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            ++starts[chunk][lineOf(queued[k])];
+    });
+    std::int32_t placed = 0;
+    for (std::size_t line = 0; line < static_cast<std::size_t>(lines); ++line) {
+        for (std::vector<std::int32_t>& chunk : starts) {
+            const std::int32_t n = chunk[line];
+            chunk[line] = placed;
+            placed += n;
+        }
+    }
+    std::vector<PendingPolygon> sorted(count);
+    InChunks(count, kMinChunk, [&](std::size_t chunk, std::size_t begin, std::size_t end) {
+        std::vector<std::int32_t>& at = starts[chunk];
+        for (std::size_t k = begin; k < end; ++k)
+            sorted[static_cast<std::size_t>(at[lineOf(queued[k])]++)] = queued[k];
+    });
     queued.swap(sorted);
 }
 

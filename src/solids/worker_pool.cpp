@@ -1,9 +1,16 @@
 // The pool's threads and how jobs are claimed and waited for.
 #include "solids/worker_pool.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace orvane {
+namespace {
+
+// How long a thread that has run out of tasks stays awake for the next job.
+constexpr std::chrono::microseconds kAwakeWait{200};
+
+}  // namespace
 
 CWorkerPool::~CWorkerPool() {
     {
@@ -39,6 +46,7 @@ std::shared_ptr<CWorkerPool::CJob> CWorkerPool::Start(std::size_t count,
         {
             const std::lock_guard lock(m_mutex);
             m_jobs.push_back(job);
+            ++m_started;
         }
         m_wake.notify_all();
     }
@@ -53,31 +61,42 @@ void CWorkerPool::Run(std::size_t count, const std::function<void(std::size_t)>&
     Start(count, task)->Wait(true);
 }
 
-bool CWorkerPool::NextTask(std::unique_lock<std::mutex>& lock, std::shared_ptr<CJob>& job,
-                           std::size_t& task) {
-    for (;;) {
-        while (!m_jobs.empty()) {
-            job = m_jobs.front();
-            const std::lock_guard jobLock(job->m_mutex);
-            if (job->Claim(task))
-                return true;
-            m_jobs.pop_front();  // every task of it is claimed
-        }
-        if (m_stopping)
-            return false;
-        m_wake.wait(lock);
+bool CWorkerPool::ClaimTask(std::shared_ptr<CJob>& job, std::size_t& task) {
+    while (!m_jobs.empty()) {
+        job = m_jobs.front();
+        const std::lock_guard jobLock(job->m_mutex);
+        if (job->Claim(task))
+            return true;
+        m_jobs.pop_front();  // every task of it is claimed
     }
+    return false;
+}
+
+bool CWorkerPool::AwaitJob(std::unique_lock<std::mutex>& lock) {
+    const std::uint64_t seen = m_started.load();
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + kAwakeWait;
+    while (m_started.load() == seen && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    lock.lock();
+    if (m_jobs.empty() && !m_stopping && m_started.load() == seen)
+        m_wake.wait(lock, [&] { return !m_jobs.empty() || m_stopping; });
+    return !m_stopping;
 }
 
 void CWorkerPool::Work() {
     std::unique_lock lock(m_mutex);
     std::shared_ptr<CJob> job;
     std::size_t task = 0;
-    while (NextTask(lock, job, task)) {
-        lock.unlock();
-        job->RunClaimed(task);
-        job.reset();
-        lock.lock();
+    for (;;) {
+        if (ClaimTask(job, task)) {
+            lock.unlock();
+            job->RunClaimed(task);
+            job.reset();
+            lock.lock();
+        } else if (!AwaitJob(lock)) {
+            return;
+        }
     }
 }
 

@@ -3,8 +3,10 @@
 // claim its unclaimed tasks too, so a job never waits for a thread the pool cannot spare.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -37,14 +39,18 @@ public:
 
 private:
     void Work();
-    // The next unclaimed task of any job, or none once the pool stops (m_mutex held).
-    bool NextTask(std::unique_lock<std::mutex>& lock, std::shared_ptr<CJob>& job,
-                  std::size_t& task);
+    // The next unclaimed task of any job (m_mutex held); false when there is none now.
+    bool ClaimTask(std::shared_ptr<CJob>& job, std::size_t& task);
+    // Waits a little while awake for a job to be started (the loops of one mesh build follow
+    // each other closely, and a sleeping thread wakes too late for them), then asleep; false
+    // once the pool stops.
+    bool AwaitJob(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<CJob>> m_jobs;  // jobs with unclaimed tasks
     std::vector<std::thread> m_threads;
+    std::atomic<std::uint64_t> m_started{0};  // jobs started so far
     bool m_stopping = false;
 };
 

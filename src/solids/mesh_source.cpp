@@ -62,6 +62,10 @@ private:
             else
                 AddPolygon({loop});
         }
+        DropTessellationInput();
+    }
+
+    void DropTessellationInput() override {
         std::vector<Vec3f>().swap(m_view);
         std::vector<Vec3f>().swap(m_model);
         std::vector<std::int32_t>().swap(m_faces);
@@ -111,8 +115,10 @@ private:
         }
         if (!indices.empty())
             AddPolygon(indices);
-        m_loops.clear();
+        DropTessellationInput();
     }
+
+    void DropTessellationInput() override { std::vector<std::vector<Vec3f>>().swap(m_loops); }
 
     std::vector<std::vector<Vec3f>> m_loops;  // view space
 };

@@ -22,6 +22,9 @@ constexpr float kMinScreenArea = 1e-6f;
 // A triangle is dropped when no pixel column lies within this of its horizontal range: far
 // more than the rounding of a span's ends, which are computed from the same vertices.
 constexpr float kColumnMargin = 0.01f;
+// A triangle over at most this many lines and columns is kept only when it covers a pixel.
+constexpr int kCheckedLines = 3;
+constexpr int kCheckedColumns = 3;
 
 bool Finite(Vec3f p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -238,11 +241,15 @@ void CPolygonSource::Prepare() {
     } else {
         // Another thread may have built it already; the mesh is then read by several threads
         // and this source never changes it.
-        m_mesh = m_slot->Get([this] {
+        bool built = false;
+        m_mesh = m_slot->Get([this, &built] {
             BuildMesh();
+            built = true;
             return m_mesh;
         });
         m_own.reset();
+        if (!built)
+            DropTessellationInput();
     }
     m_attributeData = m_mesh->attributes.data();
 }
@@ -305,8 +312,30 @@ bool CPolygonSource::QueuedTriangle(int index, PendingPolygon& pending) const {
         std::min(std::max({a.x, b.x, c.x}) + kColumnMargin, static_cast<float>(m_rect.x1) + 2.0f);
     if (!(lo < hi && CeilToInt(lo) < CeilToInt(hi)))
         return false;
+    // A small triangle may hold a pixel column and a line and still no pixel centre: the spans
+    // it would give, found here as the scan finds them, decide.
+    if (last - first < kCheckedLines && CeilToInt(hi) - CeilToInt(lo) <= kCheckedColumns &&
+        !CoversAPixel(t, first, last))
+        return false;
     pending = {first, last, index};
     return true;
+}
+
+bool CPolygonSource::CoversAPixel(const std::array<std::int32_t, 3>& t, int firstLine,
+                                  int lastLine) const {
+    ScanFace face;
+    if (!SetUpTriangle(face, t))
+        return false;
+    for (int y = firstLine; y <= lastLine; ++y) {
+        float xLeft = 0.0f;
+        float xRight = 0.0f;
+        int first = 0;
+        int last = 0;
+        if (TriangleSpan(face, static_cast<float>(y), xLeft, xRight) &&
+            SpanColumns(xLeft, xRight, first, last))
+            return true;
+    }
+    return false;
 }
 
 void CPolygonSource::QueuePolygon(int index) {
@@ -356,21 +385,26 @@ bool CPolygonSource::SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const {
     return true;
 }
 
+bool CPolygonSource::SetUpTriangle(ScanFace& face, const std::array<std::int32_t, 3>& t) const {
+    if (!SetUpPlanes(face, t[0], t[1], t[2]))
+        return false;
+    std::array<Vec3f, 3> p = {PixelOf(t[0]), PixelOf(t[1]), PixelOf(t[2])};
+    SortByY(p);
+    face.xa = p[0].x;
+    face.ya = p[0].y;
+    face.xb = p[1].x;
+    face.yb = p[1].y;
+    face.slopeLong = (p[2].x - p[0].x) / (p[2].y - p[0].y);
+    face.slopeTop = p[1].y > p[0].y ? (p[1].x - p[0].x) / (p[1].y - p[0].y) : 0.0f;
+    face.slopeBottom = p[2].y > p[1].y ? (p[2].x - p[1].x) / (p[2].y - p[1].y) : 0.0f;
+    return true;
+}
+
 void CPolygonSource::Activate(const PendingPolygon& pending) {
     ScanFace face;
     if (pending.item >= 0) {
-        const auto& t = m_mesh->triangles[static_cast<std::size_t>(pending.item)];
-        if (!SetUpPlanes(face, t[0], t[1], t[2]))
+        if (!SetUpTriangle(face, m_mesh->triangles[static_cast<std::size_t>(pending.item)]))
             return;
-        std::array<Vec3f, 3> p = {PixelOf(t[0]), PixelOf(t[1]), PixelOf(t[2])};
-        SortByY(p);
-        face.xa = p[0].x;
-        face.ya = p[0].y;
-        face.xb = p[1].x;
-        face.yb = p[1].y;
-        face.slopeLong = (p[2].x - p[0].x) / (p[2].y - p[0].y);
-        face.slopeTop = p[1].y > p[0].y ? (p[1].x - p[0].x) / (p[1].y - p[0].y) : 0.0f;
-        face.slopeBottom = p[2].y > p[1].y ? (p[2].x - p[1].x) / (p[2].y - p[1].y) : 0.0f;
     } else {
         const FlatPolygon& polygon = m_mesh->polygons[static_cast<std::size_t>(~pending.item)];
         if (!SetUpPlanes(face, polygon.v0, polygon.v1, polygon.v2))
@@ -412,16 +446,22 @@ void CPolygonSource::EmitLine(int y, CCrossingBuckets& buckets) {
     }
 }
 
-void CPolygonSource::EmitTriangle(const ScanFace& face, float y, CCrossingBuckets& buckets) {
+bool CPolygonSource::TriangleSpan(const ScanFace& face, float y, float& xLeft, float& xRight) {
     if (y < face.ya)
-        return;
+        return false;
     const float xLong = face.xa + (y - face.ya) * face.slopeLong;
     const float xShort = y < face.yb ? face.xa + (y - face.ya) * face.slopeTop
                                      : face.xb + (y - face.yb) * face.slopeBottom;
-    if (xLong < xShort)
-        EmitSpan(face, xLong, xShort, y, buckets);
-    else
-        EmitSpan(face, xShort, xLong, y, buckets);
+    xLeft = xLong < xShort ? xLong : xShort;
+    xRight = xLong < xShort ? xShort : xLong;
+    return true;
+}
+
+void CPolygonSource::EmitTriangle(const ScanFace& face, float y, CCrossingBuckets& buckets) {
+    float xLeft = 0.0f;
+    float xRight = 0.0f;
+    if (TriangleSpan(face, y, xLeft, xRight))
+        EmitSpan(face, xLeft, xRight, y, buckets);
 }
 
 void CPolygonSource::EmitPolygon(const ScanFace& face, float y, CCrossingBuckets& buckets) {
@@ -437,15 +477,21 @@ void CPolygonSource::EmitPolygon(const ScanFace& face, float y, CCrossingBuckets
         EmitSpan(face, m_polygonCrossings[k], m_polygonCrossings[k + 1], y, buckets);
 }
 
-void CPolygonSource::EmitSpan(const ScanFace& face, float xLeft, float xRight, float y,
-                              CCrossingBuckets& buckets) const {
+bool CPolygonSource::SpanColumns(float xLeft, float xRight, int& first, int& last) const {
     const float lo = std::max(xLeft, static_cast<float>(m_rect.x0));
     const float hi = std::min(xRight, static_cast<float>(m_rect.x1) + 1.0f);
     if (!(lo < hi))
-        return;
-    const int first = CeilToInt(lo);
-    const int last = CeilToInt(hi) - 1;
-    if (first > last)
+        return false;
+    first = CeilToInt(lo);
+    last = CeilToInt(hi) - 1;
+    return first <= last;
+}
+
+void CPolygonSource::EmitSpan(const ScanFace& face, float xLeft, float xRight, float y,
+                              CCrossingBuckets& buckets) const {
+    int first = 0;
+    int last = 0;
+    if (!SpanColumns(xLeft, xRight, first, last))
         return;
     const float x = static_cast<float>(first);
     buckets.AddSpan(first, last, face.DepthAt(x, y), face.zx, face.sign, &face);

@@ -69,6 +69,9 @@ protected:
     // Makes the vertices and polygons (AddVertex, AddTriangle, AddPolygon); called once, when
     // the scan first reaches FirstLine.
     virtual void Tessellate() = 0;
+    // Frees what Tessellate would have read, when another thread of the pass has built the
+    // mesh (a thread holds a source for every object on its lines).
+    virtual void DropTessellationInput() {}
 
     // A vertex projected to pixels, with its attributes for the pass; its index.
     int AddVertex(const SourceVertex& vertex);
@@ -124,6 +127,14 @@ private:
     void ReleaseActivated();
     void QueuePolygon(int index);
     bool SetUpPlanes(ScanFace& face, int v0, int v1, int v2) const;
+    // The planes and edges of a triangle; false when it is seen edge-on.
+    bool SetUpTriangle(ScanFace& face, const std::array<std::int32_t, 3>& t) const;
+    // Whether a triangle over lines firstLine..lastLine gives a span of a pixel on any.
+    bool CoversAPixel(const std::array<std::int32_t, 3>& t, int firstLine, int lastLine) const;
+    // The ends of a triangle's span on line y; false above its top vertex.
+    static bool TriangleSpan(const ScanFace& face, float y, float& xLeft, float& xRight);
+    // The pixel columns of a span from xLeft to xRight inside the rectangle; false for none.
+    bool SpanColumns(float xLeft, float xRight, int& first, int& last) const;
     void Activate(const PendingPolygon& pending);
     void EmitTriangle(const ScanFace& face, float y, CCrossingBuckets& buckets);
     void EmitPolygon(const ScanFace& face, float y, CCrossingBuckets& buckets);

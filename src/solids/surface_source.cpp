@@ -33,6 +33,7 @@ public:
 
 private:
     void Tessellate() override;
+    void DropTessellationInput() override { m_net = PointGrid{}; }
     void EvaluateGrid(int su, int sv);
     void AddGridVertices();
     void AddCap(bool alongRow, int line, bool reversed);

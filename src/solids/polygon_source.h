@@ -80,7 +80,7 @@ protected:
     template <typename VertexAt>
     int AddVertices(std::size_t count, const VertexAt& vertexAt) {
         const std::size_t first = GrowVertices(count);
-        InChunks(count, kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+        InChunks(count, kMinVertexChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
             for (std::size_t k = begin; k < end; ++k)
                 SetVertex(first + k, vertexAt(k));
         });
@@ -98,6 +98,8 @@ protected:
     // Simple items (a vertex, a triangle) a thread of a mesh build takes at least: below this a
     // thread costs more than it saves.
     static constexpr std::size_t kMinChunk = 8192;
+    // The same for a vertex, evaluated point or normal, each several times the work.
+    static constexpr std::size_t kMinVertexChunk = 2048;
     // body(chunk, begin, end) over [0, count) in chunks of at least minChunk items on the
     // threads the build may use.
     void InChunks(std::size_t count, std::size_t minChunk,

@@ -116,7 +116,7 @@ void CSurfaceSource::EvaluateGrid(int su, int sv) {
     // Neighbouring patches share their border points: each point is written by the last patch
     // (strips in order, patches along a strip in order) that holds it, so the grid is the
     // same in whatever order the patches are evaluated.
-    InChunks(patches, std::max<std::size_t>(kMinChunk / patchSize, 1),
+    InChunks(patches, std::max<std::size_t>(kMinVertexChunk / patchSize, 1),
              [&](std::size_t, std::size_t begin, std::size_t end) {
                  SetSurfaceSteps(askedU,
                                  askedV);  // the step tables are the evaluating thread's own
@@ -156,7 +156,7 @@ void CSurfaceSource::AddGridVertices() {
     std::vector<Vec3f> normals(m_points.size());
     if (Pass() != PassKind::Geometry) {
         InChunks(static_cast<std::size_t>(m_rows),
-                 std::max<std::size_t>(kMinChunk / static_cast<std::size_t>(m_cols), 1),
+                 std::max<std::size_t>(kMinVertexChunk / static_cast<std::size_t>(m_cols), 1),
                  [&](std::size_t, std::size_t begin, std::size_t end) {
                      PatchNormalRows(m_uTangents.data(), m_vTangents.data(), m_rows, m_cols,
                                      m_orientation >= 0 ? 1 : -1, static_cast<int>(begin),

@@ -163,12 +163,12 @@ void CSurfaceSource::AddGridVertices() {
                                      static_cast<int>(end), normals.data());
                  });
     }
-    const bool rendering = Pass() == PassKind::Rendering;
+    const bool mapped = Pass() == PassKind::Rendering && HasMapAttributes();  // pictures need more
     AddVertices(m_points.size(), [&](std::size_t k) {
         SourceVertex vertex;
         vertex.position = TransformPoint(m_toView, m_points[k]);
         vertex.normal = Normalize(TransformDirection(m_toView, normals[k]));
-        if (rendering) {
+        if (mapped) {
             const auto i = static_cast<int>(k / static_cast<std::size_t>(m_cols));
             const auto j = static_cast<int>(k % static_cast<std::size_t>(m_cols));
             vertex.u = static_cast<float>(i) / static_cast<float>(m_rows);

@@ -5,6 +5,7 @@
 
 #include "model/model_object.h"
 #include "solids/object_node.h"
+#include "solids/pixel_batch.h"
 #include "solids/pixel_shading.h"
 #include "solids/shared_meshes.h"
 
@@ -24,6 +25,7 @@ CScanScene::CScanScene(const ScanContext& context)
     m_build.materials = context.materials ? context.materials : &m_materials;
     m_build.gems = context.gems;
     m_build.buildPool = context.sharedMeshes ? context.pool : nullptr;
+    m_batchLighting = BatchShadingAvailable();
     std::vector<std::unique_ptr<CScanNode>> nodes;
     CSharedMeshes* shared = context.sharedMeshes;
     std::size_t index = 0;
@@ -78,6 +80,18 @@ void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths
         return;
     const int last = std::min(LastColumn(), x0 + static_cast<int>(pixels.size()) - 1);
     const bool rendering = m_build.pass == PassKind::Rendering;
+    // Plain pixels of Rendering wait here to be lit eight at a time (their crossings copied:
+    // a list lasts only until the next column is asked; the faces last the line).
+    ScanHit batchHits[kBatchPixels];
+    int batchColumns[kBatchPixels];
+    int batched = 0;
+    Rgb lit[kBatchPixels];
+    const auto flush = [&] {
+        ShadeBatch(batchHits, batchColumns, batched, y, m_lights, lit);
+        for (int k = 0; k < batched; ++k)
+            pixels[static_cast<std::size_t>(batchColumns[k] - x0)] = lit[k];
+        batched = 0;
+    };
     for (int x = FirstColumn(); x <= last; ++x) {
         const std::span<const ScanInterval> list = m_root->CrossingsAt(x);
         if (list.empty())
@@ -89,7 +103,12 @@ void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths
         const ScanHit& hit = CrossingOf(list, visible);
         if (at < depths.size())
             depths[at] = hit.depth;
-        if (rendering) {
+        if (rendering && m_batchLighting && ShadesInBatch(hit)) {
+            batchHits[batched] = hit;
+            batchColumns[batched] = x;
+            if (++batched == kBatchPixels)
+                flush();
+        } else if (rendering) {
             pixels[at] = ShadePixel(list, x, y, pixels[at], m_lights);
         } else if (m_build.pass == PassKind::Shading) {
             // Shading colours only an entry: a pair's opening crossing.
@@ -97,6 +116,8 @@ void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths
                 pixels[at] = ShadingColour(hit, static_cast<float>(x), static_cast<float>(y));
         }
     }
+    if (batched > 0)
+        flush();
 }
 
 }  // namespace orvane

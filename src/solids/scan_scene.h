@@ -58,6 +58,8 @@ private:
     std::unique_ptr<CScanNode> m_root;
     bool m_onLine = false;
     bool m_passed = false;  // the scan is past the last line of every object
+    // Plain pixels are lit eight at a time (on a processor that can).
+    bool m_batchLighting = false;
 };
 
 }  // namespace orvane

@@ -238,6 +238,27 @@ private:
     std::vector<std::vector<BlockEntry>> m_plans;  // by the cell's place in its block
 };
 
+// Whether some kernel value is -0: only then can a zero maximum be -0 (a sum is -0 only when
+// both terms are), and the sign it takes depends on the order the terms come in.
+bool HasNegativeZero(const ToolKernel& kernel) {
+    return std::any_of(kernel.k.begin(), kernel.k.end(),
+                       [](float v) { return v == 0.0f && std::signbit(v); });
+}
+
+// A zero maximum as the direct kernel leaves it: -0 and +0 compare equal, so its best keeps the
+// first zero term in its order, row by row.
+float FirstZeroTerm(const ToolKernel& kernel, const HeightMap& source, int i, int j) {
+    for (int dj = std::max(-kernel.halfY, -j); dj <= std::min(kernel.halfY, source.ny - 1 - j);
+         ++dj)
+        for (int di = std::max(-kernel.halfX, -i); di <= std::min(kernel.halfX, source.nx - 1 - i);
+             ++di) {
+            const float v = source.At(i + di, j + dj) + kernel.At(di, dj);
+            if (v == 0.0f)
+                return v;
+        }
+    return 0.0f;
+}
+
 }  // namespace
 
 void MaxByBlocks(const ToolKernel& kernel, HeightMap& map, int threads) {
@@ -251,10 +272,14 @@ void MaxByBlocks(const ToolKernel& kernel, HeightMap& map, int threads) {
             h = kLowest;
     const int count = PassThreadCount(threads, map.ny);
     const COffsetByBlocks offset(kernel, source, count);
+    const bool signedZeros = HasNegativeZero(kernel);
     ForEveryRow(map.ny, count, [&](int j) {
         Winner winner;
-        for (int i = 0; i < map.nx; ++i)
-            map.At(i, j) = offset.CellValue(i, j, winner);
+        for (int i = 0; i < map.nx; ++i) {
+            const float value = offset.CellValue(i, j, winner);
+            map.At(i, j) =
+                signedZeros && value == 0.0f ? FirstZeroTerm(kernel, source, i, j) : value;
+        }
     });
 }
 

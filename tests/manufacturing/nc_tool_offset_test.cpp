@@ -1,11 +1,13 @@
 // The tool offset: the fast way against the direct kernel, bit for bit, on random height maps
-// (and maps with heights that are not numbers) for every tool shape and sign of offset, on one
-// thread and on several, the kernels' values, and a hemisphere milled with a ball tool
+// (and maps with heights that are not numbers, equal heights, zeros of both signs, cliffs, the
+// float range's ends and single rows and columns) for every tool shape and sign of offset, on
+// one thread and on several, the kernels' values, and a hemisphere milled with a ball tool
 // whose path keeps the tool radius from the surface.
 #include "manufacturing/nc_tool_offset.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -38,19 +40,34 @@ struct OffsetCase {
 
 class ToolOffsetMatchesDirect : public ::testing::TestWithParam<OffsetCase> {};
 
+// The cells whose bits differ.
+int DifferingBits(const HeightMap& a, const HeightMap& b) {
+    EXPECT_EQ(a.h.size(), b.h.size());
+    int differing = 0;
+    for (std::size_t k = 0; k < std::min(a.h.size(), b.h.size()); ++k)
+        differing += std::memcmp(&a.h[k], &b.h[k], sizeof(float)) != 0;
+    return differing;
+}
+
+// The map offset the fast way on threads (fast) and by the direct kernel.
+struct BothWays {
+    HeightMap fast;
+    HeightMap direct;
+};
+
+BothWays OffsetBothWays(const OffsetCase& c, const HeightMap& source, int threads) {
+    BothWays out{source, source};
+    OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, out.fast, false, threads);
+    OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, out.direct, true);
+    return out;
+}
+
 // Cells where the fast way differs from the direct kernel, on threads.
 int DifferingCells(const OffsetCase& c, const HeightMap& source, int threads) {
-    HeightMap fast = source;
-    HeightMap direct = source;
-    OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, fast, false, threads);
-    OffsetForTool(c.shape, c.diameter, c.offset, c.fineX, c.fineY, direct, true);
-    EXPECT_EQ(fast.h.size(), direct.h.size());
-    int differing = 0;
-    for (std::size_t k = 0; k < fast.h.size(); ++k)
-        differing += std::memcmp(&fast.h[k], &direct.h[k], sizeof(float)) != 0;
+    const BothWays both = OffsetBothWays(c, source, threads);
     // The offset did something: a flat map would hide a kernel that is never applied.
-    EXPECT_NE(fast.h, source.h);
-    return differing;
+    EXPECT_NE(both.fast.h, source.h);
+    return DifferingBits(both.fast, both.direct);
 }
 
 TEST_P(ToolOffsetMatchesDirect, OnRandomMaps) {
@@ -78,6 +95,38 @@ TEST_P(ToolOffsetMatchesDirect, OnMapsWithHeightsThatAreNotNumbers) {
     EXPECT_EQ(DifferingCells(GetParam(), source, 1), 0);
 }
 
+// Maps where a bound or a guess is easily wrong: heights on a coarse ladder (many equal terms),
+// zeros of both signs, a cliff higher than the kernel's outside value (terms outside the tool
+// win), the float range's ends, and maps no wider than one cell.
+HeightMap HardMap(int kind) {
+    HeightMap map = RandomMap(kind == 4 ? 1 : 23, kind == 5 ? 1 : 19, 11 + kind);
+    for (std::size_t k = 0; k < map.h.size(); ++k) {
+        float& h = map.h[k];
+        if (kind == 0)
+            h = std::round(h * 4.0f) / 4.0f;
+        else if (kind == 1)
+            h = k % 3 == 0 ? -0.0f : (k % 3 == 1 ? 0.0f : -0.25f);
+        else if (kind == 2 && k % 23 > 15)
+            h += 1500.0f;
+        else if (kind == 3)
+            h = k % 5 == 0 ? 3e38f : (k % 5 == 1 ? -3e38f : (k % 5 == 2 ? 1e-42f : h));
+    }
+    return map;
+}
+
+TEST_P(ToolOffsetMatchesDirect, OnHardMaps) {
+    const char* names[] = {"ladder",     "signed zeros", "cliff",
+                           "float ends", "one column",   "one row"};
+    for (int kind = 0; kind < 6; ++kind) {
+        const HeightMap source = HardMap(kind);
+        for (int threads : {1, 3}) {
+            const BothWays both = OffsetBothWays(GetParam(), source, threads);
+            EXPECT_EQ(DifferingBits(both.fast, both.direct), 0)
+                << names[kind] << ", " << threads << " threads";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolOffsetMatchesDirect,
     ::testing::Values(OffsetCase{NcToolShape::BallPoint, 1.0, 0.0, 0.1, 0.1},
@@ -86,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{NcToolShape::BallPoint, 9.0, 0.0, 0.2, 0.2},   // past the grid
                       OffsetCase{NcToolShape::FlatEnd, 1.0, 0.0, 0.1, 0.1},
                       OffsetCase{NcToolShape::FlatEnd, 1.0, 0.3, 0.05, 0.1},
-                      OffsetCase{NcToolShape::FlatEnd, 0.6, -0.2, 0.1, 0.1}));
+                      OffsetCase{NcToolShape::FlatEnd, 0.6, -0.2, 0.1, 0.1},
+                      // An offset of -0: the flat face's value is -0.
+                      OffsetCase{NcToolShape::FlatEnd, 0.6, -0.0, 0.1, 0.1}));
 
 TEST(ToolKernel, ValuesOfBallAndFlatEnd) {
     const HeightMap map{100, 100, std::vector<float>(10000, 0.0f)};

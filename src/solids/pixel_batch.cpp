@@ -10,6 +10,7 @@
 
 #include "model/render_material.h"
 #include "solids/lighting.h"
+#include "solids/pixel_shading.h"
 #include "solids/polygon_source.h"
 
 namespace orvane {
@@ -30,6 +31,7 @@ struct LaneInputs {
     alignas(32) float c1[kLanes];
     alignas(32) float b2[kLanes];
     alignas(32) float c2[kLanes];
+    alignas(32) float transparency[kLanes];
     alignas(32) float gloss[kLanes];
     alignas(32) float glossFactor[kLanes];
     alignas(32) float diffuse[3][kLanes];
@@ -37,10 +39,14 @@ struct LaneInputs {
     alignas(32) float ambient[3][kLanes];
 };
 
-void Gather(const ScanHit* hits, const int* xs, int count, int y, LaneInputs& in) {
+// The inputs of each lane's layer of round (0: the backmost); a lane with fewer layers takes
+// its own front one, whose result is then not kept.
+void Gather(const BatchPixel* pixels, int count, int round, int y, LaneInputs& in) {
     for (int k = 0; k < kLanes; ++k) {
-        const ScanHit& hit = hits[std::min(k, count - 1)];  // spare lanes repeat the last
-        const float x = static_cast<float>(xs[std::min(k, count - 1)]);
+        const BatchPixel& pixel = pixels[std::min(k, count - 1)];  // spare lanes repeat the last
+        const int layer = std::max(pixel.layerCount - 1 - round, 0);
+        const ScanHit& hit = pixel.layers[layer];
+        const float x = static_cast<float>(pixel.x);
         const ScanFace& f = *hit.face;
         const float* v0 = f.source->Attributes(f.v0) + kNormal;
         const float* v1 = f.source->Attributes(f.v1) + kNormal;
@@ -58,6 +64,7 @@ void Gather(const ScanHit* hits, const int* xs, int count, int y, LaneInputs& in
         in.c2[k] = f.c2;
         const RenderMaterial* material = f.source->Material();
         const RenderMaterial& m = material ? *material : kNoMaterial;
+        in.transparency[k] = m.transparency;
         in.gloss[k] = m.glossiness;
         in.glossFactor[k] = lighting_detail::GlossFactor(m.glossiness);
         for (int c = 0; c < 3; ++c) {
@@ -178,9 +185,11 @@ __attribute__((target("avx"))) void ModelLightSums(const Lanes3& n, __m256 g, __
     }
 }
 
-__attribute__((target("avx"))) void ShadeLanes(const LaneInputs& in,
+// One layer of every lane lit over the lane's colour so far (SurfaceColour of a material without
+// pictures, then ShadePixel's hold to 0..1); lanes outside active keep their colour.
+__attribute__((target("avx"))) void LightLayer(const LaneInputs& in,
                                                const std::vector<PreparedLight>& lights,
-                                               int (*bytes)[kLanes]) {
+                                               __m256 active, __m256* colour) {
     const __m256 zero = _mm256_setzero_ps();
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 all = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
@@ -219,13 +228,51 @@ __attribute__((target("avx"))) void ShadeLanes(const LaneInputs& in,
         DefaultLightSums(n, g, gf, diffuse, specular);
     else
         ModelLightSums(n, g, gf, lights, diffuse, specular);
-    // SurfaceColour of an opaque material without pictures, then ShadePixel's hold to 0..1.
+    // A transparent layer lets k of what is behind it through: behind k + (sums c) (1 - k).
+    const __m256 k = _mm256_load_ps(in.transparency);
+    const __m256 seeThrough = _mm256_cmp_ps(k, zero, _CMP_GT_OQ);
+    const __m256 rest = _mm256_sub_ps(one, k);
     for (int c = 0; c < 3; ++c) {
-        __m256 colour = _mm256_mul_ps(diffuse[c], _mm256_load_ps(in.diffuse[c]));
-        colour = Screen(_mm256_mul_ps(_mm256_load_ps(in.specular[c]), specular[c]), colour);
-        colour = Screen(_mm256_mul_ps(_mm256_load_ps(in.ambient[c]), _mm256_set1_ps(0.4f)), colour);
-        StoreBytes(Clamp(colour, zero, one), bytes[c]);
+        const __m256 lit = _mm256_mul_ps(diffuse[c], _mm256_load_ps(in.diffuse[c]));
+        __m256 mixed = Select(
+            seeThrough, _mm256_add_ps(_mm256_mul_ps(colour[c], k), _mm256_mul_ps(lit, rest)), lit);
+        mixed = Screen(_mm256_mul_ps(_mm256_load_ps(in.specular[c]), specular[c]), mixed);
+        mixed = Screen(_mm256_mul_ps(_mm256_load_ps(in.ambient[c]), _mm256_set1_ps(0.4f)), mixed);
+        colour[c] = Select(active, Clamp(mixed, zero, one), colour[c]);
     }
+}
+
+// ShadePixel over the lanes: the background, then every layer from the back.
+__attribute__((target("avx"))) void ShadeLanes(const BatchPixel* pixels, int count, int y,
+                                               const std::vector<PreparedLight>& lights,
+                                               int (*bytes)[kLanes]) {
+    alignas(32) float background[3][kLanes];
+    alignas(32) int layers[kLanes];
+    int rounds = 0;
+    for (int k = 0; k < kLanes; ++k) {
+        const BatchPixel& pixel = pixels[std::min(k, count - 1)];
+        background[0][k] = static_cast<float>(pixel.background.r) / 255.0f;
+        background[1][k] = static_cast<float>(pixel.background.g) / 255.0f;
+        background[2][k] = static_cast<float>(pixel.background.b) / 255.0f;
+        layers[k] = pixel.layerCount;
+        rounds = std::max(rounds, pixel.layerCount);
+    }
+    __m256 colour[3] = {_mm256_load_ps(background[0]), _mm256_load_ps(background[1]),
+                        _mm256_load_ps(background[2])};
+    const __m256i layerCounts = _mm256_load_si256(reinterpret_cast<const __m256i*>(layers));
+    LaneInputs in;
+    for (int round = 0; round < rounds; ++round) {
+        Gather(pixels, count, round, y, in);
+        // The lanes with a layer this round: round < their layer count.
+        alignas(32) float hasLayer[kLanes];
+        alignas(32) int counts[kLanes];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(counts), layerCounts);
+        for (int k = 0; k < kLanes; ++k)
+            hasLayer[k] = round < counts[k] ? -1.0f : 0.0f;
+        LightLayer(in, lights, _mm256_load_ps(hasLayer), colour);
+    }
+    for (int c = 0; c < 3; ++c)
+        StoreBytes(colour[c], bytes[c]);
 }
 
 }  // namespace
@@ -234,21 +281,27 @@ bool BatchShadingAvailable() {
     return __builtin_cpu_supports("avx");
 }
 
-bool ShadesInBatch(const ScanHit& hit) {
-    const RenderMaterial* m = hit.face->source->Material();
-    if (m == nullptr)
-        return true;
-    return !(m->transparency > 0.0f) && m->maps[kTextureMap] == nullptr &&
-           m->maps[kBumpMap] == nullptr && m->maps[kReflectMap] == nullptr &&
-           m->maps[kShinyMap] == nullptr;
+bool PlainLayers(std::span<const ScanInterval> list, BatchPixel& pixel) {
+    std::size_t layers[kMaxLitLayers];
+    const std::size_t count = LitLayers(list, layers);
+    if (count > static_cast<std::size_t>(kMaxBatchLayers))
+        return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const ScanHit& hit = CrossingOf(list, layers[k]);
+        const RenderMaterial* m = hit.face->source->Material();
+        if (m != nullptr && (m->maps[kTextureMap] || m->maps[kBumpMap] || m->maps[kReflectMap] ||
+                             m->maps[kShinyMap]))
+            return false;
+        pixel.layers[k] = hit;
+    }
+    pixel.layerCount = static_cast<int>(count);
+    return true;
 }
 
-void ShadeBatch(const ScanHit* hits, const int* xs, int count, int y,
+void ShadeBatch(const BatchPixel* pixels, int count, int y,
                 const std::vector<PreparedLight>& lights, Rgb* out) {
-    LaneInputs in;
-    Gather(hits, xs, count, y, in);
     int bytes[3][kLanes];
-    ShadeLanes(in, lights, bytes);
+    ShadeLanes(pixels, count, y, lights, bytes);
     for (int k = 0; k < count; ++k)
         out[k] = {static_cast<std::uint8_t>(bytes[0][k]), static_cast<std::uint8_t>(bytes[1][k]),
                   static_cast<std::uint8_t>(bytes[2][k])};

@@ -131,21 +131,24 @@ float InterpolatedAttribute(const ScanHit& hit, float x, float y, int slot) {
     return value;
 }
 
-Rgb ShadePixel(std::span<const ScanInterval> list, int x, int y, Rgb background,
-               const std::vector<PreparedLight>& lights) {
-    // The visible crossing, and behind each transparent one the next visible one: shaded from
-    // the back, each over what the one behind it left in the pixel.
-    constexpr std::size_t kMaxLayers = 64;
-    std::size_t layers[kMaxLayers];
+std::size_t LitLayers(std::span<const ScanInterval> list, std::size_t* layers) {
     std::size_t count = 0;
     std::size_t i = FirstVisibleCrossing(list);
-    while (i < list.size() * 2 && count < kMaxLayers) {
+    while (i < list.size() * 2 && count < kMaxLitLayers) {
         layers[count++] = i;
         const RenderMaterial* m = CrossingOf(list, i).face->source->Material();
         if (m == nullptr || !(m->transparency > 0.0f))
             break;
         i = FirstVisibleCrossing(list, i + 1);
     }
+    return count;
+}
+
+Rgb ShadePixel(std::span<const ScanInterval> list, int x, int y, Rgb background,
+               const std::vector<PreparedLight>& lights) {
+    // Shaded from the back, each layer over what the one behind it left in the pixel.
+    std::size_t layers[kMaxLitLayers];
+    std::size_t count = LitLayers(list, layers);
     Vec3f colour{ByteUnit(background.r), ByteUnit(background.g), ByteUnit(background.b)};
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);

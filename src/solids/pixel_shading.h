@@ -64,6 +64,12 @@ inline Rgb ShadingColour(const ScanHit& hit, float x, float y) {
     return {byte(c[0]), byte(c[1]), byte(c[2])};
 }
 
+// The crossings Rendering lights at a pixel, nearest first: the visible one and, behind each
+// transparent one, the next visible one (at most kMaxLitLayers); their indices into layers and
+// their count.
+inline constexpr std::size_t kMaxLitLayers = 64;
+std::size_t LitLayers(std::span<const ScanInterval> list, std::size_t* layers);
+
 // The Rendering colour of pixel (x, y) whose list is list and whose colour so far is
 // background: the first visible crossing lit with its material, transparent ones over the
 // crossings behind them.

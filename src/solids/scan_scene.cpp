@@ -80,16 +80,14 @@ void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths
         return;
     const int last = std::min(LastColumn(), x0 + static_cast<int>(pixels.size()) - 1);
     const bool rendering = m_build.pass == PassKind::Rendering;
-    // Plain pixels of Rendering wait here to be lit eight at a time (their crossings copied:
-    // a list lasts only until the next column is asked; the faces last the line).
-    ScanHit batchHits[kBatchPixels];
-    int batchColumns[kBatchPixels];
+    // Plain pixels of Rendering wait here to be lit eight at a time.
+    BatchPixel batch[kBatchPixels];
     int batched = 0;
-    Rgb lit[kBatchPixels];
     const auto flush = [&] {
-        ShadeBatch(batchHits, batchColumns, batched, y, m_lights, lit);
+        Rgb lit[kBatchPixels];
+        ShadeBatch(batch, batched, y, m_lights, lit);
         for (int k = 0; k < batched; ++k)
-            pixels[static_cast<std::size_t>(batchColumns[k] - x0)] = lit[k];
+            pixels[static_cast<std::size_t>(batch[k].x - x0)] = lit[k];
         batched = 0;
     };
     for (int x = FirstColumn(); x <= last; ++x) {
@@ -103,9 +101,9 @@ void CScanScene::ShadeLine(int y, std::span<Rgb> pixels, std::span<float> depths
         const ScanHit& hit = CrossingOf(list, visible);
         if (at < depths.size())
             depths[at] = hit.depth;
-        if (rendering && m_batchLighting && ShadesInBatch(hit)) {
-            batchHits[batched] = hit;
-            batchColumns[batched] = x;
+        if (rendering && m_batchLighting && PlainLayers(list, batch[batched])) {
+            batch[batched].x = x;
+            batch[batched].background = pixels[at];
             if (++batched == kBatchPixels)
                 flush();
         } else if (rendering) {

@@ -42,6 +42,8 @@ struct LaneInputs {
 // The inputs of each lane's layer of round (0: the backmost); a lane with fewer layers takes
 // its own front one, whose result is then not kept.
 void Gather(const BatchPixel* pixels, int count, int round, int y, LaneInputs& in) {
+    const RenderMaterial* lastMaterial = nullptr;  // neighbours mostly share their material
+    float lastGlossFactor = 0.0f;
     for (int k = 0; k < kLanes; ++k) {
         const BatchPixel& pixel = pixels[std::min(k, count - 1)];  // spare lanes repeat the last
         const int layer = std::max(pixel.layerCount - 1 - round, 0);
@@ -66,7 +68,11 @@ void Gather(const BatchPixel* pixels, int count, int round, int y, LaneInputs& i
         const RenderMaterial& m = material ? *material : kNoMaterial;
         in.transparency[k] = m.transparency;
         in.gloss[k] = m.glossiness;
-        in.glossFactor[k] = lighting_detail::GlossFactor(m.glossiness);
+        if (&m != lastMaterial) {
+            lastMaterial = &m;
+            lastGlossFactor = lighting_detail::GlossFactor(m.glossiness);
+        }
+        in.glossFactor[k] = lastGlossFactor;
         for (int c = 0; c < 3; ++c) {
             in.diffuse[c][k] = m.diffuse[static_cast<std::size_t>(c)];
             in.specular[c][k] = m.specular[static_cast<std::size_t>(c)];

@@ -15,6 +15,11 @@ std::array<float, 3> UnitColour(const std::array<std::int32_t, 3>& bytes) {
 
 }  // namespace
 
+const RenderMaterial& NoRenderMaterial() {
+    static const RenderMaterial none;
+    return none;
+}
+
 RenderMaterial ConvertMaterial(const MaterialFileRecord& record) {
     RenderMaterial material;
     material.ambient = UnitColour(record.ambient);

@@ -31,6 +31,10 @@ struct RenderMaterial {
     Matrix4f mappingFrame;  // identity
 };
 
+// What a surface without a material is lit as: zero colours, glossiness and transparency, no
+// pictures (as a material that cannot be read).
+const RenderMaterial& NoRenderMaterial();
+
 // The colours, glossiness and transparency of record (no pictures).
 RenderMaterial ConvertMaterial(const MaterialFileRecord& record);
 

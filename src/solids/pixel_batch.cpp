@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kLanes = kBatchPixels;
 
-const RenderMaterial kNoMaterial;
-
 // What the lanes read of each pixel: the interpolated normal's inputs and the material.
 struct LaneInputs {
     alignas(32) float a0[3][kLanes];  // the three vertices' normals, by axis
@@ -65,7 +63,7 @@ void Gather(const BatchPixel* pixels, int count, int round, int y, LaneInputs& i
         in.b2[k] = f.b2;
         in.c2[k] = f.c2;
         const RenderMaterial* material = f.source->Material();
-        const RenderMaterial& m = material ? *material : kNoMaterial;
+        const RenderMaterial& m = material ? *material : NoRenderMaterial();
         in.transparency[k] = m.transparency;
         in.gloss[k] = m.glossiness;
         if (&m != lastMaterial) {

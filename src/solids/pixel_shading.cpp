@@ -30,9 +30,6 @@ float ByteUnit(std::uint8_t b) {
     return kByteUnits.value[b];
 }
 
-// What a surface without a material is lit as.
-const RenderMaterial kNoMaterial;
-
 Vec3f Attribute3(const ScanHit& hit, float x, float y, int slot) {
     float v[3];
     InterpolateAttributes(hit, x, y, slot, 3, v);
@@ -81,7 +78,7 @@ Vec3f Bumped(const Picture& bump, Vec3f n, Vec3f tu, Vec3f tv, float s, float t)
 Vec3f SurfaceColour(const ScanHit& hit, float x, float y, Vec3f behind,
                     const std::vector<PreparedLight>& lights) {
     const RenderMaterial* material = hit.face->source->Material();
-    const RenderMaterial& m = material ? *material : kNoMaterial;
+    const RenderMaterial& m = material ? *material : NoRenderMaterial();
     Vec3f n = Attribute3(hit, x, y, kNormal);
     if (LengthSquared(n) > 1e-10f)
         n = Normalize(n);

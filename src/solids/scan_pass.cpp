@@ -15,9 +15,8 @@ const RenderMaterial* MaterialOfObject(const CModelObject& object, const ScanBui
         return nullptr;
     const MaterialChoice own = build.materialOverride ? MaterialChoice{} : MaterialChoiceOf(object);
     const MaterialChoice& choice = build.materialOverride ? *build.materialOverride : own;
-    static const RenderMaterial kNoMaterial;
     if (build.materials == nullptr)
-        return &kNoMaterial;
+        return &NoRenderMaterial();
     RenderMaterial& material =
         build.materials->LoadRenderMaterial(choice.name, build.pass == PassKind::Rendering);
     material.mappingKind = choice.mappingKind;

@@ -53,10 +53,10 @@ void CViewportSet::RedrawViewport(CViewport& viewport) {
         return;
     PrepareViewport(viewport);
     m_device.SetColor(kBackgroundColour);
-    if (m_displayMode < 100)
+    if (m_displayMode < 100) {
         m_device.Clear();  // Shading and Rendering paint every pixel of the viewport themselves
-    if (m_displayMode < 100)
         DrawBackgroundPicture();
+    }
     if (viewport.m_kind != k3DView && m_displayMode < 100)
         DrawGridAndAxes(viewport);
     m_device.SetColor(kLabelColour);

@@ -251,7 +251,7 @@ __attribute__((target("avx"))) void ShadeLanes(const BatchPixel* pixels, int cou
                                                const std::vector<PreparedLight>& lights,
                                                int (*bytes)[kLanes]) {
     alignas(32) float background[3][kLanes];
-    alignas(32) int layers[kLanes];
+    int layers[kLanes];
     int rounds = 0;
     for (int k = 0; k < kLanes; ++k) {
         const BatchPixel& pixel = pixels[std::min(k, count - 1)];
@@ -263,16 +263,13 @@ __attribute__((target("avx"))) void ShadeLanes(const BatchPixel* pixels, int cou
     }
     __m256 colour[3] = {_mm256_load_ps(background[0]), _mm256_load_ps(background[1]),
                         _mm256_load_ps(background[2])};
-    const __m256i layerCounts = _mm256_load_si256(reinterpret_cast<const __m256i*>(layers));
     LaneInputs in;
     for (int round = 0; round < rounds; ++round) {
         Gather(pixels, count, round, y, in);
-        // The lanes with a layer this round: round < their layer count.
+        // The lanes with a layer this round (a set sign bit chooses): round < their count.
         alignas(32) float hasLayer[kLanes];
-        alignas(32) int counts[kLanes];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(counts), layerCounts);
         for (int k = 0; k < kLanes; ++k)
-            hasLayer[k] = round < counts[k] ? -1.0f : 0.0f;
+            hasLayer[k] = round < layers[k] ? -1.0f : 0.0f;
         LightLayer(in, lights, _mm256_load_ps(hasLayer), colour);
     }
     for (int c = 0; c < 3; ++c)
